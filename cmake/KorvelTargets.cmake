@@ -1,0 +1,35 @@
+# Shared settings for every target of the project.
+
+set(KORVEL_WARNINGS -Wall -Wextra)
+
+function(korvel_target_defaults target)
+  target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS})
+  if(KORVEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(KORVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# korvel_library(<name> SOURCES ... [DEPS ...]) — a static library whose include root
+# is the project root, so headers are included as "platform/scene/SceneObject.h".
+function(korvel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  korvel_target_defaults(${name})
+endfunction()
+
+# korvel_test(<name> SOURCES ... DEPS ...) — one GoogleTest executable per module.
+function(korvel_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvel_test_support GTest::gtest GTest::gtest_main)
+  korvel_target_defaults(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "KORVEL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

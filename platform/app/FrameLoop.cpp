@@ -1,0 +1,84 @@
+#include "platform/app/FrameLoop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/routines/Routines.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+
+struct Hook {
+    FrameLoop::HookId id;
+    FrameLoop::Stage stage;
+    std::function<void()> call;
+};
+
+std::vector<Hook> g_hooks;
+FrameLoop::HookId g_nextHookId = 1;
+int g_stepsLastFrame = 0;
+
+// Tolerance for the physics clock catching up, so 50 steps of 0.02 s fit in 1 s.
+constexpr double STEP_EPSILON = 1e-6;
+
+void RunHooks(FrameLoop::Stage aStage) {
+    // Index walk: a hook may add or remove hooks.
+    for (std::size_t i = 0; i < g_hooks.size(); ++i) {
+        if (g_hooks[i].stage == aStage && g_hooks[i].call) {
+            auto call = g_hooks[i].call;
+            call();
+        }
+    }
+}
+
+}  // namespace
+
+FrameLoop::HookId FrameLoop::AddHook(Stage aStage, std::function<void()> aHook) {
+    const HookId id = g_nextHookId++;
+    g_hooks.push_back({id, aStage, std::move(aHook)});
+    return id;
+}
+
+void FrameLoop::RemoveHook(HookId aId) {
+    std::erase_if(g_hooks, [aId](const Hook& aHook) { return aHook.id == aId; });
+}
+
+void FrameLoop::RunFrame(float aUnscaledSeconds) {
+    Time::BeginFrame(aUnscaledSeconds);
+    RunHooks(Stage::FrameStart);
+    SceneManager::Advance();
+    Lifecycle::RunStarts();
+
+    g_stepsLastFrame = 0;
+    while (Time::FixedTime() + Time::FixedDeltaTime() <= Time::TimeSinceStart() + STEP_EPSILON) {
+        Time::BeginFixedStep();
+        Lifecycle::RunFixedUpdate();
+        RunHooks(Stage::PhysicsStep);
+        Time::EndFixedStep();
+        ++g_stepsLastFrame;
+        // Components created during the step start before the next step or Update.
+        Lifecycle::RunStarts();
+    }
+
+    Lifecycle::RunUpdate();
+    Routines::Run();
+    RunHooks(Stage::Tweens);
+    Lifecycle::RunLateUpdate();
+
+    World::ProcessDestroyQueue();
+    RunHooks(Stage::Render);
+}
+
+int FrameLoop::StepsLastFrame() { return g_stepsLastFrame; }
+
+void FrameLoop::Reset() {
+    g_hooks.clear();
+    g_stepsLastFrame = 0;
+}
+
+}  // namespace Platform

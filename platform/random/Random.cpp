@@ -1,0 +1,94 @@
+#include "platform/random/Random.h"
+
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+std::uint32_t g_state[4];
+
+std::uint64_t SplitMix64(std::uint64_t& aState) {
+    std::uint64_t z = (aState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t Rotl(std::uint32_t aValue, int aShift) {
+    return (aValue << aShift) | (aValue >> (32 - aShift));
+}
+
+struct AutoSeed {
+    AutoSeed() { Random::Seed(0); }
+} g_autoSeed;
+
+}  // namespace
+
+void Random::Seed(std::uint64_t aSeed) {
+    std::uint64_t s = aSeed;
+    const std::uint64_t a = SplitMix64(s);
+    const std::uint64_t b = SplitMix64(s);
+    g_state[0] = static_cast<std::uint32_t>(a);
+    g_state[1] = static_cast<std::uint32_t>(a >> 32);
+    g_state[2] = static_cast<std::uint32_t>(b);
+    g_state[3] = static_cast<std::uint32_t>(b >> 32);
+}
+
+std::uint32_t Random::NextUInt() {
+    const std::uint32_t result = Rotl(g_state[1] * 5, 7) * 9;
+    const std::uint32_t t = g_state[1] << 9;
+    g_state[2] ^= g_state[0];
+    g_state[3] ^= g_state[1];
+    g_state[1] ^= g_state[2];
+    g_state[0] ^= g_state[3];
+    g_state[2] ^= t;
+    g_state[3] = Rotl(g_state[3], 11);
+    return result;
+}
+
+float Random::Value() {
+    // 24 bits over (2^24 - 1) so both 0 and 1 can come out exactly.
+    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float aMin, float aMax) { return aMin + (aMax - aMin) * Value(); }
+
+int Random::Range(int aMin, int aMaxExclusive) {
+    if (aMaxExclusive <= aMin) {
+        return aMin;
+    }
+    const std::uint64_t span = static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(aMaxExclusive) - static_cast<std::int64_t>(aMin));
+    return aMin + static_cast<int>((static_cast<std::uint64_t>(NextUInt()) * span) >> 32);
+}
+
+glm::vec3 Random::InsideUnitSphere() {
+    for (;;) {
+        const glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+glm::vec3 Random::OnUnitSphere() {
+    for (;;) {
+        const glm::vec3 p = InsideUnitSphere();
+        const float length = glm::length(p);
+        if (length > 1e-4f) {
+            return p / length;
+        }
+    }
+}
+
+glm::vec2 Random::InsideUnitCircle() {
+    for (;;) {
+        const glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+namespace Platform {
+
+/// The one source of random numbers, so a run replays from its seed. The generator is
+/// xoshiro128** seeded through splitmix64: the same on every machine and compiler.
+class Random {
+public:
+    static void Seed(std::uint64_t aSeed);
+    /// A value in [0, 1], both ends included.
+    [[nodiscard]] static float Value();
+    /// A float in [aMin, aMax], both ends included.
+    [[nodiscard]] static float Range(float aMin, float aMax);
+    /// An int in [aMin, aMaxExclusive); aMin when the range is empty.
+    [[nodiscard]] static int Range(int aMin, int aMaxExclusive);
+    [[nodiscard]] static glm::vec3 InsideUnitSphere();
+    [[nodiscard]] static glm::vec3 OnUnitSphere();
+    [[nodiscard]] static glm::vec2 InsideUnitCircle();
+    /// The raw 32-bit output.
+    [[nodiscard]] static std::uint32_t NextUInt();
+};
+
+}  // namespace Platform

@@ -1,0 +1,211 @@
+#include "platform/routines/Routines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/SceneInternals.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+
+std::vector<std::shared_ptr<RoutineState>> g_routines;
+
+void Resume(RoutineState& aState) {
+    aState.running = true;
+    aState.handle.resume();
+    aState.running = false;
+    if (aState.handle.done()) {
+        aState.finished = true;
+    }
+}
+
+bool IsReady(const RoutineState& aState) {
+    const RoutineWait& wait = aState.handle.promise().wait;
+    if (Time::FrameCount() <= aState.waitFrame) {
+        return false;  // never in the frame the wait began
+    }
+    switch (wait.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::ScaledSeconds:
+            return Time::TimeSinceStart() >= wait.until;
+        case RoutineWait::Kind::RealtimeSeconds:
+            return Time::UnscaledTime() >= wait.until;
+        case RoutineWait::Kind::Until:
+            return wait.predicate && wait.predicate();
+        case RoutineWait::Kind::Child:
+            return !wait.child || wait.child->finished || wait.child->stopped;
+    }
+    return true;
+}
+
+void Release(RoutineState& aState) {
+    if (Component* owner = aState.owner.Get()) {
+        --SceneInternals::RoutineCount(*owner);
+    }
+    aState.owner = nullptr;
+    if (aState.handle) {
+        aState.handle.destroy();
+        aState.handle = {};
+    }
+}
+
+std::shared_ptr<RoutineState> Register(Component& aOwner, Routine::Handle aHandle) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = aHandle;
+    state->owner = &aOwner;
+    aHandle.promise().state = state.get();
+    ++SceneInternals::RoutineCount(aOwner);
+    g_routines.push_back(state);
+    return state;
+}
+
+void RethrowIfFailed(RoutineState& aState) {
+    if (std::exception_ptr error = aState.handle.promise().error) {
+        aState.handle.promise().error = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+}  // namespace
+
+RoutineHandle Routines::Start(Component& aOwner, Routine aRoutine) {
+    Routine::Handle handle = aRoutine.Release();
+    if (!handle) {
+        return {};
+    }
+    std::shared_ptr<RoutineState> state = Register(aOwner, handle);
+    // The first step runs at once, inside the call that starts the routine.
+    state->waitFrame = Time::FrameCount();
+    Resume(*state);
+    RethrowIfFailed(*state);
+    return RoutineHandle(state);
+}
+
+std::shared_ptr<RoutineState> Routines::StartChild(Component& aOwner, Routine::Handle aChild) {
+    std::shared_ptr<RoutineState> state = Register(aOwner, aChild);
+    state->waitFrame = Time::FrameCount();
+    Resume(*state);
+    RethrowIfFailed(*state);
+    return state;
+}
+
+void Routines::Stop(const std::shared_ptr<RoutineState>& aState) {
+    if (!aState || aState->stopped || aState->finished) {
+        return;
+    }
+    aState->stopped = true;
+    if (aState->handle) {
+        const RoutineWait& wait = aState->handle.promise().wait;
+        if (wait.kind == RoutineWait::Kind::Child) {
+            Stop(wait.child);
+        }
+    }
+}
+
+void Routines::StopAll(Component& aOwner) {
+    for (const auto& state : g_routines) {
+        if (state->owner.Get() == &aOwner) {
+            Stop(state);
+        }
+    }
+}
+
+void Routines::Run() {
+    // Routines started while this runs wait for the next frame.
+    const std::size_t count = g_routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = g_routines[i];
+        if (state->stopped || state->finished || !state->owner) {
+            continue;
+        }
+        if (IsReady(*state)) {
+            state->handle.promise().wait = {};
+            Resume(*state);
+            RethrowIfFailed(*state);
+        }
+    }
+    // Frames are destroyed outside any resume, so a routine may stop itself.
+    for (const auto& state : g_routines) {
+        if (state->stopped || state->finished || !state->owner) {
+            if (!state->running) {
+                state->finished = true;
+                Release(*state);
+            }
+        }
+    }
+    std::erase_if(g_routines, [](const auto& aState) { return !aState->handle; });
+}
+
+int Routines::Count() {
+    return static_cast<int>(std::count_if(g_routines.begin(), g_routines.end(), [](const auto& s) {
+        return !s->stopped && !s->finished && s->owner;
+    }));
+}
+
+void Routines::Reset() {
+    for (const auto& state : g_routines) {
+        Release(*state);
+        state->finished = true;
+    }
+    g_routines.clear();
+}
+
+// Routine and its awaiters --------------------------------------------------------------
+
+Routine::~Routine() {
+    if (_handle) {
+        _handle.destroy();  // built but never started
+    }
+}
+
+Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{Release()}; }
+
+namespace {
+void BeginWait(Routine::Handle aHandle, RoutineWait aWait) {
+    aHandle.promise().wait = std::move(aWait);
+    if (RoutineState* state = aHandle.promise().state) {
+        state->waitFrame = Time::FrameCount();
+    }
+}
+}  // namespace
+
+void Routine::ChildAwaiter::await_suspend(Handle aParent) {
+    RoutineState* parent = aParent.promise().state;
+    Component* owner = parent ? parent->owner.Get() : nullptr;
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::Child;
+    if (owner != nullptr && child) {
+        wait.child = Routines::StartChild(*owner, child);
+    } else if (child) {
+        child.destroy();
+    }
+    child = {};
+    BeginWait(aParent, std::move(wait));
+}
+
+void NextFrame::await_suspend(Routine::Handle aHandle) const {
+    BeginWait(aHandle, {RoutineWait::Kind::NextFrame, 0.0, {}, {}});
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle aHandle) const {
+    BeginWait(aHandle, {RoutineWait::Kind::ScaledSeconds, Time::TimeSinceStart() + seconds, {}, {}});
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle aHandle) const {
+    BeginWait(aHandle, {RoutineWait::Kind::RealtimeSeconds, Time::UnscaledTime() + seconds, {}, {}});
+}
+
+void WaitUntil::await_suspend(Routine::Handle aHandle) {
+    BeginWait(aHandle, {RoutineWait::Kind::Until, 0.0, std::move(predicate), {}});
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto state = _state.lock();
+    return state && !state->stopped && !state->finished && state->owner;
+}
+
+}  // namespace Platform

@@ -1,0 +1,252 @@
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/base/Diagnostics.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneInternals.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+
+struct Operation {
+    enum class Kind { Load, Unload };
+    Kind kind;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Additive;
+    SceneBuilder builder;
+    std::shared_ptr<AsyncOperation> handle;
+    int stage = 0;
+};
+
+std::map<std::string, SceneBuilder, std::less<>> g_builders;
+std::function<SceneBuilder(std::string_view)> g_provider;
+std::vector<std::unique_ptr<Scene>> g_scenes;  // in load order, loading ones included
+Scene* g_active = nullptr;
+std::vector<Operation> g_operations;
+int g_nextHandle = 1;
+ThreadPriority g_priority = ThreadPriority::Normal;
+
+SceneBuilder FindBuilder(std::string_view aName) {
+    if (auto it = g_builders.find(aName); it != g_builders.end()) {
+        return it->second;
+    }
+    return g_provider ? g_provider(aName) : SceneBuilder{};
+}
+
+void PickActive() {
+    if (g_active != nullptr && g_active->IsLoaded()) {
+        return;
+    }
+    g_active = nullptr;
+    for (const auto& scene : g_scenes) {
+        if (scene->IsLoaded()) {
+            g_active = scene.get();
+            return;
+        }
+    }
+}
+
+void DestroyScene(Scene& aScene) {
+    for (SceneObject* root : aScene.GetRootObjects()) {
+        Lifecycle::TearDown(*root);
+    }
+    if (g_active == &aScene) {
+        g_active = nullptr;
+    }
+    std::erase_if(g_scenes, [&aScene](const auto& aOwned) { return aOwned.get() == &aScene; });
+    PickActive();
+}
+
+void UnloadAllBut(const Scene* aKeep) {
+    std::vector<Scene*> doomed;
+    for (const auto& scene : g_scenes) {
+        if (scene.get() != aKeep && scene->IsLoaded()) {
+            doomed.push_back(scene.get());
+        }
+    }
+    for (Scene* scene : doomed) {
+        DestroyScene(*scene);
+    }
+}
+
+/// Builds the scene's objects, then brings them to life all at once.
+Scene& Activate(const std::string& aName, const SceneBuilder& aBuilder, LoadSceneMode aMode) {
+    auto owned = std::make_unique<Scene>(aName, g_nextHandle++);
+    Scene& scene = *owned;
+    g_scenes.push_back(std::move(owned));
+    if (aMode == LoadSceneMode::Single) {
+        UnloadAllBut(&scene);
+    }
+    aBuilder(scene);
+    SceneInternals::MarkLoaded(scene);
+    for (SceneObject* root : scene.GetRootObjects()) {
+        Lifecycle::RefreshActivation(*root);
+    }
+    if (aMode == LoadSceneMode::Single || g_active == nullptr) {
+        g_active = &scene;
+    }
+    if (aMode == LoadSceneMode::Single) {
+        Time::MarkLevelLoaded();
+    }
+    return scene;
+}
+
+}  // namespace
+
+void SceneManager::RegisterScene(std::string aName, SceneBuilder aBuilder) {
+    g_builders[std::move(aName)] = std::move(aBuilder);
+}
+
+void SceneManager::SetSceneProvider(std::function<SceneBuilder(std::string_view)> aProvider) {
+    g_provider = std::move(aProvider);
+}
+
+bool SceneManager::CanLoad(std::string_view aName) { return static_cast<bool>(FindBuilder(aName)); }
+
+Scene& SceneManager::CreateScene(std::string aName) {
+    return Activate(aName, [](Scene&) {}, LoadSceneMode::Additive);
+}
+
+Scene* SceneManager::LoadScene(std::string_view aName, LoadSceneMode aMode) {
+    SceneBuilder builder = FindBuilder(aName);
+    if (!builder) {
+        Diagnostics::Error("scene `" + std::string(aName) + "` is not known; nothing was loaded");
+        return nullptr;
+    }
+    return &Activate(std::string(aName), builder, aMode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view aName,
+                                                             LoadSceneMode aMode) {
+    SceneBuilder builder = FindBuilder(aName);
+    if (!builder) {
+        Diagnostics::Error("scene `" + std::string(aName) + "` is not known; nothing was loaded");
+        return nullptr;
+    }
+    auto handle = std::make_shared<AsyncOperation>();
+    handle->_priority = g_priority;
+    g_operations.push_back({Operation::Kind::Load, std::string(aName), aMode, std::move(builder), handle, 0});
+    return handle;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view aName) {
+    if (GetSceneByName(aName) == nullptr) {
+        Diagnostics::Error("scene `" + std::string(aName) + "` is not loaded; nothing to unload");
+        return nullptr;
+    }
+    auto handle = std::make_shared<AsyncOperation>();
+    handle->_priority = g_priority;
+    g_operations.push_back({Operation::Kind::Unload, std::string(aName), LoadSceneMode::Additive, {}, handle, 0});
+    return handle;
+}
+
+void SceneManager::Advance() {
+    // Each operation moves one stage per frame. Callbacks may start new operations,
+    // which begin on the next frame.
+    std::vector<Operation> operations;
+    operations.swap(g_operations);
+    std::vector<Operation> pending;
+    for (Operation& op : operations) {
+        AsyncOperation& handle = *op.handle;
+        bool finished = false;
+        if (op.kind == Operation::Kind::Load) {
+            switch (op.stage) {
+                case 0:  // content read, waiting for activation
+                    handle._progress = 0.9f;
+                    op.stage = 1;
+                    break;
+                case 1:
+                    if (handle._allowSceneActivation) {
+                        Activate(op.name, op.builder, op.mode);
+                        handle._progress = 1.0f;
+                        op.stage = 2;
+                    }
+                    break;
+                default:
+                    finished = true;
+                    break;
+            }
+        } else {
+            if (op.stage == 0) {
+                if (Scene* scene = GetSceneByName(op.name)) {
+                    DestroyScene(*scene);
+                }
+                handle._progress = 1.0f;
+                op.stage = 1;
+            } else {
+                finished = true;
+            }
+        }
+        if (finished) {
+            handle._isDone = true;
+            if (auto completed = std::move(handle.completed)) {
+                handle.completed = nullptr;
+                completed();
+            }
+        } else {
+            pending.push_back(std::move(op));
+        }
+    }
+    // Keep operations begun during the callbacks behind the ones still running.
+    for (Operation& op : g_operations) {
+        pending.push_back(std::move(op));
+    }
+    g_operations = std::move(pending);
+}
+
+Scene* SceneManager::GetActiveScene() { return g_active; }
+
+bool SceneManager::SetActiveScene(Scene& aScene) {
+    if (!aScene.IsLoaded()) {
+        return false;
+    }
+    g_active = &aScene;
+    return true;
+}
+
+int SceneManager::SceneCount() {
+    return static_cast<int>(std::count_if(g_scenes.begin(), g_scenes.end(),
+                                          [](const auto& aScene) { return aScene->IsLoaded(); }));
+}
+
+Scene& SceneManager::GetSceneAt(int aIndex) {
+    int index = 0;
+    for (const auto& scene : g_scenes) {
+        if (scene->IsLoaded() && index++ == aIndex) {
+            return *scene;
+        }
+    }
+    throw std::out_of_range("scene index " + std::to_string(aIndex) + " is out of range");
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view aName) {
+    for (const auto& scene : g_scenes) {
+        if (scene->IsLoaded() && scene->Name() == aName) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+ThreadPriority SceneManager::BackgroundLoadingPriority() { return g_priority; }
+void SceneManager::BackgroundLoadingPriority(ThreadPriority aPriority) { g_priority = aPriority; }
+
+void SceneManager::Reset() {
+    g_operations.clear();
+    g_active = nullptr;
+    // Scenes go without lifecycle calls; the dispatch lists are reset alongside.
+    g_scenes.clear();
+    g_builders.clear();
+    g_provider = nullptr;
+    g_nextHandle = 1;
+    g_priority = ThreadPriority::Normal;
+}
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using App::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLine, AcceptsEveryOption) {
+    const auto result = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 120u);
+    EXPECT_EQ(result.options.seed, 9u);
+    EXPECT_EQ(result.options.dataDir, "/tmp/x");
+    EXPECT_FALSE(result.options.help);
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
+}
+
+TEST(CommandLine, RefusesMistakesWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a whole number"},
+        {{"--frames", "ten"}, "--frames needs a whole number, not 'ten'"},
+        {{"--frames", "-5"}, "--frames needs a whole number, not '-5'"},
+        {{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
+        {{"--data-dir"}, "--data-dir needs a directory"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseCommandLine(c.args);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(result.error, c.reason);
+    }
+}
+
+}  // namespace

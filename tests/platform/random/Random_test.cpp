@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/random/Random.h"
+
+using Platform::Random;
+
+namespace {
+
+TEST(Random, SameSeedReplaysTheSameSequence) {
+    Random::Seed(42);
+    std::vector<float> first;
+    for (int i = 0; i < 20; ++i) {
+        first.push_back(Random::Value());
+    }
+    Random::Seed(42);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Random::Value(), first[i]);
+    }
+    Random::Seed(43);
+    EXPECT_NE(Random::Value(), first[0]);
+}
+
+TEST(Random, RangesStayInBounds) {
+    Random::Seed(7);
+    bool sawLow = false;
+    bool sawHigh = false;
+    for (int i = 0; i < 10000; ++i) {
+        const float v = Random::Value();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+        const int n = Random::Range(3, 6);
+        ASSERT_GE(n, 3);
+        ASSERT_LT(n, 6);
+        sawLow |= n == 3;
+        sawHigh |= n == 5;
+        const float f = Random::Range(-2.0f, 2.0f);
+        ASSERT_GE(f, -2.0f);
+        ASSERT_LE(f, 2.0f);
+        ASSERT_LE(glm::length(Random::InsideUnitSphere()), 1.0f + 1e-6f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/World.h"
+#include "platform/scene/Probe.h"
+#include "support/TestWorld.h"
+
+using namespace Platform;
+using TestSupport::Probe;
+
+namespace {
+
+class DestroyTest : public TestSupport::WorldTest {
+protected:
+    TestSupport::Recorder calls;
+};
+
+/// Destroys its own object during Update and checks it is still there afterwards.
+class SelfDestroyer : public Cloneable<SelfDestroyer> {
+public:
+    void Update() override {
+        World::Destroy(Object());
+        stillFoundAfterRequest = World::Find(Object().Name()) == &Object();
+    }
+    bool stillFoundAfterRequest = false;
+};
+
+TEST_F(DestroyTest, ObjectGoesAtTheEndOfTheFrameAndIsFoundUntilThen) {
+    SceneObject& object = world.Create("Doomed");
+    SelfDestroyer& destroyer = object.AddComponent<SelfDestroyer>();
+    object.AddComponent<Probe>(calls, "p");
+    Ref<SceneObject> objectRef(object);
+    Ref<SelfDestroyer> componentRef(destroyer);
+
+    world.Step();
+
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(World::Find("Doomed"), nullptr);
+    // LateUpdate still ran in the frame of the request; disable then destroy at its end.
+    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
+}
+
+TEST_F(DestroyTest, DestroyingAnObjectTakesItsSubtreeAndStopsItsUpdates) {
+    SceneObject& parent = world.Create("Parent");
+    SceneObject& child = world.Create("Child", &parent.Transform());
+    child.AddComponent<Probe>(calls, "child");
+    Ref<SceneObject> childRef(child);
+    world.Step();
+    calls.Clear();
+
+    World::Destroy(parent);
+    EXPECT_TRUE(childRef);
+    world.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(calls.Joined(), "child.Update child.LateUpdate child.OnDisable child.OnDestroy");
+    calls.Clear();
+    world.Step();
+    EXPECT_TRUE(calls.Empty());
+}
+
+TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObject) {
+    SceneObject& object = world.Create("Ball");
+    Probe& probe = object.AddComponent<Probe>(calls, "p");
+    World::Destroy(probe);
+    EXPECT_EQ(object.Get<Probe>(), &probe);  // still found until the end of the frame
+    world.Step();
+    EXPECT_EQ(object.Get<Probe>(), nullptr);
+    EXPECT_EQ(World::Find("Ball"), &object);
+}
+
+TEST_F(DestroyTest, DelayedDestroyWaitsForScaledTime) {
+    SceneObject& object = world.Create("Later");
+    Ref<SceneObject> ref(object);
+    World::Destroy(object, 0.5f);
+    world.Step(29, 1.0f / 60.0f);
+    EXPECT_TRUE(ref);
+    world.Step(2, 1.0f / 60.0f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
+    SceneObject& object = world.Create("Ball");
+    World::Destroy(object.Transform());
+    world.Step();
+    EXPECT_EQ(World::Find("Ball"), &object);
+}
+
+TEST_F(DestroyTest, DestroyingTwiceIsHarmless) {
+    SceneObject& object = world.Create("Twice");
+    object.AddComponent<Probe>(calls, "p");
+    World::Destroy(object);
+    World::Destroy(object);
+    world.Step();
+    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.OnDisable p.OnDestroy");
+}
+
+}  // namespace

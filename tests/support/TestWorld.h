@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/scene/World.h"
+
+namespace TestSupport {
+
+/// A fresh platform for one test: every process-wide state reset, one loaded scene
+/// "Test" to build in, and frames stepped at a fixed frame time.
+class TestWorld {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    explicit TestWorld(std::uint64_t aSeed = 0);
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    [[nodiscard]] Platform::Scene& Scene() const { return *_scene; }
+    /// A new object in the test scene, or under `aParent`.
+    Platform::SceneObject& Create(std::string aName = "Object",
+                                  Platform::Transform* aParent = nullptr);
+    /// Runs `aFrames` frames of `aFrameTime` seconds each.
+    void Step(int aFrames = 1, float aFrameTime = FRAME);
+    /// Runs frames of `aFrameTime` until at least `aSeconds` of scaled time have passed.
+    void StepSeconds(float aSeconds, float aFrameTime = FRAME);
+
+private:
+    Platform::Scene* _scene;
+};
+
+/// GoogleTest fixture that owns a `TestWorld`.
+class WorldTest : public ::testing::Test {
+protected:
+    TestWorld world;
+};
+
+}  // namespace TestSupport
