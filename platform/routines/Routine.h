@@ -51,12 +51,12 @@ public:
     Routine(const Routine&) = delete;
     ~Routine();
 
-    /// Awaiting a routine runs it as a child of the awaiting one and resumes the
-    /// awaiting routine on the frame after the child has finished.
+    /// Awaiting a routine runs it as a child of the awaiting one, like a call that may
+    /// span frames: the awaiting routine goes on as soon as the child has finished.
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle aParent);
+        bool await_suspend(Handle aParent);
         void await_resume() const noexcept {}
     };
     ChildAwaiter operator co_await() &&;

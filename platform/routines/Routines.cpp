@@ -12,12 +12,29 @@ namespace {
 
 std::vector<std::shared_ptr<RoutineState>> g_routines;
 
+void RethrowIfFailed(RoutineState& aState) {
+    if (std::exception_ptr error = aState.handle.promise().error) {
+        aState.handle.promise().error = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
 void Resume(RoutineState& aState) {
     aState.running = true;
     aState.handle.resume();
     aState.running = false;
-    if (aState.handle.done()) {
-        aState.finished = true;
+    if (!aState.handle.done()) {
+        return;
+    }
+    aState.finished = true;
+    RethrowIfFailed(aState);
+    // A finished child hands control straight back to the routine that awaits it.
+    RoutineState* parent = aState.awaiting;
+    aState.awaiting = nullptr;
+    if (parent != nullptr && !parent->stopped && !parent->finished && !parent->running &&
+        parent->owner) {
+        parent->handle.promise().wait = {};
+        Resume(*parent);
     }
 }
 
@@ -37,7 +54,9 @@ bool IsReady(const RoutineState& aState) {
         case RoutineWait::Kind::Until:
             return wait.predicate && wait.predicate();
         case RoutineWait::Kind::Child:
-            return !wait.child || wait.child->finished || wait.child->stopped;
+            // A finished child resumes its parent itself; a stopped one leaves it waiting
+            // for good, as the parent was stopped with it.
+            return !wait.child;
     }
     return true;
 }
@@ -63,13 +82,6 @@ std::shared_ptr<RoutineState> Register(Component& aOwner, Routine::Handle aHandl
     return state;
 }
 
-void RethrowIfFailed(RoutineState& aState) {
-    if (std::exception_ptr error = aState.handle.promise().error) {
-        aState.handle.promise().error = nullptr;
-        std::rethrow_exception(error);
-    }
-}
-
 }  // namespace
 
 RoutineHandle Routines::Start(Component& aOwner, Routine aRoutine) {
@@ -81,15 +93,17 @@ RoutineHandle Routines::Start(Component& aOwner, Routine aRoutine) {
     // The first step runs at once, inside the call that starts the routine.
     state->waitFrame = Time::FrameCount();
     Resume(*state);
-    RethrowIfFailed(*state);
     return RoutineHandle(state);
 }
 
-std::shared_ptr<RoutineState> Routines::StartChild(Component& aOwner, Routine::Handle aChild) {
+std::shared_ptr<RoutineState> Routines::StartChild(Component& aOwner, Routine::Handle aChild,
+                                                   RoutineState* aParent) {
     std::shared_ptr<RoutineState> state = Register(aOwner, aChild);
     state->waitFrame = Time::FrameCount();
-    Resume(*state);
-    RethrowIfFailed(*state);
+    Resume(*state);  // the parent is running, so a child that ends here does not resume it
+    if (!state->finished) {
+        state->awaiting = aParent;
+    }
     return state;
 }
 
@@ -125,7 +139,6 @@ void Routines::Run() {
         if (IsReady(*state)) {
             state->handle.promise().wait = {};
             Resume(*state);
-            RethrowIfFailed(*state);
         }
     }
     // Frames are destroyed outside any resume, so a routine may stop itself.
@@ -173,18 +186,25 @@ void BeginWait(Routine::Handle aHandle, RoutineWait aWait) {
 }
 }  // namespace
 
-void Routine::ChildAwaiter::await_suspend(Handle aParent) {
+bool Routine::ChildAwaiter::await_suspend(Handle aParent) {
     RoutineState* parent = aParent.promise().state;
     Component* owner = parent ? parent->owner.Get() : nullptr;
+    if (owner == nullptr || !child) {
+        if (child) {
+            child.destroy();
+        }
+        child = {};
+        return false;
+    }
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::Child;
-    if (owner != nullptr && child) {
-        wait.child = Routines::StartChild(*owner, child);
-    } else if (child) {
-        child.destroy();
-    }
+    wait.child = Routines::StartChild(*owner, child, parent);
     child = {};
+    if (wait.child->finished) {
+        return false;  // the child ended in its first step: go straight on
+    }
     BeginWait(aParent, std::move(wait));
+    return true;
 }
 
 void NextFrame::await_suspend(Routine::Handle aHandle) const {

@@ -13,6 +13,7 @@ struct RoutineState {
     Routine::Handle handle;
     Ref<Component> owner;
     std::uint64_t waitFrame = 0;  // frame in which the current wait began
+    RoutineState* awaiting = nullptr;  // the parent that waits for this one to finish
     bool stopped = false;
     bool finished = false;
     bool running = false;
@@ -22,7 +23,8 @@ struct RoutineState {
 class Routines {
 public:
     static RoutineHandle Start(Component& aOwner, Routine aRoutine);
-    static std::shared_ptr<RoutineState> StartChild(Component& aOwner, Routine::Handle aChild);
+    static std::shared_ptr<RoutineState> StartChild(Component& aOwner, Routine::Handle aChild,
+                                                    RoutineState* aParent);
     static void Stop(const std::shared_ptr<RoutineState>& aState);
     static void StopAll(Component& aOwner);
     static void Run();

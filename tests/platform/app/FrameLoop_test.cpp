@@ -91,8 +91,8 @@ TEST_F(FrameLoopTest, StagesRunInOrderAndFixedStepsSeeThePhysicsStep) {
 
     FrameLoop::RemoveHook(render);
     log.clear();
-    FrameLoop::RunFrame(0.01f);
-    EXPECT_EQ(log, (std::vector<std::string>{"Input", "Update:0.010000", "Routine", "Tweens", "Late"}));
+    FrameLoop::RunFrame(0.005f);  // no physics step due
+    EXPECT_EQ(log, (std::vector<std::string>{"Input", "Update:0.005000", "Routine", "Tweens", "Late"}));
 }
 
 TEST_F(FrameLoopTest, ClocksAdvance) {

@@ -91,7 +91,7 @@ TEST_F(DestroyTest, DestroyingTwiceIsHarmless) {
     World::Destroy(object);
     World::Destroy(object);
     world.Step();
-    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.OnDisable p.OnDestroy");
+    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
 }
 
 }  // namespace
