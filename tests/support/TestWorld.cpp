@@ -27,6 +27,9 @@ void TestWorld::Step(int aFrames, float aFrameTime) {
 }
 
 void TestWorld::StepSeconds(float aSeconds, float aFrameTime) {
+    if (Platform::Time::TimeScale() <= 0.0f) {
+        return;  // the scaled clock stands still
+    }
     const double until = Platform::Time::TimeSinceStart() + aSeconds - 1e-9;
     while (Platform::Time::TimeSinceStart() < until) {
         Platform::FrameLoop::RunFrame(aFrameTime);
