@@ -33,3 +33,36 @@ function(korvel_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KORVEL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
+
+# korvel_parted_library(<name> DEPS ... PARTS ...) — a static library made of the part
+# folders that exist; each part's CMakeLists.txt adds its sources with
+# target_sources(<name> PRIVATE ...). Nothing is defined until a part exists.
+function(korvel_parted_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PARTS" ${ARGN})
+  set(present "")
+  foreach(part IN LISTS ARG_PARTS)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt")
+      list(APPEND present ${part})
+    endif()
+  endforeach()
+  if(NOT present)
+    return()
+  endif()
+  add_library(${name} STATIC)
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  korvel_target_defaults(${name})
+  foreach(part IN LISTS present)
+    add_subdirectory(${part})
+  endforeach()
+endfunction()
+
+# korvel_test_parts(PARTS ...) — adds the test folders of the parts that exist.
+function(korvel_test_parts)
+  cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
+  foreach(part IN LISTS ARG_PARTS)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt")
+      add_subdirectory(${part})
+    endif()
+  endforeach()
+endfunction()
