@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.h"
 
 #include "platform/app/FrameLoop.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -10,6 +11,7 @@ namespace Platform {
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Physics::Reset();
     Time::Reset();
     Random::Seed(aSeed);
 }
