@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -12,6 +13,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     FrameLoop::Reset();
     Time::Reset();
     Random::Seed(aSeed);
+    Resources::Reset();
 }
 
 }  // namespace Platform
