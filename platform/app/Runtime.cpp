@@ -4,12 +4,14 @@
 #include "platform/random/Random.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Tweens::Reset();
     Time::Reset();
     Random::Seed(aSeed);
 }
