@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace Platform {
 
@@ -12,6 +13,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
     Tweens::Reset();
+    UiRuntime::Reset();
     Time::Reset();
     Random::Seed(aSeed);
 }
