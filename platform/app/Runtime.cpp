@@ -5,12 +5,16 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace Platform {
 
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Tweens::Reset();
+    UiRuntime::Reset();
     Time::Reset();
     Random::Seed(aSeed);
     Resources::Reset();
