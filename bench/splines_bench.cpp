@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/splines/SplineCurve.h"
+#include "platform/splines/TrackFrames.h"
+#include "platform/splines/TrackMeshBuilder.h"
 
 namespace {
 
@@ -44,5 +46,22 @@ void BM_TangentFast(benchmark::State& aState) {
     }
 }
 BENCHMARK(BM_TangentFast);
+
+}  // namespace
+
+namespace {
+
+// A 100-unit tube of 16 sides swept every 0.25 units: the generator's work per rebuild.
+void BM_GenerateTube100(benchmark::State& aState) {
+    const Platform::SplineCurve curve(TrackPoints(40, 100.0f));
+    for (auto _ : aState) {
+        const auto frames = Platform::SampleFrames(curve, 0.25f);
+        Platform::Mesh mesh;
+        Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 16),
+                                          glm::vec2(0.0f), false, glm::mat4(1.0f), 0, mesh);
+        benchmark::DoNotOptimize(mesh.positions.data());
+    }
+}
+BENCHMARK(BM_GenerateTube100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
