@@ -4,6 +4,7 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/store/Store.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -14,6 +15,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     Time::Reset();
     Random::Seed(aSeed);
     Resources::Reset();
+    Store::Reset();
 }
 
 }  // namespace Platform
