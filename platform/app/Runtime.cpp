@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.h"
 
 #include "platform/app/FrameLoop.h"
+#include "platform/input/Input.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
@@ -16,6 +17,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     Random::Seed(aSeed);
     Resources::Reset();
     Store::Reset();
+    Input::Reset();  // after the frame loop's reset: it installs a hook
 }
 
 }  // namespace Platform
