@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::uint64_t seed = 0;
     std::string dataDir;  // empty: the default data directory
+    std::string scene;    // empty: the main scene
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.
