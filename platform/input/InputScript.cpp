@@ -96,7 +96,8 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
     DeviceEvent& event = aOut.event;
     event = DeviceEvent{};
     event.type = verb->type;
-    const std::string usage = "`" + std::string(verb->name) + "` takes ";
+    std::string usage = "`";  // built by appending: g++ 12 misreads "`" + string (-Wrestrict)
+    usage.append(verb->name).append("` takes ");
     switch (verb->args) {
         case Verb::Args::Position:
             if (given != 2 || !position(2, event.position)) {
