@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/store/Store.h"
 #include "platform/time/Time.h"
@@ -22,6 +23,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     Resources::Reset();
     Store::Reset();
     Input::Reset();  // after the frame loop's reset: it installs a hook
+    Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
 }
 
 }  // namespace Platform
