@@ -6,7 +6,9 @@
 namespace Korvel::Json {
 
 KorJSONArray::~KorJSONArray() {
-    Detail::ReleaseChildren(std::move(_list));
+    for (auto& element : _list) {
+        Detail::ReleaseChild(element);
+    }
 }
 
 void KorJSONArray::AddItem(KorJSONItemPtr aItem) {

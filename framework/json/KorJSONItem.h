@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/json/KorJSONItemPool.h"
 #include "framework/json/KorJSONPtr.h"
 
 namespace Korvel::Json {
@@ -30,6 +31,11 @@ public:
     KorJSONItem(const KorJSONItem&) = delete;
     KorJSONItem& operator=(const KorJSONItem&) = delete;
     virtual ~KorJSONItem() = default;
+
+    static void* operator new(std::size_t aSize) { return Detail::AllocateItem(aSize); }
+    static void operator delete(void* aBlock, std::size_t aSize) noexcept {
+        Detail::FreeItem(aBlock, aSize);
+    }
 
     [[nodiscard]] KorJSONKind Kind() const { return _kind; }
 
@@ -125,6 +131,7 @@ protected:
 
 private:
     friend void KorJSONAddRef(const KorJSONItem* aItem) noexcept;
+    friend bool IsLastReference(const KorJSONItem& aItem) noexcept;
     friend void KorJSONRelease(const KorJSONItem* aItem) noexcept;
 
     mutable std::uint32_t _refCount = 0;
@@ -140,6 +147,9 @@ inline void KorJSONRelease(const KorJSONItem* aItem) noexcept {
         delete aItem;
     }
 }
+
+/// Whether dropping one reference destroys the item.
+inline bool IsLastReference(const KorJSONItem& aItem) noexcept { return aItem._refCount == 1; }
 
 template <class T>
 bool KorJSONPtr<T>::IsNone() const noexcept {

@@ -11,12 +11,9 @@ constexpr std::size_t INDEX_THRESHOLD = 12;
 }
 
 KorJSONObject::~KorJSONObject() {
-    std::vector<KorJSONItemPtr> children;
-    children.reserve(_dict.size());
     for (auto& member : _dict) {
-        children.push_back(std::move(member.item));
+        Detail::ReleaseChild(member.item);
     }
-    Detail::ReleaseChildren(std::move(children));
 }
 
 int KorJSONObject::Find(std::string_view aKey) const {
@@ -41,6 +38,9 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
     if (position >= 0) {
         _dict[static_cast<std::size_t>(position)].item = std::move(aItem);
         return;
+    }
+    if (_dict.empty()) {
+        _dict.reserve(4);
     }
     _dict.push_back({std::string(aKey), std::move(aItem)});
     if (_index) {

@@ -1,42 +1,45 @@
 #include "framework/json/KorJSONTeardown.h"
 
-#include "framework/json/KorJSONArray.h"
-#include "framework/json/KorJSONObject.h"
+#include <vector>
 
 namespace Korvel::Json::Detail {
 
-void ReleaseChildren(std::vector<KorJSONItemPtr>&& aChildren) {
-    // Nothing deep below: the plain destructors are fine.
-    bool nested = false;
-    for (const auto& child : aChildren) {
-        const auto kind = child->Kind();
-        if (kind == KorJSONKind::Object || kind == KorJSONKind::Array) {
-            nested = true;
-            break;
-        }
-    }
-    if (!nested) {
-        aChildren.clear();
+namespace {
+
+struct TeardownState {
+    std::vector<KorJSONItemPtr> work;
+    bool running = false;
+};
+
+TeardownState& ThisThreadState() {
+    static thread_local TeardownState state;
+    return state;
+}
+
+}  // namespace
+
+void ReleaseChild(KorJSONItemPtr& aChild) noexcept {
+    KorJSONItem* child = aChild.get();
+    if (child == nullptr) {
         return;
     }
-    // Containers about to die hand their children to this list first, so every
-    // destructor below runs on an already empty container.
-    static thread_local std::vector<KorJSONItemPtr>* pending = nullptr;
-    if (pending != nullptr) {
-        for (auto& child : aChildren) {
-            pending->push_back(std::move(child));
-        }
-        aChildren.clear();
+    const auto kind = child->Kind();
+    if ((kind != KorJSONKind::Object && kind != KorJSONKind::Array) || !IsLastReference(*child)) {
+        aChild = nullptr;  // destroys at most a scalar
         return;
     }
-    std::vector<KorJSONItemPtr> work = std::move(aChildren);
-    pending = &work;
-    while (!work.empty()) {
-        KorJSONItemPtr item = std::move(work.back());
-        work.pop_back();
-        item = nullptr;  // may destroy a container, whose destructor feeds `work`
+    TeardownState& state = ThisThreadState();
+    state.work.push_back(std::move(aChild));
+    if (state.running) {
+        return;  // the outermost call destroys it
     }
-    pending = nullptr;
+    state.running = true;
+    while (!state.work.empty()) {
+        KorJSONItemPtr item = std::move(state.work.back());
+        state.work.pop_back();
+        item = nullptr;  // its destructor hands its own containers to `work`
+    }
+    state.running = false;
 }
 
 }  // namespace Korvel::Json::Detail
