@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -24,6 +25,9 @@ void RequestStop() {
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
     Platform::ResetRuntime(aOptions.seed);
+    if (aOptions.verbosity) {
+        Korvel::Core::A::verbosity = *aOptions.verbosity;
+    }
     Platform::SceneManager::CreateScene("Main");
 
     using Clock = std::chrono::steady_clock;

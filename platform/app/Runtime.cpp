@@ -2,16 +2,22 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace Platform {
 
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Tweens::Reset();
+    UiRuntime::Reset();
     Time::Reset();
     Random::Seed(aSeed);
+    Resources::Reset();
 }
 
 }  // namespace Platform
