@@ -37,7 +37,7 @@ struct Walker {
             state.toRoot = aParent.toRoot * child->Transform().LocalMatrix();
             int panelDepth = aPanelDepth;
             int panelOrder = aPanelOrder;
-            if (auto* widget = child->Get<Widget>()) {
+            if (auto* widget = Widget::LiveOn(*child)) {
                 int depth = widget->Depth();
                 state.alpha *= widget->Alpha();
                 if (const auto* panel = dynamic_cast<const Panel*>(widget)) {
