@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -17,11 +18,16 @@ constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr float TARGET_FRAME_RATE = 60.0f;
 }  // namespace
 
-void RequestStop() { g_stop = true; }
+void RequestStop() {
+    g_stop = true;
+}
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
     Platform::ResetRuntime(aOptions.seed);
+    if (aOptions.verbosity) {
+        Korvel::Core::A::verbosity = *aOptions.verbosity;
+    }
     Platform::SceneManager::CreateScene("Main");
 
     using Clock = std::chrono::steady_clock;

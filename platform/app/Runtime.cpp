@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
@@ -16,6 +17,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     UiRuntime::Reset();
     Time::Reset();
     Random::Seed(aSeed);
+    Resources::Reset();
 }
 
 }  // namespace Platform
