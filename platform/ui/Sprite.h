@@ -34,6 +34,9 @@ public:
 
 private:
     std::string _spriteName;
+    // The atlas never changes, so the entry found for the name stays valid.
+    mutable const SpriteInfo* _info = nullptr;
+    mutable bool _looked = false;
 };
 
 }  // namespace Platform
