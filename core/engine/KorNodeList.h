@@ -36,6 +36,13 @@ public:
     /// As `Item` without the range check, for walks that keep the index in range.
     [[nodiscard]] T& NodeAt(int aIndex) const { return *_nodes.At(aIndex); }
 
+    /// Calls `aVisit(T&)` for every node from the last to the first; the visit may
+    /// unregister entities (the walk stays in range and skips none that remain before it).
+    template <class Visit>
+    void WalkBackward(Visit&& aVisit) const {
+        _nodes.WalkBackward(std::forward<Visit>(aVisit));
+    }
+
     void Add(T& aNode) {
         if (IsLocked()) {
             _pending.emplace_back(&aNode, PendingChange::Add);
