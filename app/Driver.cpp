@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -56,6 +57,9 @@ void RequestStop() {
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
     Platform::ResetRuntime(aOptions.seed);
+    if (aOptions.verbosity) {
+        Korvel::Core::A::verbosity = *aOptions.verbosity;
+    }
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RunSummary summary;
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
