@@ -54,6 +54,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.dataDir = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("a directory");
+            if (text == nullptr) {
+                return result;
+            }
+            options.screenshotDir = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -74,7 +80,9 @@ std::string Usage(const std::string& aProgram) {
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
-           "                    (default: $XDG_DATA_HOME/korvel-ball)\n";
+           "                    (default: $XDG_DATA_HOME/korvel-ball)\n"
+           "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
+           "                    play, and the last (offscreen when --headless)\n";
 }
 
 }  // namespace App

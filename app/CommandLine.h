@@ -13,7 +13,8 @@ struct Options {
     bool headless = false;
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::uint64_t seed = 0;
-    std::string dataDir;  // empty: the default data directory
+    std::string dataDir;        // empty: the default data directory
+    std::string screenshotDir;  // empty: no screenshots
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
+#include "app/Screenshots.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -23,14 +26,39 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
+    RunSummary summary;
     Platform::ResetRuntime(aOptions.seed);
     Platform::SceneManager::CreateScene("Main");
+
+    // A window unless headless; headless draws (offscreen) only to take screenshots. A
+    // missing window is not fatal: the game plays on without drawing.
+    Screenshots screenshots;
+    if (!aOptions.screenshotDir.empty() &&
+        !screenshots.Open(aOptions.screenshotDir, summary.error)) {
+        return summary;
+    }
+    if (!aOptions.headless || screenshots.Active()) {
+        Platform::Window::Settings settings;
+        settings.mode =
+            aOptions.headless ? Platform::Window::Mode::Offscreen : Platform::Window::Mode::Visible;
+        std::string error;
+        if (!Platform::Graphics::Open(settings, error)) {
+            if (screenshots.Active()) {
+                summary.error = "screenshots need OpenGL ES 3.0: " + error;
+                return summary;
+            }
+            std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
+                         error.c_str());
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    RunSummary summary;
-    while (!g_stop && (!aOptions.frames || summary.frames < *aOptions.frames)) {
+    while (!g_stop && !Platform::Graphics::QuitRequested() &&
+           (!aOptions.frames || summary.frames < *aOptions.frames)) {
+        screenshots.BeforeFrame(summary.frames + 1,
+                                aOptions.frames && summary.frames + 1 == *aOptions.frames);
         if (aOptions.headless) {
             Platform::FrameLoop::RunFrame(HEADLESS_FRAME);
         } else {
@@ -42,6 +70,10 @@ RunSummary Run(const Options& aOptions) {
         ++summary.frames;
     }
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
+    if (!screenshots.Error().empty()) {
+        summary.error = screenshots.Error();
+    }
+    Platform::Graphics::Close();
     return summary;
 }
 
