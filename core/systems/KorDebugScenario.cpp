@@ -144,8 +144,11 @@ void KorDebugScenario::Execute() {
     if (!IsEnabled() || isPaused) {
         return;
     }
+    // Once per frame: several passes in one frame belong to the same average.
     const auto period = static_cast<std::uint64_t>(avgResetDuration);
-    if (Platform::Time::FrameCount() % period == 0) {
+    const std::uint64_t frame = Platform::Time::FrameCount();
+    if (frame % period == 0 && frame != _lastResetFrame) {
+        _lastResetFrame = frame;
         for (KorSystemInfo& info : _initializeInfos) {
             info.ResetDurations();
         }

@@ -113,6 +113,7 @@ private:
     std::vector<KorSystemInfo> _initializeInfos;
     std::vector<KorSystemInfo> _executeInfos;
     double _totalMilliseconds = 0.0;
+    std::uint64_t _lastResetFrame = static_cast<std::uint64_t>(-1);
 };
 
 }  // namespace Korvel::Core

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "platform/time/Time.h"
-#include "template/levels/LevelFixture.h"
+#include "support/LevelTest.h"
 
 using Tovrik::LevelLoader;
 

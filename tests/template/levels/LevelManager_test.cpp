@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/KorEntity.h"
-#include "template/levels/LevelFixture.h"
+#include "support/LevelTest.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelSettings.h"
 

@@ -12,6 +12,7 @@
 
 namespace TestSupport {
 
+/// (Header only: include it from test executables that link the core.)
 /// A test world with level scenes "Level1".."Level3" (each a "Stage" holding two
 /// entities), a fresh engine and a logger whose output is recorded without markup.
 class LevelTest : public WorldTest {
