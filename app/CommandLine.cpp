@@ -70,7 +70,7 @@ std::string Usage(const std::string& aProgram) {
            "\n"
            "Options:\n"
            "  --help            show this text and exit\n"
-           "  --headless        run without a window, at a fixed 1/60 s frame, as fast as possible\n"
+           "  --headless        no window: fixed 1/60 s frames, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"

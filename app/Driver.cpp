@@ -17,7 +17,9 @@ constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr float TARGET_FRAME_RATE = 60.0f;
 }  // namespace
 
-void RequestStop() { g_stop = true; }
+void RequestStop() {
+    g_stop = true;
+}
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;

@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/random/Random.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -12,6 +13,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     FrameLoop::Reset();
     Time::Reset();
     Random::Seed(aSeed);
+    Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
 }
 
 }  // namespace Platform

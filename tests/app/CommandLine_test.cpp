@@ -7,7 +7,8 @@ using App::ParseCommandLine;
 namespace {
 
 TEST(CommandLine, AcceptsEveryOption) {
-    const auto result = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x"});
+    const auto result =
+        ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120u);
