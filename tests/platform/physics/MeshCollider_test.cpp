@@ -66,6 +66,17 @@ TEST_F(MeshColliderTest, BallRollsThroughATubeWithoutSnaggingOnTriangleEdges) {
     EXPECT_LT(run.farthestFromAxis, radius - 0.4f + 0.02f);  // never sinks into the wall
 }
 
+TEST_F(MeshColliderTest, BallRollsThroughATubeWhoseFacesPointOutwards) {
+    const float radius = 1.0f;
+    Platform::SceneObject& track = Track(
+        TestSupport::MakeTube(radius, 30.0f, 24, 120, /*aHalf=*/false, /*aOutward=*/true), 8.0f);
+    const Run run = RollThrough(track, radius, 29.0f);
+    EXPECT_TRUE(run.reachedEnd);
+    EXPECT_LT(run.worstDrop, 0.02f);
+    EXPECT_LT(run.worstSideways, 0.15f);
+    EXPECT_LT(run.farthestFromAxis, radius - 0.4f + 0.02f);
+}
+
 TEST_F(MeshColliderTest, BallRollsAlongAHalfTube) {
     const float radius = 1.0f;
     Platform::SceneObject& track =
