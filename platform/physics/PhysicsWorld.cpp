@@ -285,8 +285,15 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
     for (Collider* collider : aProxy.colliders) {
         const ColliderShape shape = collider->Shape();
         const glm::vec3 scale = collider->Transform().LossyScale();
-        // Only a kinematic body made of this one mesh may collide with its triangles.
-        const bool allowTriangles = kinematic && aProxy.colliders.size() == 1;
+        const glm::quat rotation = inverseRotation * collider->Transform().Rotation();
+        const glm::vec3 position =
+            inverseRotation * (collider->Transform().Position() - bodyPosition) +
+            rotation * (shape.center * scale);
+        const bool identity = glm::all(glm::lessThan(glm::abs(position), glm::vec3(1e-6f))) &&
+                              std::abs(std::abs(rotation.w) - 1.0f) < 1e-7f;
+        // Only a kinematic body that is exactly this one mesh collides with its triangles
+        // (compounds hold convex children, which contacts and queries rely on).
+        const bool allowTriangles = kinematic && aProxy.colliders.size() == 1 && identity;
         BuiltShape built = BuildShape(shape, scale, allowTriangles);
         collider->_builtVersion = collider->ContentVersion();
         if (!built.shape) {
@@ -297,15 +304,9 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
         }
         if (shape.kind == ColliderShape::Kind::TriangleMesh && !built.isTriangleMesh) {
             Diagnostics::Warning(Describe(*collider) +
-                                 ": a triangle mesh on a dynamic body (or beside other "
-                                 "colliders) collides as its convex hull");
+                                 ": a triangle mesh on a dynamic body, beside other colliders "
+                                 "or on a child of its body collides as its convex hull");
         }
-        const glm::quat rotation = inverseRotation * collider->Transform().Rotation();
-        const glm::vec3 position =
-            inverseRotation * (collider->Transform().Position() - bodyPosition) +
-            rotation * (shape.center * scale);
-        const bool identity = glm::all(glm::lessThan(glm::abs(position), glm::vec3(1e-6f))) &&
-                              std::abs(std::abs(rotation.w) - 1.0f) < 1e-7f;
         children.push_back({std::move(built), ToBt(position, rotation), identity});
         kept.push_back(collider);
     }

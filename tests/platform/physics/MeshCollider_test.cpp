@@ -101,6 +101,22 @@ TEST_F(MeshColliderTest, FastBallCrossesAFinelySplitFloorWithoutHopping) {
     EXPECT_GT(ball.Position().x, 0.0f);
 }
 
+TEST_F(MeshColliderTest, KinematicMeshMovedByCodeLiftsABall) {
+    Platform::SceneObject& lift = world.Create("Lift");
+    auto& body = lift.AddComponent<Platform::Rigidbody>();
+    body.IsKinematic(true);
+    lift.AddComponent<Platform::MeshCollider>().Mesh(TestSupport::MakeGrid(6.0f, 6));
+    Platform::Rigidbody& ball = Ball({0.2f, 0.5f, 0.1f});
+    world.Step(20, STEP);
+    for (int i = 0; i < 50; ++i) {
+        lift.Transform().Translate({0.0f, 0.02f, 0.0f});
+        StepPhysics();
+    }
+    world.Step(20, STEP);
+    EXPECT_NEAR(body.Position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(ball.Position().y, 1.5f, 0.03f);
+}
+
 TEST_F(MeshColliderTest, ConvexHullCarriesADynamicBody) {
     Ground();
     Platform::SceneObject& crate = world.Create("Crate");
