@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/logger/A.h"
+#include "core/systems/KorDebugScenario.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -211,6 +212,7 @@ void KorEngine::ResetForTests() {
         entity._isAddedToEngine = false;
     }
     state.scenario = std::make_shared<KorScenario>("Systems");
+    KorDebugScenario::avgResetDuration = AvgResetDuration::Never;
     A::ResetForTests();
 }
 
