@@ -24,14 +24,24 @@ EngineState& State() {
     return *state;
 }
 
-// Offers the entity to every family; a family created or dropped by a handler during
-// the walk is seen or skipped, never read past the end.
+// Calls every family once. A handler reached from a family may create or drop families:
+// the walk then carries on after the family it just called, wherever that now sits.
 template <class Call>
 void ForEachFamily(Call&& aCall) {
     auto& families = State().families;
-    for (std::size_t i = 0; i < families.size(); ++i) {
+    for (std::size_t i = 0; i < families.size();) {
         const std::shared_ptr<IFamily> family = families[i].holder;
         aCall(*family);
+        if (i < families.size() && families[i].holder == family) {
+            ++i;
+            continue;
+        }
+        for (std::size_t at = 0; at < families.size(); ++at) {
+            if (families[at].holder == family) {
+                i = at + 1;
+                break;
+            }
+        }
     }
 }
 
