@@ -67,6 +67,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                     *text + "'";
                 return result;
             }
+        } else if (arg == "--scene") {
+            const std::string* text = value("a scene name");
+            if (text == nullptr) {
+                return result;
+            }
+            options.scene = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -83,12 +89,13 @@ std::string Usage(const std::string& aProgram) {
            "\n"
            "Options:\n"
            "  --help            show this text and exit\n"
-           "  --headless        run without a window, at a fixed 1/60 s frame, as fast as "
-           "possible\n"
+           "  --headless        no window: fixed 1/60 s frames, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
-           "                    (default: $XDG_DATA_HOME/korvel-ball)\n"
+           "                    (default: $XDG_DATA_HOME/korvel-ball, else\n"
+           "                    ~/.local/share/korvel-ball; created when missing)\n"
+           "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
            "                    ErrorsAndWarnings or Errors\n";
 }

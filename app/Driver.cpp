@@ -7,7 +7,12 @@
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/PlatformTypes.h"
+#include "platform/resources/SceneFiles.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Store.h"
 #include "platform/time/Time.h"
 
 namespace App {
@@ -16,6 +21,33 @@ namespace {
 std::atomic<bool> g_stop{false};
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr float TARGET_FRAME_RATE = 60.0f;
+
+/// The data directory (created when missing) and the store in it.
+std::string StartStore(const Options& aOptions) {
+    const auto folder = Platform::DataDirectory::Resolve(aOptions.dataDir);
+    if (std::string problem = Platform::DataDirectory::Prepare(folder); !problem.empty()) {
+        return problem;
+    }
+    std::string problem;
+    Platform::Store::Open(folder, &problem);
+    return problem;
+}
+
+/// The scene file asked for, or an empty main scene.
+std::string OpenFirstScene(const Options& aOptions) {
+    if (aOptions.scene.empty()) {
+        Platform::SceneManager::CreateScene("Main");
+        return {};
+    }
+    if (!Platform::SceneFiles::Exists(aOptions.scene)) {
+        return Platform::SceneFiles::PathOf(aOptions.scene).string() + ": the file does not exist";
+    }
+    // A bad file has been reported with its place and problem by now.
+    if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
+        return "the scene `" + aOptions.scene + "` was not opened";
+    }
+    return {};
+}
 }  // namespace
 
 void RequestStop() {
@@ -28,12 +60,20 @@ RunSummary Run(const Options& aOptions) {
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
-    Platform::SceneManager::CreateScene("Main");
+    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
+    RunSummary summary;
+    if (std::string problem = StartStore(aOptions); !problem.empty()) {
+        summary.error = problem;
+        return summary;
+    }
+    if (std::string problem = OpenFirstScene(aOptions); !problem.empty()) {
+        summary.error = problem;
+        return summary;
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    RunSummary summary;
     while (!g_stop && (!aOptions.frames || summary.frames < *aOptions.frames)) {
         if (aOptions.headless) {
             Platform::FrameLoop::RunFrame(HEADLESS_FRAME);
@@ -46,6 +86,8 @@ RunSummary Run(const Options& aOptions) {
         ++summary.frames;
     }
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
+    Platform::Store::Save();  // what was written and not yet saved is kept too
+    Platform::Store::Close();
     return summary;
 }
 

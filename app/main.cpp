@@ -7,14 +7,18 @@
 #include "app/Driver.h"
 
 namespace {
-void OnSignal(int) { App::RequestStop(); }
+void OnSignal(int) {
+    App::RequestStop();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "korvel-ball";
-    const App::ParseResult parsed = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const App::ParseResult parsed =
+        App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.error.c_str(), App::Usage(program).c_str());
+        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.error.c_str(),
+                     App::Usage(program).c_str());
         return 2;
     }
     if (parsed.options.help) {
@@ -25,6 +29,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     const App::RunSummary summary = App::Run(parsed.options);
+    if (!summary.error.empty()) {
+        std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
+        return 1;
+    }
     std::printf("Ran %llu frames, %.3f s of simulated time.\n",
                 static_cast<unsigned long long>(summary.frames), summary.simulatedSeconds);
     return 0;

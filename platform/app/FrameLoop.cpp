@@ -74,7 +74,9 @@ void FrameLoop::RunFrame(float aUnscaledSeconds) {
     RunHooks(Stage::Render);
 }
 
-int FrameLoop::StepsLastFrame() { return g_stepsLastFrame; }
+int FrameLoop::StepsLastFrame() {
+    return g_stepsLastFrame;
+}
 
 void FrameLoop::Reset() {
     g_hooks.clear();

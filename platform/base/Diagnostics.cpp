@@ -18,8 +18,14 @@ void Emit(Diagnostics::Level aLevel, std::string_view aMessage) {
 }
 }  // namespace
 
-void Diagnostics::Warning(std::string_view aMessage) { Emit(Level::Warning, aMessage); }
-void Diagnostics::Error(std::string_view aMessage) { Emit(Level::Error, aMessage); }
-void Diagnostics::SetSink(Sink aSink) { g_sink = std::move(aSink); }
+void Diagnostics::Warning(std::string_view aMessage) {
+    Emit(Level::Warning, aMessage);
+}
+void Diagnostics::Error(std::string_view aMessage) {
+    Emit(Level::Error, aMessage);
+}
+void Diagnostics::SetSink(Sink aSink) {
+    g_sink = std::move(aSink);
+}
 
 }  // namespace Platform

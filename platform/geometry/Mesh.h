@@ -24,9 +24,9 @@ class Mesh {
 public:
     std::string name;
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // empty or one per position
-    std::vector<glm::vec2> uvs;      // empty or one per position
-    std::vector<glm::vec4> colors;   // empty or one per position
+    std::vector<glm::vec3> normals;                     // empty or one per position
+    std::vector<glm::vec2> uvs;                         // empty or one per position
+    std::vector<glm::vec4> colors;                      // empty or one per position
     std::vector<std::vector<std::uint32_t>> submeshes;  // 3 indices per triangle
 
     [[nodiscard]] std::uint64_t Version() const { return _version; }

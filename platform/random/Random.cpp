@@ -52,14 +52,16 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float aMin, float aMax) { return aMin + (aMax - aMin) * Value(); }
+float Random::Range(float aMin, float aMax) {
+    return aMin + (aMax - aMin) * Value();
+}
 
 int Random::Range(int aMin, int aMaxExclusive) {
     if (aMaxExclusive <= aMin) {
         return aMin;
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(
-        static_cast<std::int64_t>(aMaxExclusive) - static_cast<std::int64_t>(aMin));
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(aMaxExclusive) -
+                                                          static_cast<std::int64_t>(aMin));
     return aMin + static_cast<int>((static_cast<std::uint64_t>(NextUInt()) * span) >> 32);
 }
 

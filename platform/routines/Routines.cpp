@@ -175,7 +175,9 @@ Routine::~Routine() {
     }
 }
 
-Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{Release()}; }
+Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{Release()};
+}
 
 namespace {
 void BeginWait(Routine::Handle aHandle, RoutineWait aWait) {
@@ -212,11 +214,13 @@ void NextFrame::await_suspend(Routine::Handle aHandle) const {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle aHandle) const {
-    BeginWait(aHandle, {RoutineWait::Kind::ScaledSeconds, Time::TimeSinceStart() + seconds, {}, {}});
+    BeginWait(aHandle,
+              {RoutineWait::Kind::ScaledSeconds, Time::TimeSinceStart() + seconds, {}, {}});
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle aHandle) const {
-    BeginWait(aHandle, {RoutineWait::Kind::RealtimeSeconds, Time::UnscaledTime() + seconds, {}, {}});
+    BeginWait(aHandle,
+              {RoutineWait::Kind::RealtimeSeconds, Time::UnscaledTime() + seconds, {}, {}});
 }
 
 void WaitUntil::await_suspend(Routine::Handle aHandle) {

@@ -12,7 +12,7 @@ namespace Platform {
 struct RoutineState {
     Routine::Handle handle;
     Ref<Component> owner;
-    std::uint64_t waitFrame = 0;  // frame in which the current wait began
+    std::uint64_t waitFrame = 0;       // frame in which the current wait began
     RoutineState* awaiting = nullptr;  // the parent that waits for this one to finish
     bool stopped = false;
     bool finished = false;

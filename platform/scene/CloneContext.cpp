@@ -10,11 +10,17 @@ namespace {
 CloneContext* g_current = nullptr;
 }
 
-CloneContext::CloneContext() : _outer(g_current) { g_current = this; }
+CloneContext::CloneContext() : _outer(g_current) {
+    g_current = this;
+}
 
-CloneContext::~CloneContext() { g_current = _outer; }
+CloneContext::~CloneContext() {
+    g_current = _outer;
+}
 
-CloneContext* CloneContext::Current() { return g_current; }
+CloneContext* CloneContext::Current() {
+    return g_current;
+}
 
 void CloneContext::Map(const Trackable& aOriginal, Trackable& aClone) {
     _clones[&aOriginal] = &aClone;

@@ -12,7 +12,9 @@ Component::~Component() {
     Lifecycle::Forget(*this);
 }
 
-Platform::Transform& Component::Transform() const { return _object->Transform(); }
+Platform::Transform& Component::Transform() const {
+    return _object->Transform();
+}
 
 void Component::Enabled(bool aEnabled) {
     if (_enabled == aEnabled) {
@@ -35,6 +37,8 @@ void Component::StopRoutine(const RoutineHandle& aHandle) {
     }
 }
 
-void Component::StopAllRoutines() { Routines::StopAll(*this); }
+void Component::StopAllRoutines() {
+    Routines::StopAll(*this);
+}
 
 }  // namespace Platform

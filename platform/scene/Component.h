@@ -45,7 +45,9 @@ public:
     template <class T>
     [[nodiscard]] T* Get() const;
     template <class T>
-    [[nodiscard]] bool Has() const { return Get<T>() != nullptr; }
+    [[nodiscard]] bool Has() const {
+        return Get<T>() != nullptr;
+    }
 
     /// Starts a routine on this component and runs it to its first wait.
     RoutineHandle StartRoutine(Routine aRoutine);

@@ -5,8 +5,8 @@ namespace Platform {
 namespace {
 // Layers 0-5 follow the usual engine defaults; 8 and up are the game's.
 constexpr std::array<std::string_view, Layers::COUNT> LAYER_NAMES = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Curve",   "Enemy",         "Glass",          "BallPlane",
+    "Default", "TransparentFX", "Ignore Raycast", "",      "Water",     "UI", "",
+    "",        "Curve",         "Enemy",          "Glass", "BallPlane",
 };
 }  // namespace
 

@@ -46,15 +46,16 @@ public:
     Ref(T* aTarget) : RefBase(ToBase(aTarget)) {}
     Ref(T& aTarget) : RefBase(ToBase(&aTarget)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& aOther) : RefBase(aOther) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& aOther) : RefBase(aOther) {}
 
     [[nodiscard]] T* Get() const { return static_cast<T*>(Target()); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    friend bool operator==(const Ref& aLeft, const Ref& aRight) { return aLeft.Get() == aRight.Get(); }
+    friend bool operator==(const Ref& aLeft, const Ref& aRight) {
+        return aLeft.Get() == aRight.Get();
+    }
     friend bool operator==(const Ref& aLeft, const T* aRight) { return aLeft.Get() == aRight; }
     friend bool operator==(const Ref& aLeft, std::nullptr_t) { return aLeft.Get() == nullptr; }
 

@@ -108,10 +108,13 @@ void SceneManager::SetSceneProvider(std::function<SceneBuilder(std::string_view)
     g_provider = std::move(aProvider);
 }
 
-bool SceneManager::CanLoad(std::string_view aName) { return static_cast<bool>(FindBuilder(aName)); }
+bool SceneManager::CanLoad(std::string_view aName) {
+    return static_cast<bool>(FindBuilder(aName));
+}
 
 Scene& SceneManager::CreateScene(std::string aName) {
-    return Activate(aName, [](Scene&) {}, LoadSceneMode::Additive);
+    return Activate(
+        aName, [](Scene&) {}, LoadSceneMode::Additive);
 }
 
 Scene* SceneManager::LoadScene(std::string_view aName, LoadSceneMode aMode) {
@@ -132,7 +135,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view aN
     }
     auto handle = std::make_shared<AsyncOperation>();
     handle->_priority = g_priority;
-    g_operations.push_back({Operation::Kind::Load, std::string(aName), aMode, std::move(builder), handle, 0});
+    g_operations.push_back(
+        {Operation::Kind::Load, std::string(aName), aMode, std::move(builder), handle, 0});
     return handle;
 }
 
@@ -143,7 +147,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     }
     auto handle = std::make_shared<AsyncOperation>();
     handle->_priority = g_priority;
-    g_operations.push_back({Operation::Kind::Unload, std::string(aName), LoadSceneMode::Additive, {}, handle, 0});
+    g_operations.push_back(
+        {Operation::Kind::Unload, std::string(aName), LoadSceneMode::Additive, {}, handle, 0});
     return handle;
 }
 
@@ -201,7 +206,9 @@ void SceneManager::Advance() {
     g_operations = std::move(pending);
 }
 
-Scene* SceneManager::GetActiveScene() { return g_active; }
+Scene* SceneManager::GetActiveScene() {
+    return g_active;
+}
 
 bool SceneManager::SetActiveScene(Scene& aScene) {
     if (!aScene.IsLoaded()) {
@@ -235,8 +242,12 @@ Scene* SceneManager::GetSceneByName(std::string_view aName) {
     return nullptr;
 }
 
-ThreadPriority SceneManager::BackgroundLoadingPriority() { return g_priority; }
-void SceneManager::BackgroundLoadingPriority(ThreadPriority aPriority) { g_priority = aPriority; }
+ThreadPriority SceneManager::BackgroundLoadingPriority() {
+    return g_priority;
+}
+void SceneManager::BackgroundLoadingPriority(ThreadPriority aPriority) {
+    g_priority = aPriority;
+}
 
 void SceneManager::Reset() {
     g_operations.clear();

@@ -10,6 +10,8 @@ Trackable::Trackable() : _instanceId(g_nextInstanceId++), _life(std::make_shared
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 
-Trackable::~Trackable() { _life->alive = false; }
+Trackable::~Trackable() {
+    _life->alive = false;
+}
 
 }  // namespace Platform

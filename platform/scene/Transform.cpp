@@ -26,7 +26,9 @@ float WrapDegrees(float aDegrees) {
 
 // Hierarchy ----------------------------------------------------------------------------
 
-Transform& Transform::GetChild(int aIndex) const { return _children.at(aIndex)->Transform(); }
+Transform& Transform::GetChild(int aIndex) const {
+    return _children.at(aIndex)->Transform();
+}
 
 std::vector<std::unique_ptr<SceneObject>>* Transform::SiblingList() const {
     if (_parent != nullptr) {
@@ -64,7 +66,9 @@ void Transform::SetSiblingIndex(int aIndex) {
     list->insert(list->begin() + to, std::move(moved));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view aPath) const {
     const Transform* at = this;
@@ -157,8 +161,12 @@ void Transform::SetParent(Transform* aParent, bool aWorldPositionStays) {
 
 // Placement ----------------------------------------------------------------------------
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::LocalEulerAngles(const glm::vec3& aDegrees) { _localRotation = EulerToQuat(aDegrees); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(_localRotation);
+}
+void Transform::LocalEulerAngles(const glm::vec3& aDegrees) {
+    _localRotation = EulerToQuat(aDegrees);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
@@ -170,7 +178,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::Position() const {
     return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
@@ -190,8 +200,12 @@ void Transform::Rotation(const glm::quat& aValue) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * aValue : aValue);
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::EulerAngles(const glm::vec3& aDegrees) { Rotation(EulerToQuat(aDegrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::EulerAngles(const glm::vec3& aDegrees) {
+    Rotation(EulerToQuat(aDegrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
     return _parent ? _parent->LossyScale() * _localScale : _localScale;
@@ -210,7 +224,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& aLocal) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& aWorld) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(aWorld, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& aLocal) const { return Rotation() * aLocal; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& aLocal) const {
+    return Rotation() * aLocal;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& aWorld) const {
     return glm::inverse(Rotation()) * aWorld;
 }
@@ -293,7 +309,8 @@ glm::vec3 QuatToEuler(const glm::quat& aRotation) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
+            WrapDegrees(glm::degrees(z))};
 }
 
 }  // namespace Platform

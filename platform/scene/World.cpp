@@ -191,7 +191,9 @@ void World::Destroy(Component& aComponent, float aDelay) {
     g_doomedComponents.push_back({Ref<Component>(aComponent), due});
 }
 
-void World::DestroyImmediate(SceneObject& aObject) { DestroyNow(aObject); }
+void World::DestroyImmediate(SceneObject& aObject) {
+    DestroyNow(aObject);
+}
 
 SceneObject* World::Find(std::string_view aNameOrPath) {
     if (aNameOrPath.find('/') != std::string_view::npos) {

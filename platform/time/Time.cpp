@@ -23,21 +23,41 @@ Clocks g_clocks;
 float Time::DeltaTime() {
     return g_clocks.inFixedStep ? g_clocks.fixedDeltaTime : g_clocks.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return g_clocks.unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return g_clocks.fixedDeltaTime; }
+float Time::UnscaledDeltaTime() {
+    return g_clocks.unscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return g_clocks.fixedDeltaTime;
+}
 void Time::FixedDeltaTime(float aSeconds) {
     if (aSeconds > 0.0f) {
         g_clocks.fixedDeltaTime = aSeconds;
     }
 }
-float Time::TimeScale() { return g_clocks.timeScale; }
-void Time::TimeScale(float aScale) { g_clocks.timeScale = std::max(0.0f, aScale); }
-double Time::TimeSinceStart() { return g_clocks.inFixedStep ? g_clocks.fixedTime : g_clocks.time; }
-double Time::UnscaledTime() { return g_clocks.unscaledTime; }
-double Time::FixedTime() { return g_clocks.fixedTime; }
-double Time::TimeSinceLevelLoad() { return g_clocks.time - g_clocks.levelLoadTime; }
-std::uint64_t Time::FrameCount() { return g_clocks.frameCount; }
-bool Time::InFixedTimeStep() { return g_clocks.inFixedStep; }
+float Time::TimeScale() {
+    return g_clocks.timeScale;
+}
+void Time::TimeScale(float aScale) {
+    g_clocks.timeScale = std::max(0.0f, aScale);
+}
+double Time::TimeSinceStart() {
+    return g_clocks.inFixedStep ? g_clocks.fixedTime : g_clocks.time;
+}
+double Time::UnscaledTime() {
+    return g_clocks.unscaledTime;
+}
+double Time::FixedTime() {
+    return g_clocks.fixedTime;
+}
+double Time::TimeSinceLevelLoad() {
+    return g_clocks.time - g_clocks.levelLoadTime;
+}
+std::uint64_t Time::FrameCount() {
+    return g_clocks.frameCount;
+}
+bool Time::InFixedTimeStep() {
+    return g_clocks.inFixedStep;
+}
 
 void Time::BeginFrame(float aUnscaledSeconds) {
     const float unscaled = std::max(0.0f, aUnscaledSeconds);
@@ -53,10 +73,16 @@ void Time::BeginFixedStep() {
     g_clocks.inFixedStep = true;
 }
 
-void Time::EndFixedStep() { g_clocks.inFixedStep = false; }
+void Time::EndFixedStep() {
+    g_clocks.inFixedStep = false;
+}
 
-void Time::MarkLevelLoaded() { g_clocks.levelLoadTime = g_clocks.time; }
+void Time::MarkLevelLoaded() {
+    g_clocks.levelLoadTime = g_clocks.time;
+}
 
-void Time::Reset() { g_clocks = Clocks{}; }
+void Time::Reset() {
+    g_clocks = Clocks{};
+}
 
 }  // namespace Platform

@@ -11,7 +11,9 @@ TestWorld::TestWorld(std::uint64_t aSeed) {
     _scene = &Platform::SceneManager::CreateScene("Test");
 }
 
-TestWorld::~TestWorld() { Platform::ResetRuntime(); }
+TestWorld::~TestWorld() {
+    Platform::ResetRuntime();
+}
 
 Platform::SceneObject& TestWorld::Create(std::string aName, Platform::Transform* aParent) {
     if (aParent != nullptr) {

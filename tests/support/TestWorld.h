@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/World.h"

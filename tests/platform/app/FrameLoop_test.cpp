@@ -78,21 +78,24 @@ TEST_F(FrameLoopTest, StagesRunInOrderAndFixedStepsSeeThePhysicsStep) {
         log.push_back(std::string("Physics:") + (Time::InFixedTimeStep() ? "in" : "out"));
     });
     FrameLoop::AddHook(FrameLoop::Stage::Tweens, [&] { log.push_back("Tweens"); });
-    FrameLoop::HookId render = FrameLoop::AddHook(FrameLoop::Stage::Render, [&] { log.push_back("Render"); });
+    FrameLoop::HookId render =
+        FrameLoop::AddHook(FrameLoop::Stage::Render, [&] { log.push_back("Render"); });
     world.Create("Probe").AddComponent<PhaseProbe>(log);
 
     FrameLoop::RunFrame(0.025f);
     FrameLoop::RunFrame(0.025f);
     const std::vector<std::string> expected = {
-        "Input", "Fixed:0.020000", "Physics:in", "Update:0.025000", "Tweens", "Late", "Render",
-        "Input", "Fixed:0.020000", "Physics:in", "Update:0.025000", "Routine", "Tweens", "Late", "Render",
+        "Input",  "Fixed:0.020000", "Physics:in", "Update:0.025000", "Tweens",  "Late",   "Render",
+        "Input",  "Fixed:0.020000", "Physics:in", "Update:0.025000", "Routine", "Tweens", "Late",
+        "Render",
     };
     EXPECT_EQ(log, expected);
 
     FrameLoop::RemoveHook(render);
     log.clear();
     FrameLoop::RunFrame(0.005f);  // no physics step due
-    EXPECT_EQ(log, (std::vector<std::string>{"Input", "Update:0.005000", "Routine", "Tweens", "Late"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Input", "Update:0.005000", "Routine", "Tweens", "Late"}));
 }
 
 TEST_F(FrameLoopTest, ClocksAdvance) {

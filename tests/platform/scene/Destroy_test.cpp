@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/World.h"
 #include "platform/scene/Probe.h"
+#include "platform/scene/World.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -37,7 +37,8 @@ TEST_F(DestroyTest, ObjectGoesAtTheEndOfTheFrameAndIsFoundUntilThen) {
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(World::Find("Doomed"), nullptr);
     // LateUpdate still ran in the frame of the request; disable then destroy at its end.
-    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
+    EXPECT_EQ(calls.Joined(),
+              "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
 }
 
 TEST_F(DestroyTest, DestroyingAnObjectTakesItsSubtreeAndStopsItsUpdates) {
@@ -91,7 +92,8 @@ TEST_F(DestroyTest, DestroyingTwiceIsHarmless) {
     World::Destroy(object);
     World::Destroy(object);
     world.Step();
-    EXPECT_EQ(calls.Joined(), "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
+    EXPECT_EQ(calls.Joined(),
+              "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Layers.h"
-#include "platform/scene/World.h"
 #include "platform/scene/Probe.h"
+#include "platform/scene/World.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -14,9 +14,9 @@ class Spring : public Cloneable<Spring> {
 public:
     float stiffness = 1.0f;
     std::vector<int> notches;
-    Ref<SceneObject> tip;         // inside the tree: follows the clone
-    Ref<SceneObject> anchor;      // outside the tree: stays
-    Ref<Spring> partner;          // a component inside the tree
+    Ref<SceneObject> tip;     // inside the tree: follows the clone
+    Ref<SceneObject> anchor;  // outside the tree: stays
+    Ref<Spring> partner;      // a component inside the tree
     int awakeCount = 0;
     void Awake() override { ++awakeCount; }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/World.h"
 #include "platform/scene/Probe.h"
+#include "platform/scene/World.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;

@@ -10,7 +10,8 @@ namespace TestSupport {
 /// A component that writes each lifecycle call as "<label>.<Call>" to a recorder.
 class Probe : public Platform::Cloneable<Probe> {
 public:
-    Probe(Recorder& aRecorder, std::string aLabel) : _recorder(&aRecorder), label(std::move(aLabel)) {}
+    Probe(Recorder& aRecorder, std::string aLabel)
+        : _recorder(&aRecorder), label(std::move(aLabel)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Diagnostics.h"
-#include "platform/scene/World.h"
 #include "platform/scene/Probe.h"
+#include "platform/scene/World.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -14,9 +14,11 @@ protected:
     void SetUp() override {
         SceneManager::RegisterScene("Level1", [this](Scene& aScene) {
             SceneObject& stage = aScene.CreateObject("Stage");
-            World::Create("Ball", &stage.Transform()).AddComponent<TestSupport::Probe>(calls, "ball");
+            World::Create("Ball", &stage.Transform())
+                .AddComponent<TestSupport::Probe>(calls, "ball");
         });
-        Diagnostics::SetSink([this](Diagnostics::Level, std::string_view aText) { errors.Add(std::string(aText)); });
+        Diagnostics::SetSink(
+            [this](Diagnostics::Level, std::string_view aText) { errors.Add(std::string(aText)); });
     }
     void TearDown() override { Diagnostics::SetSink({}); }
     TestSupport::Recorder calls;

@@ -13,9 +13,9 @@ namespace {
     if (glm::all(glm::epsilonEqual(aActual, aExpected, aTolerance))) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << aActual.x << ", " << aActual.y << ", "
-                                         << aActual.z << ") is not (" << aExpected.x << ", "
-                                         << aExpected.y << ", " << aExpected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << aActual.x << ", " << aActual.y << ", " << aActual.z << ") is not ("
+           << aExpected.x << ", " << aExpected.y << ", " << aExpected.z << ")";
 }
 
 class TransformTest : public TestSupport::WorldTest {};
@@ -96,7 +96,8 @@ TEST(EulerAngles, RoundTripTable) {
     };
     for (const glm::vec3& degrees : cases) {
         const glm::quat q = EulerToQuat(degrees);
-        EXPECT_TRUE(Near(QuatToEuler(q), degrees, 1e-2f)) << degrees.x << " " << degrees.y << " " << degrees.z;
+        EXPECT_TRUE(Near(QuatToEuler(q), degrees, 1e-2f))
+            << degrees.x << " " << degrees.y << " " << degrees.z;
     }
     // Pitch is applied before yaw: pitching -90 points forward up, and yaw keeps it there.
     const glm::quat yawPitch = EulerToQuat({-90, 90, 0});
