@@ -94,6 +94,7 @@ struct State {
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
     InputEventHandler inputHandler;
+    bool quitRequested = false;
     std::function<void(const Image&)> captureReceiver;
     RenderSettings settings;
     FrameStats stats;
@@ -290,6 +291,10 @@ void Graphics::SetInputHandler(InputEventHandler aHandler) {
     S().inputHandler = std::move(aHandler);
 }
 
+bool Graphics::QuitRequested() {
+    return S().quitRequested;
+}
+
 void Graphics::RenderFrame() {
     State& s = S();
     DrawFrame();
@@ -313,6 +318,12 @@ std::optional<Image> Graphics::RenderToImage() {
     }
     DrawFrame();
     return ReadBack();
+}
+
+void Graphics::Finish() {
+    if (HasGL()) {
+        glFinish();
+    }
 }
 
 void Graphics::CaptureNextFrame(std::function<void(const Image&)> aReceiver) {
@@ -370,6 +381,8 @@ void Graphics::InstallHooks() {
             s.window->PumpEvents([&s](const InputEvent& aEvent) {
                 if (aEvent.kind == InputEvent::Kind::Resize) {
                     Surface::Resize(aEvent.size.x, aEvent.size.y);
+                } else if (aEvent.kind == InputEvent::Kind::Quit) {
+                    s.quitRequested = true;
                 }
                 if (s.inputHandler) {
                     s.inputHandler(aEvent);
@@ -392,6 +405,7 @@ void Graphics::InstallHooks() {
 void Graphics::Reset() {
     State& s = S();
     s.captureReceiver = nullptr;
+    s.quitRequested = false;
     s.stats = {};
     s.settings = {};
     ReleaseTemporaries();

@@ -16,8 +16,8 @@ class Material;
 
 /// Look of the lit surfaces, shared by every camera.
 struct RenderSettings {
-    glm::vec3 ambientSky{0.50f, 0.53f, 0.60f};
-    glm::vec3 ambientGround{0.26f, 0.24f, 0.24f};
+    glm::vec3 ambientSky{0.40f, 0.43f, 0.50f};
+    glm::vec3 ambientGround{0.20f, 0.18f, 0.18f};
     float rim = 0.35f;
     /// Reflection strength while a reflection probe is live.
     float reflection = 0.6f;
@@ -52,12 +52,16 @@ public:
 
     /// Receives the window's device events (the input layer installs it).
     static void SetInputHandler(InputEventHandler aHandler);
+    /// The window has been closed by the player.
+    [[nodiscard]] static bool QuitRequested();
 
     /// Draws every camera and shows the frame. The `Render` stage calls it.
     static void RenderFrame();
     /// Draws every camera and reads the picture back instead of showing it; nothing
     /// without GL.
     [[nodiscard]] static std::optional<Image> RenderToImage();
+    /// Waits until the GPU has finished the frames drawn so far (benchmarks time this).
+    static void Finish();
     /// `aReceiver` gets the picture of the next frame drawn (one-shot).
     static void CaptureNextFrame(std::function<void(const Image&)> aReceiver);
 

@@ -30,9 +30,12 @@ void RequestContext(int aSamples) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
+    // The driver must be chosen before the video subsystem starts; a visible window
+    // takes the default (or $SDL_VIDEODRIVER) even after an offscreen run.
     if (aSettings.mode == Mode::Offscreen) {
-        // Must be chosen before the video subsystem starts.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         aError = std::string("cannot start SDL video: ") + SDL_GetError();
