@@ -7,6 +7,7 @@
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
 #include "platform/resources/SceneFiles.h"
@@ -74,7 +75,8 @@ RunSummary Run(const Options& aOptions) {
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    while (!g_stop && (!aOptions.frames || summary.frames < *aOptions.frames)) {
+    while (!g_stop && !Platform::Input::QuitRequested() &&
+           (!aOptions.frames || summary.frames < *aOptions.frames)) {
         if (aOptions.headless) {
             Platform::FrameLoop::RunFrame(HEADLESS_FRAME);
         } else {

@@ -3,8 +3,8 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/random/Random.h"
-#include "platform/resources/Resources.h"
 #include "platform/render/Graphics.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/store/Store.h"
 #include "platform/time/Time.h"
@@ -22,8 +22,8 @@ void ResetRuntime(std::uint64_t aSeed) {
     Random::Seed(aSeed);
     Resources::Reset();
     Store::Reset();
-    Input::Reset();  // after the frame loop's reset: it installs a hook
     Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
+    Input::Reset();     // after Graphics::Reset: applies the events the window pumped
 }
 
 }  // namespace Platform
