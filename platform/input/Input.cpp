@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/input/WindowInput.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiInput.h"
 
 namespace Platform {
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int DEFAULT_WIDTH = 414;
 constexpr int DEFAULT_HEIGHT = 896;
 constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+constexpr int NO_FINGER = -1000000;
 
 struct State {
     std::vector<DeviceEvent> queue;
@@ -31,6 +34,10 @@ struct State {
     int height = DEFAULT_HEIGHT;
     std::shared_ptr<InputSource> source;
     double sourceStart = 0.0;
+    // The finger that stands in for the primary pointer (the first one down while the
+    // pointer was up), as on a phone; none while NO_FINGER.
+    int primaryFinger = NO_FINGER;
+    bool quitRequested = false;
 };
 State g_state;
 
@@ -47,25 +54,67 @@ bool KeyInRange(Key aKey) {
     return aKey > Key::Unknown && static_cast<std::size_t>(aKey) < KEY_COUNT;
 }
 
-void Apply(const DeviceEvent& aEvent) {
+void PressPointer(glm::vec2 aPosition) {
+    g_state.position = aPosition;
+    if (!g_state.pressed) {
+        g_state.pressed = true;
+        g_state.down = true;
+    }
+}
+
+void ReleasePointer(glm::vec2 aPosition) {
+    g_state.position = aPosition;
+    if (g_state.pressed) {
+        g_state.pressed = false;
+        g_state.up = true;
+    }
+}
+
+/// The widget toolkit hears the same pointer and fingers, in the same order.
+void ForwardToUi(const DeviceEvent& aEvent) {
     using Type = DeviceEvent::Type;
     switch (aEvent.type) {
         case Type::PointerDown:
-            g_state.position = aEvent.position;
-            if (!g_state.pressed) {
-                g_state.pressed = true;
-                g_state.down = true;
-            }
+            UiInput::PointerDown(UiInput::MOUSE_ID, aEvent.position);
+            break;
+        case Type::PointerMove:
+            UiInput::PointerMove(UiInput::MOUSE_ID, aEvent.position);
+            break;
+        case Type::PointerUp:
+            UiInput::PointerUp(UiInput::MOUSE_ID, aEvent.position);
+            break;
+        case Type::TouchDown:
+            UiInput::PointerDown(aEvent.touchId, aEvent.position);
+            break;
+        case Type::TouchMove:
+            UiInput::PointerMove(aEvent.touchId, aEvent.position);
+            break;
+        case Type::TouchUp:
+        case Type::TouchCancel:
+            UiInput::PointerUp(aEvent.touchId, aEvent.position);
+            break;
+        case Type::ScreenSize:
+            UiInput::SetScreenSize(static_cast<int>(aEvent.position.x),
+                                   static_cast<int>(aEvent.position.y));
+            break;
+        case Type::KeyDown:
+        case Type::KeyUp:
+            break;
+    }
+}
+
+void Apply(const DeviceEvent& aEvent) {
+    using Type = DeviceEvent::Type;
+    ForwardToUi(aEvent);
+    switch (aEvent.type) {
+        case Type::PointerDown:
+            PressPointer(aEvent.position);
             break;
         case Type::PointerMove:
             g_state.position = aEvent.position;
             break;
         case Type::PointerUp:
-            g_state.position = aEvent.position;
-            if (g_state.pressed) {
-                g_state.pressed = false;
-                g_state.up = true;
-            }
+            ReleasePointer(aEvent.position);
             break;
         case Type::TouchDown:
             if (Touch* touch = FindTouch(aEvent.touchId)) {
@@ -73,6 +122,10 @@ void Apply(const DeviceEvent& aEvent) {
             } else {
                 g_state.touches.push_back(
                     {aEvent.touchId, aEvent.position, glm::vec2(0.0f), TouchPhase::Began});
+                if (g_state.primaryFinger == NO_FINGER && !g_state.pressed) {
+                    g_state.primaryFinger = aEvent.touchId;
+                    PressPointer(aEvent.position);
+                }
             }
             break;
         case Type::TouchMove:
@@ -83,6 +136,9 @@ void Apply(const DeviceEvent& aEvent) {
                     touch->phase = TouchPhase::Moved;
                 }
             }
+            if (aEvent.touchId == g_state.primaryFinger) {
+                g_state.position = aEvent.position;
+            }
             break;
         case Type::TouchUp:
         case Type::TouchCancel:
@@ -91,6 +147,10 @@ void Apply(const DeviceEvent& aEvent) {
                 touch->position = aEvent.position;
                 touch->phase =
                     aEvent.type == Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            }
+            if (aEvent.touchId == g_state.primaryFinger) {
+                g_state.primaryFinger = NO_FINGER;
+                ReleasePointer(aEvent.position);
             }
             break;
         case Type::KeyDown:
@@ -201,8 +261,17 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::QuitRequested() {
+    return g_state.quitRequested;
+}
+
+void Input::RequestQuit() {
+    g_state.quitRequested = true;
+}
+
 void Input::Reset() {
     g_state = State{};
+    ConnectWindowInput();
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, &Input::BeginFrame);
 }
 
