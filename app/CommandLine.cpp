@@ -60,6 +60,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.screenshotDir = *text;
+        } else if (arg == "--verbosity") {
+            const std::string* text = value("a level");
+            if (text == nullptr) {
+                return result;
+            }
+            options.verbosity = Korvel::Core::ParseVerbosity(*text);
+            if (!options.verbosity) {
+                result.error =
+                    "--verbosity needs one of None, Verbose, Normal, "
+                    "ErrorsAndWarnings, Errors, not '" +
+                    *text + "'";
+                return result;
+            }
+        } else if (arg == "--scene") {
+            const std::string* text = value("a scene name");
+            if (text == nullptr) {
+                return result;
+            }
+            options.scene = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -80,7 +99,11 @@ std::string Usage(const std::string& aProgram) {
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
-           "                    (default: $XDG_DATA_HOME/korvel-ball)\n"
+           "                    (default: $XDG_DATA_HOME/korvel-ball, else\n"
+           "                    ~/.local/share/korvel-ball; created when missing)\n"
+           "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
+           "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
+           "                    ErrorsAndWarnings or Errors\n"
            "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
            "                    play, and the last (offscreen when --headless)\n";
 }

@@ -7,6 +7,11 @@ namespace Platform {
 /// Priority of background loading handed to scene operations.
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
+template <class E>
+class EnumNames;
+/// Value names for content files ("Low", "BelowNormal", "Normal", "High").
+void DescribeEnum(EnumNames<ThreadPriority>& aNames);
+
 /// Progress of an asynchronous scene load or unload.
 ///
 /// A load moves to 0.9 once its content is ready and waits there while activation is held

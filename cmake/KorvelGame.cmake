@@ -1,0 +1,23 @@
+# korvel_game: the folders template/ and gameplay/, each made of part folders that add
+# their sources with target_sources(korvel_game PRIVATE ...).
+set(korvel_game_parts "")
+foreach(folder IN ITEMS template gameplay)
+  foreach(part IN ITEMS game levels ui services systems nodes skills level visuals)
+    if(EXISTS "${PROJECT_SOURCE_DIR}/${folder}/${part}/CMakeLists.txt")
+      list(APPEND korvel_game_parts "${folder}/${part}")
+    endif()
+  endforeach()
+endforeach()
+
+if(korvel_game_parts)
+  add_library(korvel_game STATIC)
+  target_include_directories(korvel_game PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(korvel_game PUBLIC korvel_core korvel_platform)
+  if(TARGET korvel_framework)
+    target_link_libraries(korvel_game PUBLIC korvel_framework)
+  endif()
+  korvel_target_defaults(korvel_game)
+  foreach(part IN LISTS korvel_game_parts)
+    add_subdirectory("${PROJECT_SOURCE_DIR}/${part}" "${PROJECT_BINARY_DIR}/${part}")
+  endforeach()
+endif()

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/engine/Event.h"
+#include "core/engine/OrderedList.h"
+
+namespace Korvel::Core {
+
+/// The nodes of one node type, in insertion order, as published by its family.
+///
+/// Locking defers changes: `Add` and `Remove` made while locked are queued and replayed
+/// in order by the unlock that brings the lock depth back to 0. The added event is
+/// raised before a node enters the list, the removed event before it leaves, so a
+/// removed-handler still finds the node in the list with its slots set.
+template <class T>
+class KorNodeList {
+public:
+    using NodeChangeDelegate = Delegate<void(T& aNode)>;
+    enum class PendingChange { Add = 0, Remove = 1 };
+
+    Event<T&> EventNodeAdded;
+    Event<T&> EventNodeRemoved;
+
+    KorNodeList() = default;
+    KorNodeList(const KorNodeList&) = delete;
+    KorNodeList& operator=(const KorNodeList&) = delete;
+
+    [[nodiscard]] int Count() const { return _nodes.Count(); }
+    [[nodiscard]] bool IsLocked() const { return _lockCount > 0; }
+
+    /// The node at `aIndex`; throws `std::out_of_range` outside 0 .. Count() - 1.
+    [[nodiscard]] T& operator[](int aIndex) const { return *_nodes.AtChecked(aIndex); }
+    [[nodiscard]] T& Item(int aIndex) const { return *_nodes.AtChecked(aIndex); }
+    /// As `Item` without the range check, for walks that keep the index in range.
+    [[nodiscard]] T& NodeAt(int aIndex) const { return *_nodes.At(aIndex); }
+
+    void Add(T& aNode) {
+        if (IsLocked()) {
+            _pending.emplace_back(&aNode, PendingChange::Add);
+            return;
+        }
+        if (EventNodeAdded.HasListeners()) {
+            EventNodeAdded.Raise(aNode);
+        }
+        _nodes.PushBack(&aNode);
+    }
+
+    /// Removes the first occurrence of `aNode`. A node that is not in the list is
+    /// ignored: no event, and `Count` stays as it is.
+    void Remove(T& aNode) {
+        if (IsLocked()) {
+            _pending.emplace_back(&aNode, PendingChange::Remove);
+            return;
+        }
+        if (!_nodes.Contains(&aNode)) {
+            return;
+        }
+        if (EventNodeRemoved.HasListeners()) {
+            EventNodeRemoved.Raise(aNode);
+        }
+        _nodes.Remove(&aNode);
+    }
+
+    void Lock() { ++_lockCount; }
+    /// The unlock that brings the depth to 0 replays the queued changes in order. Should
+    /// a handler lock the list again during the replay, the rest waits for its unlock;
+    /// changes queued meanwhile are kept, not dropped.
+    void Unlock() {
+        if (--_lockCount > 0) {
+            return;
+        }
+        _lockCount = 0;
+        if (_replaying || _pending.empty()) {
+            return;
+        }
+        _replaying = true;
+        std::size_t done = 0;
+        while (done < _pending.size() && !IsLocked()) {
+            const auto [node, change] = _pending[done++];
+            if (change == PendingChange::Remove) {
+                Remove(*node);
+            } else {
+                Add(*node);
+            }
+        }
+        _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(done));
+        _replaying = false;
+    }
+
+private:
+    OrderedList<T> _nodes;
+    std::vector<std::pair<T*, PendingChange>> _pending;
+    int _lockCount = 0;
+    bool _replaying = false;
+};
+
+}  // namespace Korvel::Core

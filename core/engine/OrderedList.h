@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Korvel::Core {
+
+/// Where an item last entered an `OrderedList`, so the list can find it again without a
+/// search. Embedded in the items (nodes, entities); only the lists touch it.
+struct ListHint {
+    const void* owner = nullptr;
+    std::size_t index = 0;
+};
+
+/// A list of item pointers in insertion order with cheap removal by identity.
+///
+/// Removing an item blanks its slot (found through the item's `ListHint`) and the blanks
+/// are squeezed out, in one pass, before the list is next read by index. A reader
+/// therefore sees exactly what an eager erase would have left, while removing many items
+/// in any order costs one pass instead of one search and shift each. Items that sit in
+/// several lists, or twice in one, fall back to a search, which stays correct.
+///
+/// `Item` must have a member `ListHint _listHint` reachable by this class.
+template <class Item>
+class OrderedList {
+public:
+    OrderedList() = default;
+    OrderedList(const OrderedList&) = delete;
+    OrderedList& operator=(const OrderedList&) = delete;
+
+    [[nodiscard]] int Count() const { return _count; }
+    [[nodiscard]] bool Empty() const { return _count == 0; }
+
+    /// The item at `aIndex`; the index must be in 0 .. Count() - 1.
+    [[nodiscard]] Item* At(int aIndex) const {
+        if (_blanks != 0) {
+            Squeeze();
+        }
+        return _items[static_cast<std::size_t>(aIndex)];
+    }
+    /// As `At`, rejecting an index out of range.
+    [[nodiscard]] Item* AtChecked(int aIndex) const {
+        if (aIndex < 0 || aIndex >= _count) {
+            throw std::out_of_range("Index " + std::to_string(aIndex) +
+                                    " is out of range; the list holds " + std::to_string(_count) +
+                                    " items.");
+        }
+        return At(aIndex);
+    }
+
+    void PushBack(Item* aItem) {
+        ListHint& hint = aItem->_listHint;
+        if (hint.owner == nullptr) {
+            hint.owner = this;
+            hint.index = _items.size();
+        } else {
+            // Already here, or listed elsewhere (possibly here too): search from now on.
+            _mayRepeat = true;
+        }
+        _items.push_back(aItem);
+        ++_count;
+    }
+
+    static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
+
+    /// Where the first occurrence of `aItem` sits (blanks included), or `NOT_FOUND`.
+    [[nodiscard]] std::size_t Find(const Item* aItem) const {
+        const ListHint& hint = aItem->_listHint;
+        if (!_mayRepeat && hint.owner == this && hint.index < _items.size() &&
+            _items[hint.index] == aItem) {
+            return hint.index;
+        }
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            if (_items[i] == aItem) {
+                return i;
+            }
+        }
+        return NOT_FOUND;
+    }
+
+    /// Removes the first occurrence of `aItem`; false when it is not in the list.
+    bool Remove(Item* aItem) {
+        const std::size_t at = Find(aItem);
+        if (at == NOT_FOUND) {
+            return false;
+        }
+        if (aItem->_listHint.owner == this) {
+            aItem->_listHint = {};
+        }
+        _items[at] = nullptr;
+        ++_blanks;
+        --_count;
+        if (_count == 0) {
+            Clear();
+        } else if (_blanks > 64 && _blanks * 2 > _items.size()) {
+            Squeeze();
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool Contains(const Item* aItem) const { return Find(aItem) != NOT_FOUND; }
+
+    /// Empties the list; the items must still be alive.
+    void Clear() {
+        for (Item* item : _items) {
+            if (item != nullptr && item->_listHint.owner == this) {
+                item->_listHint = {};
+            }
+        }
+        _items.clear();
+        _blanks = 0;
+        _count = 0;
+        _mayRepeat = false;
+    }
+
+private:
+    void Squeeze() const {
+        std::size_t kept = 0;
+        for (Item* item : _items) {
+            if (item == nullptr) {
+                continue;
+            }
+            if (item->_listHint.owner == this) {
+                item->_listHint.index = kept;
+            }
+            _items[kept++] = item;
+        }
+        _items.resize(kept);
+        _blanks = 0;
+    }
+
+    mutable std::vector<Item*> _items;  // nullptr marks a removed item not yet squeezed out
+    mutable std::size_t _blanks = 0;
+    int _count = 0;
+    bool _mayRepeat = false;
+};
+
+}  // namespace Korvel::Core

@@ -1,0 +1,115 @@
+// Binary form, Base64 and file forms of items, and the entry points that read them.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "framework/json/KorJSON.h"
+#include "framework/json/KorJSONBase64.h"
+#include "framework/json/KorJSONBinary.h"
+#include "framework/json/KorJSONParser.h"
+
+namespace Korvel::Json {
+
+namespace {
+
+void CreateFolderOf(const std::string& aFileName) {
+    const auto folder = std::filesystem::path(aFileName).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder);
+    }
+}
+
+void WriteFile(const std::string& aFileName, const char* aData, std::size_t aSize) {
+    CreateFolderOf(aFileName);
+    std::ofstream file(aFileName, std::ios::binary | std::ios::trunc);
+    file.write(aData, static_cast<std::streamsize>(aSize));
+    if (!file) {
+        throw KorJSONException("KorJSONItem SaveToFile: Can't write `" + aFileName + "`.");
+    }
+}
+
+bool ReadFile(const std::string& aFileName, std::string& aOut) {
+    std::ifstream file(aFileName, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    aOut.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+void KorJSONItem::Serialize(KorJSONBinaryWriter& aWriter) const {
+    aWriter.Write(*this);
+}
+
+void KorJSONItem::SaveToStream(std::vector<std::uint8_t>& aData) const {
+    KorJSONBinaryWriter writer(aData);
+    Serialize(writer);
+}
+
+KorJSONItemPtr KorJSONItem::LoadFromStream(KorJSONBinaryReader& aStream) {
+    return aStream.Read();
+}
+
+std::string KorJSONItem::SaveToBase64() const {
+    std::vector<std::uint8_t> data;
+    SaveToStream(data);
+    return Detail::EncodeBase64(data);
+}
+
+KorJSONItemPtr KorJSONItem::LoadFromBase64(std::string_view aBase64) {
+    const std::vector<std::uint8_t> data = Detail::DecodeBase64(aBase64);
+    KorJSONBinaryReader reader(data);
+    return reader.Read();
+}
+
+void KorJSONItem::SaveToFileAsText(const std::string& aFileName) const {
+    const std::string text = Export({}) + "\n";
+    WriteFile(aFileName, text.data(), text.size());
+}
+
+KorJSONItemPtr KorJSONItem::LoadFromFileAsText(const std::string& aFileName) {
+    std::string text;
+    if (!ReadFile(aFileName, text)) {
+        throw KorJSONException("KorJSONItem LoadFromTextFile: File `" + aFileName + "` not found.");
+    }
+    // The lines joined without their line ends.
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    return KorJSON::Parse(text);
+}
+
+void KorJSONItem::SaveToFileAsStream(const std::string& aFileName) const {
+    std::vector<std::uint8_t> data;
+    SaveToStream(data);
+    WriteFile(aFileName, reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+KorJSONItemPtr KorJSONItem::LoadFromFileAsStream(const std::string& aFileName) {
+    std::string bytes;
+    if (!ReadFile(aFileName, bytes)) {
+        throw KorJSONException("KorJSONItem LoadFromStreamFile: File `" + aFileName +
+                               "` not found.");
+    }
+    return KorJSON::LoadFromAsStream(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+KorJSONItemPtr KorJSON::Parse(std::string_view aJSON) {
+    return Detail::ParseText(aJSON);
+}
+
+KorJSONItemPtr KorJSON::LoadFromFileAsText(const std::string& aFileName) {
+    return KorJSONItem::LoadFromFileAsText(aFileName);
+}
+
+KorJSONItemPtr KorJSON::LoadFromAsStream(std::span<const std::uint8_t> aAsset) {
+    KorJSONBinaryReader reader(aAsset);
+    return reader.Read();
+}
+
+KorJSONItemPtr KorJSON::LoadFromFileAsStream(const std::string& aFileName) {
+    return KorJSONItem::LoadFromFileAsStream(aFileName);
+}
+
+}  // namespace Korvel::Json

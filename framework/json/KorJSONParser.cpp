@@ -1,0 +1,238 @@
+#include "framework/json/KorJSONParser.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/json/KorJSONArray.h"
+#include "framework/json/KorJSONData.h"
+#include "framework/json/KorJSONException.h"
+#include "framework/json/KorJSONObject.h"
+#include "framework/utils/KorNumberText.h"
+
+namespace Korvel::Json::Detail {
+
+namespace {
+
+int HexDigit(char aChar) {
+    if (aChar >= '0' && aChar <= '9') {
+        return aChar - '0';
+    }
+    if (aChar >= 'a' && aChar <= 'f') {
+        return aChar - 'a' + 10;
+    }
+    if (aChar >= 'A' && aChar <= 'F') {
+        return aChar - 'A' + 10;
+    }
+    return -1;
+}
+
+// Four hex digits at `aAt`, or -1 when there are not four.
+int ReadCodeUnit(std::string_view aText, std::size_t aAt) {
+    if (aAt + 4 > aText.size()) {
+        return -1;
+    }
+    int code = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int digit = HexDigit(aText[aAt + i]);
+        if (digit < 0) {
+            return -1;
+        }
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+void AppendUtf8(std::uint32_t aCode, std::string& aOut) {
+    if (aCode < 0x80) {
+        aOut += static_cast<char>(aCode);
+    } else if (aCode < 0x800) {
+        aOut += static_cast<char>(0xC0 | (aCode >> 6));
+        aOut += static_cast<char>(0x80 | (aCode & 0x3F));
+    } else if (aCode < 0x10000) {
+        aOut += static_cast<char>(0xE0 | (aCode >> 12));
+        aOut += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+        aOut += static_cast<char>(0x80 | (aCode & 0x3F));
+    } else {
+        aOut += static_cast<char>(0xF0 | (aCode >> 18));
+        aOut += static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
+        aOut += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+        aOut += static_cast<char>(0x80 | (aCode & 0x3F));
+    }
+}
+
+// The escape whose backslash is at `aAt` (inside quotes); returns the index of its last
+// character. A \u escape takes four hex digits; a surrogate pair written as two escapes
+// becomes one character, a lone surrogate U+FFFD. A \u without four hex digits keeps the u.
+std::size_t AppendEscape(std::string_view aText, std::size_t aAt, std::string& aToken) {
+    const char c = aText[aAt + 1];
+    switch (c) {
+        case 'b':
+            aToken += '\b';
+            return aAt + 1;
+        case 'f':
+            aToken += '\f';
+            return aAt + 1;
+        case 'n':
+            aToken += '\n';
+            return aAt + 1;
+        case 'r':
+            aToken += '\r';
+            return aAt + 1;
+        case 't':
+            aToken += '\t';
+            return aAt + 1;
+        case 'u':
+            break;
+        default:
+            aToken += c;
+            return aAt + 1;
+    }
+    const int code = ReadCodeUnit(aText, aAt + 2);
+    if (code < 0) {
+        aToken += 'u';
+        return aAt + 1;
+    }
+    std::size_t last = aAt + 5;
+    std::uint32_t character = static_cast<std::uint32_t>(code);
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        const bool escapeFollows =
+            last + 2 < aText.size() && aText[last + 1] == '\\' && aText[last + 2] == 'u';
+        const int low = escapeFollows ? ReadCodeUnit(aText, last + 3) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            character = 0x10000 + ((static_cast<std::uint32_t>(code) - 0xD800) << 10) +
+                        (static_cast<std::uint32_t>(low) - 0xDC00);
+            last += 6;
+        } else {
+            character = 0xFFFD;
+        }
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+        character = 0xFFFD;
+    }
+    AppendUtf8(character, aToken);
+    return last;
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view aText) : _text(aText) {}
+
+    KorJSONItemPtr Run() {
+        const std::size_t size = _text.size();
+        const char* data = _text.data();
+        for (std::size_t i = 0; i < size; ++i) {
+            if (_quoted) {
+                // Copy the run up to the next quote or backslash in one go.
+                std::size_t end = i;
+                while (end < size && data[end] != '"' && data[end] != '\\') {
+                    ++end;
+                }
+                _token.append(data + i, end - i);
+                if (end == size) {
+                    break;
+                }
+                i = end;
+                if (data[i] == '"') {
+                    _quoted = false;
+                } else if (i + 1 < size) {
+                    i = AppendEscape(_text, i, _token);
+                }
+                continue;
+            }
+            const char c = data[i];
+            switch (c) {
+                case '"':
+                    _quoted = true;
+                    break;
+                case '{':
+                    Open(MakeItem<KorJSONObject>());
+                    break;
+                case '[':
+                    Open(MakeItem<KorJSONArray>());
+                    break;
+                case '}':
+                case ']':
+                    Close();
+                    break;
+                case ':':
+                    _key.swap(_token);
+                    _token.clear();
+                    break;
+                case ',':
+                    if (!_token.empty() && _current.get() != nullptr) {
+                        AddValue(_key);
+                    }
+                    _key.clear();
+                    _token.clear();
+                    break;
+                case '\\':
+                    ++i;
+                    break;
+                default:
+                    if (c >= '0' && c <= '9') {
+                        _token += c;
+                    }
+            }
+        }
+        if (_quoted) {
+            throw KorJSONException("KorJSON Parse: Quotation marks seems to be missed up.");
+        }
+        return _current;
+    }
+
+private:
+    void Open(KorJSONItemPtr aContainer) {
+        if (_current.get() != nullptr) {
+            AddTo(*_current, Utils::KorNumberText::Trim(_key), aContainer);
+        }
+        _stack.push_back(aContainer);
+        _key.clear();
+        _token.clear();
+        _current = std::move(aContainer);
+    }
+
+    void Close() {
+        if (_stack.empty()) {
+            throw KorJSONException("KorJSON Parse: To many closing brackets.");
+        }
+        _stack.pop_back();
+        if (!_token.empty() && _current.get() != nullptr) {
+            AddValue(Utils::KorNumberText::Trim(_key));
+        }
+        _key.clear();
+        _token.clear();
+        if (!_stack.empty()) {
+            _current = _stack.back();
+        }
+    }
+
+    void AddValue(std::string_view aKey) {
+        AddTo(*_current, aKey, MakeItem<KorJSONData>(std::string(_token)));
+    }
+
+    static void AddTo(KorJSONItem& aContainer, std::string_view aKey, KorJSONItemPtr aItem) {
+        if (aContainer.Kind() == KorJSONKind::Array) {
+            aContainer.Add(std::move(aItem));  // arrays take values whatever the key
+        } else {
+            aContainer.Add(aKey, std::move(aItem));
+        }
+    }
+
+    std::string_view _text;
+    std::vector<KorJSONItemPtr> _stack;
+    KorJSONItemPtr _current;
+    std::string _key;
+    std::string _token;
+    bool _quoted = false;
+};
+
+}  // namespace
+
+KorJSONItemPtr ParseText(std::string_view aJSON) {
+    if (aJSON.empty()) {
+        return nullptr;
+    }
+    return Parser(aJSON).Run();
+}
+
+}  // namespace Korvel::Json::Detail

@@ -1,0 +1,45 @@
+#include "framework/json/KorJSONTeardown.h"
+
+#include <vector>
+
+namespace Korvel::Json::Detail {
+
+namespace {
+
+struct TeardownState {
+    std::vector<KorJSONItemPtr> work;
+    bool running = false;
+};
+
+TeardownState& ThisThreadState() {
+    static thread_local TeardownState state;
+    return state;
+}
+
+}  // namespace
+
+void ReleaseChild(KorJSONItemPtr& aChild) noexcept {
+    KorJSONItem* child = aChild.get();
+    if (child == nullptr) {
+        return;
+    }
+    const auto kind = child->Kind();
+    if ((kind != KorJSONKind::Object && kind != KorJSONKind::Array) || !IsLastReference(*child)) {
+        aChild = nullptr;  // destroys at most a scalar
+        return;
+    }
+    TeardownState& state = ThisThreadState();
+    state.work.push_back(std::move(aChild));
+    if (state.running) {
+        return;  // the outermost call destroys it
+    }
+    state.running = true;
+    while (!state.work.empty()) {
+        KorJSONItemPtr item = std::move(state.work.back());
+        state.work.pop_back();
+        item = nullptr;  // its destructor hands its own containers to `work`
+    }
+    state.running = false;
+}
+
+}  // namespace Korvel::Json::Detail

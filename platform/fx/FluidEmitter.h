@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Platform {
+
+/// The sphere an emitter on the same object releases particles from. It has its own
+/// switch: a disabled shape releases nothing even while the emitter is on.
+class FluidEmitterSphereShape : public Cloneable<FluidEmitterSphereShape> {
+public:
+    float radius = 0.25f;
+};
+
+/// One fluid particle, in world space.
+struct FluidParticle {
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    float age = 0.0f;
+};
+
+/// A particle-fluid emitter: while it (its component switch) and its sphere shape are
+/// enabled it releases `emission` particles per second at random places inside the
+/// sphere around its object, with `color`. Particles fall under gravity and live
+/// `lifetime` seconds. Switching the shape off stops the release and lets the fluid
+/// run out; switching the emitter off pauses its whole fluid where it is.
+class FluidEmitter : public Cloneable<FluidEmitter> {
+public:
+    float emission = 200.0f;  // particles per second
+    float lifetime = 3.0f;
+    float startSpeed = 0.5f;
+    int maxParticles = 2000;
+    glm::vec4 color{1.0f, 0.55f, 0.1f, 1.0f};
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    FluidEmitter() = default;
+    /// Particles are live state: a copy starts with none.
+    FluidEmitter(const FluidEmitter& aOther);
+
+    [[nodiscard]] const std::vector<FluidParticle>& Particles() const { return _particles; }
+    /// The sphere shape on the same object, or null.
+    [[nodiscard]] FluidEmitterSphereShape* Shape() const;
+
+    /// Advances on the physics clock so a run replays the same fluid.
+    void FixedUpdate() override;
+    void OnDisable() override { _emitDebt = 0.0f; }
+
+private:
+    std::vector<FluidParticle> _particles;
+    float _emitDebt = 0.0f;  // fraction of a particle carried to the next step
+};
+
+/// The emitter's particle renderer: what a fluid renderer lists to draw.
+class FluidParticleRenderer : public Cloneable<FluidParticleRenderer> {
+public:
+    /// The emitter on the same object, or null.
+    [[nodiscard]] FluidEmitter* Emitter() const;
+};
+
+/// On the camera: draws the fluid of the listed particle renderers in `particleColor`
+/// while enabled. (Nothing is drawn by this component itself in a headless run; the
+/// list and colour are what the game sets.)
+class FluidRenderer : public Cloneable<FluidRenderer> {
+public:
+    std::vector<Ref<FluidParticleRenderer>> particleRenderers;
+    glm::vec4 particleColor{1.0f, 0.55f, 0.1f, 1.0f};
+
+    /// Particles of every listed renderer whose emitter is still there.
+    [[nodiscard]] std::size_t VisibleParticleCount() const;
+};
+
+}  // namespace Platform

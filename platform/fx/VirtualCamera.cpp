@@ -1,0 +1,61 @@
+#include "platform/fx/VirtualCamera.h"
+
+#include <algorithm>
+
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+namespace {
+
+// Weak entries: a camera destroyed without being disabled reads as null and is dropped.
+std::vector<Ref<VirtualCamera>>& Registry() {
+    static std::vector<Ref<VirtualCamera>> registry;
+    return registry;
+}
+
+}  // namespace
+
+glm::vec3 VirtualCamera::DesiredPosition() const {
+    if (const Platform::Transform* target = follow.Get()) {
+        return target->Position() + followOffset;
+    }
+    return Transform().Position();
+}
+
+glm::quat VirtualCamera::DesiredRotation() const {
+    if (const Platform::Transform* target = lookAt.Get()) {
+        const glm::vec3 direction = target->Position() + lookAtOffset - DesiredPosition();
+        if (glm::dot(direction, direction) > 1e-10f) {
+            return LookRotation(direction);
+        }
+    }
+    return Transform().Rotation();
+}
+
+std::vector<VirtualCamera*> VirtualCamera::Live() {
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Ref<VirtualCamera>& aEntry) { return !aEntry; });
+    std::vector<VirtualCamera*> result;
+    result.reserve(registry.size());
+    for (const auto& entry : registry) {
+        result.push_back(entry.Get());
+    }
+    return result;
+}
+
+void VirtualCamera::OnEnable() {
+    Registry().emplace_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    auto& registry = Registry();
+    std::erase_if(registry,
+                  [this](const Ref<VirtualCamera>& aEntry) { return !aEntry || aEntry == this; });
+}
+
+void VirtualCamera::LateUpdate() {
+    Transform().SetPositionAndRotation(DesiredPosition(), DesiredRotation());
+}
+
+}  // namespace Platform

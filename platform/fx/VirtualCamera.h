@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Platform {
+
+/// A camera placement the camera brain can show: it follows a target at an offset
+/// and turns towards a look-at target. The brain shows the live virtual camera with the
+/// highest priority.
+class VirtualCamera : public Cloneable<VirtualCamera> {
+public:
+    /// Transform to keep `followOffset` (world axes) from; none: the camera stays where
+    /// its own object is.
+    Ref<Platform::Transform> follow;
+    glm::vec3 followOffset{0.0f, 0.0f, -10.0f};
+    /// Transform to look at (plus `lookAtOffset`); none: the object's own rotation.
+    Ref<Platform::Transform> lookAt;
+    glm::vec3 lookAtOffset{0.0f};
+
+    [[nodiscard]] int Priority() const { return _priority; }
+    void Priority(int aPriority) { _priority = aPriority; }
+
+    /// Where this camera wants to be this frame, and how turned.
+    [[nodiscard]] glm::vec3 DesiredPosition() const;
+    [[nodiscard]] glm::quat DesiredRotation() const;
+
+    /// Live virtual cameras, in the order they became live.
+    [[nodiscard]] static std::vector<VirtualCamera*> Live();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Keeps its own object on the placement, so it shows where the view is.
+    void LateUpdate() override;
+
+private:
+    int _priority = 10;
+};
+
+}  // namespace Platform

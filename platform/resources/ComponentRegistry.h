@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/resources/Resource.h"
+#include "platform/resources/TypeBuilder.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// A component type content files can name: its name, a factory and its fields.
+struct ComponentType {
+    const TypeDescription* description;
+    std::function<std::unique_ptr<Component>()> create;
+    void* (*instance)(Component&);  // the component as its exact type, for the fields
+    [[nodiscard]] const std::string& Name() const { return description->Name(); }
+};
+
+/// A settings-asset type content files can name.
+struct AssetType {
+    const TypeDescription* description;
+    std::function<std::unique_ptr<SettingsAsset>()> create;
+    void* (*instance)(SettingsAsset&);
+    [[nodiscard]] const std::string& Name() const { return description->Name(); }
+};
+
+/// The types that scene, template and settings files may name, by type name.
+///
+/// Registration is explicit, never by static initialisers (a static library drops the
+/// object files nothing refers to): each module has one `RegisterXTypes(ComponentRegistry&)`
+/// that adds its types, and start-up (the app, a test's set-up) calls the ones it needs.
+/// Adding the same type again is harmless; a name taken by another type is refused.
+class ComponentRegistry {
+public:
+    /// The process-wide registry that content loading uses.
+    [[nodiscard]] static ComponentRegistry& Instance();
+
+    template <class T>
+    requires std::is_base_of_v<Component, T> && Described<T> ComponentRegistry& AddComponent() {
+        AddComponentType(
+            {&DescriptionOf<T>(), [] { return std::make_unique<T>(); },
+             [](Component& aComponent) -> void* { return static_cast<T*>(&aComponent); }});
+        return *this;
+    }
+
+    template <class T>
+    requires std::is_base_of_v<SettingsAsset, T> && Described<T> ComponentRegistry& AddAsset() {
+        AddAssetType({&DescriptionOf<T>(), [] { return std::make_unique<T>(); },
+                      [](SettingsAsset& aAsset) -> void* { return static_cast<T*>(&aAsset); }});
+        return *this;
+    }
+
+    [[nodiscard]] const ComponentType* FindComponent(std::string_view aName) const;
+    [[nodiscard]] const ComponentType* FindComponent(std::type_index aType) const;
+    [[nodiscard]] const AssetType* FindAsset(std::string_view aName) const;
+    [[nodiscard]] const AssetType* FindAsset(std::type_index aType) const;
+
+    /// For debugging: every registered name, sorted.
+    [[nodiscard]] std::vector<std::string> ComponentNames() const;
+    [[nodiscard]] std::vector<std::string> AssetNames() const;
+    /// For debugging: the default field values of a component or asset type (a fresh
+    /// instance written out); null for an unknown name.
+    [[nodiscard]] Json Defaults(std::string_view aTypeName) const;
+
+private:
+    void AddComponentType(ComponentType aType);
+    void AddAssetType(AssetType aType);
+
+    std::map<std::string, ComponentType, std::less<>> _components;
+    std::map<std::string, AssetType, std::less<>> _assets;
+};
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#include "platform/resources/PlatformTypes.h"
+
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/EnumNames.h"
+#include "platform/scene/AsyncOperation.h"
+
+namespace Platform {
+
+void DescribeEnum(EnumNames<ThreadPriority>& aNames) {
+    aNames.Type("ThreadPriority")
+        .Value("Low", ThreadPriority::Low)
+        .Value("BelowNormal", ThreadPriority::BelowNormal)
+        .Value("Normal", ThreadPriority::Normal)
+        .Value("High", ThreadPriority::High);
+}
+
+void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
+    // Platform modules with authored components add their registration here, e.g.
+    // RegisterPhysicsTypes(aRegistry);
+    (void)aRegistry;
+}
+
+}  // namespace Platform

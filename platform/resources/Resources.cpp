@@ -1,0 +1,325 @@
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/base/Diagnostics.h"
+#include "platform/resources/AssetsRoot.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/ContentError.h"
+#include "platform/resources/ObjectReader.h"
+#include "platform/resources/ResourceLoading.h"
+#include "platform/resources/SceneFiles.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Kind {
+    std::string extension;
+    Resources::Loader load;
+};
+
+std::map<std::string, std::unique_ptr<Resource>, std::less<>> g_cache;
+std::vector<std::string> g_loading;  // names being read, outermost first (cycle guard)
+std::optional<fs::path> g_root;
+// Added kinds live for the process: they are code, not loaded state.
+std::map<std::type_index, Kind>& AddedKinds() {
+    static std::map<std::type_index, Kind> kinds;
+    return kinds;
+}
+
+void CheckName(std::string_view aName) {
+    const bool bad =
+        aName.empty() || aName.front() == '/' || aName.back() == '/' ||
+        aName.find('\\') != std::string_view::npos || aName.find('\0') != std::string_view::npos ||
+        aName.find("//") != std::string_view::npos || aName == ".." || aName.starts_with("../") ||
+        aName.ends_with("/..") || aName.find("/../") != std::string_view::npos;
+    if (bad) {
+        // Names come from content; one that leaves the resources folder is refused.
+        throw ContentError("", "", "`" + std::string(aName) + "` is not a resource name");
+    }
+}
+
+fs::path ResourceFile(std::string_view aName, std::string_view aExtension) {
+    return Resources::AssetsRoot() / "resources" / (std::string(aName) + std::string(aExtension));
+}
+
+fs::path ResourceRelative(std::string_view aName, std::string_view aExtension) {
+    return fs::path("resources") / (std::string(aName) + std::string(aExtension));
+}
+
+SceneObject* FindInTree(const SceneObject& aRoot, std::string_view aPath) {
+    const std::size_t slash = aPath.find('/');
+    if (aPath.substr(0, slash) != aRoot.Name()) {
+        return nullptr;
+    }
+    if (slash == std::string_view::npos) {
+        return const_cast<SceneObject*>(&aRoot);
+    }
+    Transform* found = aRoot.Transform().Find(aPath.substr(slash + 1));
+    return found != nullptr ? &found->Object() : nullptr;
+}
+
+std::unique_ptr<Resource> ReadTemplate(const Json& aDocument, ReadContext& aContext) {
+    CheckMembers(aDocument, {"object"}, "a template file", aContext);
+    std::unique_ptr<SceneObject> root;
+    {
+        auto scope = aContext.At("object");
+        root = ObjectReader(aContext, ComponentRegistry::Instance()).Read(aDocument["object"]);
+    }
+    aContext.ResolveReferences(
+        [&root](std::string_view aPath) { return FindInTree(*root, aPath); });
+    return std::make_unique<Template>(std::move(root));
+}
+
+std::unique_ptr<Resource> ReadSettingsAsset(const Json& aDocument, ReadContext& aContext) {
+    CheckMembers(aDocument, {"type", "fields"}, "a settings asset file", aContext);
+    const AssetType* type = nullptr;
+    {
+        auto scope = aContext.At("type");
+        const Json& name = aDocument["type"];
+        if (!name.is_string()) {
+            aContext.Fail("expected the name of a settings asset type, found " +
+                          DescribeJson(name));
+        }
+        type = ComponentRegistry::Instance().FindAsset(name.get_ref<const std::string&>());
+        if (type == nullptr) {
+            aContext.Fail("unknown settings asset type `" + name.get<std::string>() + "`");
+        }
+    }
+    std::unique_ptr<SettingsAsset> asset = type->create();
+    if (auto fields = aDocument.find("fields"); fields != aDocument.end()) {
+        auto scope = aContext.At("fields");
+        type->description->ReadFields(type->instance(*asset), *fields, aContext);
+    }
+    aContext.ResolveReferences([](std::string_view) -> SceneObject* { return nullptr; });
+    return asset;
+}
+
+std::unique_ptr<Resource> LoadJson(std::string_view aName) {
+    const std::string shown = ResourceLoading::Shown(ResourceRelative(aName, ".json"));
+    const Json document = ResourceLoading::Parse(
+        ResourceLoading::ReadFile(ResourceFile(aName, ".json"), shown), shown);
+    ReadContext context(shown);
+    try {
+        if (document.is_object() && document.contains("object")) {
+            return ReadTemplate(document, context);
+        }
+        if (document.is_object() && document.contains("type")) {
+            return ReadSettingsAsset(document, context);
+        }
+        context.Fail("expected an object with `object` (a template) or `type` (a settings asset)");
+    } catch (const Json::exception& error) {
+        // Every value is type-checked before use; this is a last line, never a crash.
+        context.Fail(std::string("unreadable value: ") + error.what());
+    }
+}
+
+std::unique_ptr<Resource> LoadBytes(std::string_view aName) {
+    const std::string shown = ResourceLoading::Shown(ResourceRelative(aName, ".bytes"));
+    return std::make_unique<TextAsset>(
+        ResourceLoading::ReadFile(ResourceFile(aName, ".bytes"), shown));
+}
+
+bool FileExists(const fs::path& aFile) {
+    std::error_code error;
+    return fs::is_regular_file(aFile, error);
+}
+
+/// Loads under the cycle guard, names the result, and keeps it.
+Resource& Keep(std::string_view aName, const std::function<std::unique_ptr<Resource>()>& aLoad) {
+    if (std::find(g_loading.begin(), g_loading.end(), aName) != g_loading.end()) {
+        std::string chain;
+        for (const std::string& name : g_loading) {
+            chain += "`" + name + "` → ";
+        }
+        throw ContentError("", "", "circular reference: " + chain + "`" + std::string(aName) + "`");
+    }
+    g_loading.emplace_back(aName);
+    std::unique_ptr<Resource> loaded;
+    try {
+        loaded = aLoad();
+    } catch (...) {
+        g_loading.pop_back();
+        throw;
+    }
+    g_loading.pop_back();
+    ResourceLoading::SetName(*loaded, std::string(aName));
+    loaded->OnLoaded();
+    Resource& kept = *loaded;
+    g_cache.emplace(std::string(aName), std::move(loaded));
+    return kept;
+}
+
+}  // namespace
+
+// ResourceLoading ----------------------------------------------------------------------
+
+Resource& ResourceLoading::Require(std::string_view aName, std::type_index aKind) {
+    CheckName(aName);
+    if (auto it = g_cache.find(aName); it != g_cache.end()) {
+        return *it->second;
+    }
+    if (aKind == typeid(TextAsset)) {
+        return Keep(aName, [aName] { return LoadBytes(aName); });
+    }
+    if (aKind == typeid(Template) || aKind == typeid(SettingsAsset)) {
+        return Keep(aName, [aName] { return LoadJson(aName); });
+    }
+    auto kind = AddedKinds().find(aKind);
+    if (kind == AddedKinds().end()) {
+        throw ContentError("", "",
+                           "no loader for the kind of resource `" + std::string(aName) + "`");
+    }
+    const Kind& added = kind->second;
+    return Keep(aName, [&added, aName] {
+        const fs::path relative = ResourceRelative(aName, added.extension);
+        return added.load(std::string(aName), Resources::AssetsRoot() / relative, Shown(relative));
+    });
+}
+
+Resource& ResourceLoading::RequireAny(std::string_view aName) {
+    CheckName(aName);
+    if (auto it = g_cache.find(aName); it != g_cache.end()) {
+        return *it->second;
+    }
+    if (FileExists(ResourceFile(aName, ".json"))) {
+        return Require(aName, typeid(Template));
+    }
+    if (FileExists(ResourceFile(aName, ".bytes"))) {
+        return Require(aName, typeid(TextAsset));
+    }
+    for (const auto& [type, kind] : AddedKinds()) {
+        if (FileExists(ResourceFile(aName, kind.extension))) {
+            return Require(aName, type);
+        }
+    }
+    throw ContentError(
+        Shown(ResourceRelative(aName, ".json")), "",
+        "the file does not exist (nor a .bytes or other resource file of that name)");
+}
+
+std::string ResourceLoading::ReadFile(const fs::path& aFile, const std::string& aShown) {
+    std::error_code error;
+    if (!fs::exists(aFile, error)) {
+        throw ContentError(aShown, "", "the file does not exist");
+    }
+    if (!fs::is_regular_file(aFile, error)) {
+        throw ContentError(aShown, "", "not a regular file");
+    }
+    std::ifstream in(aFile, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in && !in.eof()) {
+        throw ContentError(aShown, "", "the file cannot be read");
+    }
+    return bytes.str();
+}
+
+Json ResourceLoading::Parse(const std::string& aText, const std::string& aShown) {
+    try {
+        return Json::parse(aText);
+    } catch (const Json::parse_error& error) {
+        std::string message = error.what();
+        // Drop the library's "[json.exception.parse_error.101] " prefix.
+        if (auto close = message.find("] ");
+            message.starts_with("[") && close != std::string::npos) {
+            message = message.substr(close + 2);
+        }
+        throw ContentError(aShown, "", "malformed JSON: " + message);
+    }
+}
+
+std::string ResourceLoading::Shown(const fs::path& aRelative) {
+    fs::path root = Resources::AssetsRoot().lexically_normal();
+    if (root.filename().empty()) {
+        root = root.parent_path();
+    }
+    return (root.filename() / aRelative).generic_string();
+}
+
+void ResourceLoading::SetName(Resource& aResource, std::string aName) {
+    aResource._resourceName = std::move(aName);
+}
+
+// Resources ----------------------------------------------------------------------------
+
+Resource* Resources::LoadKind(std::string_view aName, std::type_index aKind) {
+    try {
+        return &ResourceLoading::Require(aName, aKind);
+    } catch (const ContentError& error) {
+        Diagnostics::Error(error.what());
+        return nullptr;
+    }
+}
+
+Resource* Resources::Load(std::string_view aName) {
+    try {
+        return &ResourceLoading::RequireAny(aName);
+    } catch (const ContentError& error) {
+        Diagnostics::Error(error.what());
+        return nullptr;
+    }
+}
+
+void Resources::ReportWrongKind(std::string_view aName, const Resource& aLoaded,
+                                const std::string& aWanted) {
+    Diagnostics::Error("resource `" + std::string(aName) + "` is a " + aLoaded.KindName() +
+                       ", not a " + aWanted);
+}
+
+SceneObject* Resources::Instantiate(std::string_view aTemplateName, Transform* aParent) {
+    Template* found = Load<Template>(aTemplateName);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    return &World::Instantiate(found->Root(), aParent);
+}
+
+void Resources::RegisterKind(std::type_index aKind, std::string aExtension, Loader aLoader) {
+    AddedKinds()[aKind] = Kind{std::move(aExtension), std::move(aLoader)};
+}
+
+fs::path Resources::AssetsRoot() {
+    if (!g_root) {
+        g_root = DiscoverAssetsRoot();
+    }
+    return *g_root;
+}
+
+void Resources::SetAssetsRoot(fs::path aRoot) {
+    g_cache.clear();
+    g_root = std::move(aRoot);
+}
+
+bool Resources::IsLoaded(std::string_view aName) {
+    return g_cache.find(aName) != g_cache.end();
+}
+
+void Resources::Reset() {
+    g_cache.clear();
+    g_loading.clear();
+    g_root.reset();
+    SceneFiles::Install();
+}
+
+// Resource types -----------------------------------------------------------------------
+
+std::string SettingsAsset::KindName() const {
+    if (const AssetType* type = ComponentRegistry::Instance().FindAsset(typeid(*this))) {
+        return type->Name();
+    }
+    return "settings asset";
+}
+
+Template::Template(std::unique_ptr<SceneObject> aRoot) : _root(std::move(aRoot)) {}
+Template::~Template() = default;
+
+}  // namespace Platform

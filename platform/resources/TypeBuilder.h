@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "platform/resources/FieldCodec.h"
+#include "platform/resources/TypeDescription.h"
+
+namespace Platform {
+
+/// Lists a type's serialised fields, in declaration order, inside its `Describe`:
+///
+///     void Spinner::Describe(Platform::TypeBuilder<Spinner>& aType) {
+///         aType.Name("Spinner")
+///             .Field("speed", &Spinner::speed)
+///             .Field("target", &Spinner::target);
+///     }
+///
+/// The field's kind follows from the member's C++ type (see FieldCodec.h); `Colour`
+/// marks a `glm::vec4` as a colour. Defaults are the member initialisers.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeDescription& aDescription) : _description(aDescription) {}
+
+    TypeBuilder& Name(std::string aName) {
+        _description._name = std::move(aName);
+        return *this;
+    }
+
+    template <class Codec = void, class C, class M>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string aName, M C::*aMember) {
+        using Use = std::conditional_t<std::is_void_v<Codec>, FieldCodec<M>, Codec>;
+        FieldDescription field;
+        field.name = std::move(aName);
+        field.kind = Use::KIND;
+        field.typeName = [] { return Use::TypeName(); };
+        field.read = [aMember](void* aInstance, const Json& aValue, ReadContext& aContext) {
+            Use::Read(aValue, static_cast<T*>(aInstance)->*aMember, aContext);
+        };
+        field.write = [aMember](const void* aInstance) {
+            return Use::Write(static_cast<const T*>(aInstance)->*aMember);
+        };
+        _description._fields.push_back(std::move(field));
+        return *this;
+    }
+
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Colour(std::string aName, glm::vec4 C::*aMember) {
+        return Field<ColourCodec>(std::move(aName), aMember);
+    }
+
+    /// The fields of a described base class, first.
+    template <Described Base>
+    requires std::is_base_of_v<Base, T> TypeBuilder& Inherit() {
+        for (const FieldDescription& base : DescriptionOf<Base>().Fields()) {
+            FieldDescription field = base;
+            field.read = [read = base.read](void* aInstance, const Json& aValue,
+                                            ReadContext& aContext) {
+                read(static_cast<Base*>(static_cast<T*>(aInstance)), aValue, aContext);
+            };
+            field.write = [write = base.write](const void* aInstance) {
+                return write(static_cast<const Base*>(static_cast<const T*>(aInstance)));
+            };
+            _description._fields.push_back(std::move(field));
+        }
+        return *this;
+    }
+
+private:
+    TypeDescription& _description;
+};
+
+/// The description of T, built once from `T::Describe`.
+template <class T>
+const TypeDescription& DescriptionOf() {
+    static_assert(Described<T>, "the type needs static void Describe(TypeBuilder<T>&)");
+    static const TypeDescription description = [] {
+        TypeDescription built(typeid(T).name(), typeid(T));
+        TypeBuilder<T> builder(built);
+        T::Describe(builder);
+        return built;
+    }();
+    return description;
+}
+
+}  // namespace Platform

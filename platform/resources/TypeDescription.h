@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/resources/Json.h"
+
+namespace Platform {
+
+class ReadContext;
+
+/// What a serialised field holds, for content files and debugging.
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Colour,
+    Enum,
+    Record,
+    List,
+    ObjectRef,     // another object of the same file, by path
+    ComponentRef,  // a component of another object of the same file, by path
+    ResourceRef,   // a named resource (settings asset, template, text asset, material, ...)
+};
+[[nodiscard]] std::string_view FieldKindName(FieldKind aKind);
+
+/// One serialised field of a type: its name, kind and type, and how to read it from JSON
+/// into an instance and write it back (debugging, plain-record JSON).
+struct FieldDescription {
+    std::string name;
+    FieldKind kind;
+    std::function<std::string()> typeName;  // "float", "list of SkillInfo", "ref to Rigidbody"
+    std::function<void(void* aInstance, const Json& aValue, ReadContext& aContext)> read;
+    std::function<Json(const void* aInstance)> write;
+};
+
+/// The serialised fields of one type, in declaration order. Built once per type from the
+/// type's own `Describe`; instances are passed as `void*` to the exact type.
+class TypeDescription {
+public:
+    TypeDescription(std::string aName, std::type_index aType)
+        : _name(std::move(aName)), _type(aType) {}
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    [[nodiscard]] std::type_index Type() const { return _type; }
+    [[nodiscard]] const std::vector<FieldDescription>& Fields() const { return _fields; }
+    [[nodiscard]] const FieldDescription* FindField(std::string_view aName) const;
+
+    enum class Unknown { Fail, Ignore };
+    /// Reads the members of the JSON object `aFields` that name fields; the others are
+    /// refused (or skipped, for plain records). Fields not mentioned keep their values.
+    void ReadFields(void* aInstance, const Json& aFields, ReadContext& aContext,
+                    Unknown aUnknown = Unknown::Fail) const;
+    /// Every field's current value, in declaration order.
+    [[nodiscard]] Json WriteFields(const void* aInstance) const;
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+
+    std::string _name;
+    std::type_index _type;
+    std::vector<FieldDescription> _fields;
+};
+
+}  // namespace Platform

@@ -1,0 +1,89 @@
+#include "platform/splines/SplineMeshGenerator.h"
+
+#include "platform/base/Diagnostics.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/TrackPiece.h"
+
+namespace Platform {
+
+SplineMeshGenerator::SplineMeshGenerator(const SplineMeshGenerator& aOther)
+    : Component(aOther), resolution(aOther.resolution), _piece(aOther._piece) {}
+
+Spline* SplineMeshGenerator::GetSpline() const {
+    return Object().GetInChildren<Spline>(true);
+}
+
+void SplineMeshGenerator::Start() {
+    if (GetSpline() == nullptr) {
+        Diagnostics::Error("track generator on `" + Object().Name() +
+                           "` has no spline on its object or below it; it builds nothing");
+    }
+    RefreshIfChanged();
+}
+
+void SplineMeshGenerator::RefreshIfChanged() {
+    Spline* spline = GetSpline();
+    if (spline == nullptr) {
+        if (_built && _mesh) {
+            // The spline is gone: the track it described goes too.
+            Refresh();
+        }
+        return;
+    }
+    if (!_built || _builtFrom.Get() != spline || _builtChange != spline->ChangeCount() ||
+        _builtPlacement != SplineToGenerator(*spline)) {
+        Refresh();
+    }
+}
+
+glm::mat4 SplineMeshGenerator::SplineToGenerator(const Spline& aSpline) const {
+    return Transform().WorldToLocalMatrix() * aSpline.Transform().LocalToWorldMatrix();
+}
+
+SceneObject& SplineMeshGenerator::EnsurePiece() {
+    if (SceneObject* piece = _piece.Get()) {
+        return *piece;
+    }
+    SceneObject& piece = World::Create(PieceName(), &Transform());
+    piece.Layer(Layers::CURVE);
+    piece.AddComponent<TrackPiece>();
+    PreparePiece(piece);
+    _piece = &piece;
+    return piece;
+}
+
+void SplineMeshGenerator::Refresh() {
+    SceneObject& piece = EnsurePiece();
+    auto* holder = piece.Get<TrackPiece>();
+    if (holder == nullptr) {
+        holder = &piece.AddComponent<TrackPiece>();
+    }
+    if (!_mesh) {
+        _mesh = std::make_shared<Mesh>();
+        _mesh->name = PieceName();
+    }
+    Mesh& mesh = *_mesh;
+    mesh.positions.clear();
+    mesh.normals.clear();
+    mesh.uvs.clear();
+    mesh.colors.clear();
+    mesh.submeshes.assign(1, {});
+
+    Spline* spline = GetSpline();
+    _builtFrom = spline;
+    _built = true;
+    if (spline != nullptr) {
+        _builtChange = spline->ChangeCount();
+        _builtPlacement = SplineToGenerator(*spline);
+        const float spacing = resolution > 0.0f ? resolution : 0.25f;
+        Build(SampleFrames(spline->Curve(), spacing), _builtPlacement, mesh);
+    }
+    mesh.MarkChanged();
+    holder->mesh = _mesh;
+}
+
+}  // namespace Platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/geometry/Mesh.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/splines/TrackFrames.h"
+
+namespace Platform {
+
+class SceneObject;
+class Spline;
+
+/// Base of the track generators. A generator sits on the object above its spline: the
+/// spline is the first one found on the generator's object or below it, and each
+/// generator component keeps one generated child piece (a `TrackPiece` with the mesh,
+/// on the layer "Curve") that it rebuilds whenever the spline's control points or its
+/// placement relative to the generator change. Several generators may share an object
+/// (a tube with rails); each has its own piece.
+///
+/// Checked before every physics step and every frame, so a new shape has its collider
+/// before the next physics step.
+class SplineMeshGenerator : public Component {
+public:
+    /// Arc length between two rings of the swept geometry (spline space).
+    float resolution = 0.25f;
+
+    SplineMeshGenerator() = default;
+    /// A copy builds its own mesh: it never shares (and rebuilds) the original's.
+    SplineMeshGenerator(const SplineMeshGenerator& aOther);
+
+    /// The spline this generator follows, or null.
+    [[nodiscard]] Spline* GetSpline() const;
+    /// The generated piece, or null before the first build.
+    [[nodiscard]] SceneObject* Piece() const { return _piece.Get(); }
+    [[nodiscard]] MeshPtr GeneratedMesh() const { return _mesh; }
+
+    /// Rebuilds now, whether or not anything changed.
+    void Refresh();
+
+    void Start() override;
+    void FixedUpdate() override { RefreshIfChanged(); }
+    void Update() override { RefreshIfChanged(); }
+
+protected:
+    /// Appends the geometry to `aMesh` (already cleared). `aToMesh` maps the spline's
+    /// space, where the frames are, to the piece's.
+    virtual void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+                       Mesh& aMesh) = 0;
+    /// Name of the generated child object.
+    [[nodiscard]] virtual std::string PieceName() const = 0;
+    /// Called once on a new piece, to add markers.
+    virtual void PreparePiece(SceneObject& /*aPiece*/) {}
+
+private:
+    void RefreshIfChanged();
+    [[nodiscard]] glm::mat4 SplineToGenerator(const Spline& aSpline) const;
+    SceneObject& EnsurePiece();
+
+    Ref<SceneObject> _piece;
+    MeshPtr _mesh;
+    // What the mesh was built from; a difference means a rebuild.
+    Ref<Spline> _builtFrom;
+    std::uint64_t _builtChange = 0;
+    glm::mat4 _builtPlacement{0.0f};
+    bool _built = false;
+};
+
+}  // namespace Platform

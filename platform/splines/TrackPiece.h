@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/geometry/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// On a generated track piece: the mesh its generator built, in the piece's own space
+/// (the piece sits at the generator's origin). The generator rebuilds it in place, so
+/// the renderer and collider that share it follow its `Version`.
+class TrackPiece : public Cloneable<TrackPiece> {
+public:
+    MeshPtr mesh;
+};
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Widget.h"
+
+namespace Platform {
+
+/// A widget that groups the widgets below it: they draw together, ordered by the
+/// panel's depth against other panels, and with `clipping` nothing of them shows (or
+/// takes the pointer) outside the panel's rectangle.
+class Panel : public Cloneable<Panel, Widget> {
+public:
+    bool clipping = false;
+
+    /// The panel's rectangle placed by `aToRoot`, cut by the clip above it.
+    [[nodiscard]] UiClip ClipIn(const glm::mat4& aToRoot, const UiClip& aOuter) const;
+};
+
+}  // namespace Platform

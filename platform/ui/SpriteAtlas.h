@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/UiRect.h"
+
+namespace Platform {
+
+/// RGBA8 pixels, straight alpha, rows from the bottom up (row 0 is the bottom, as
+/// texture coordinates count).
+struct UiImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    [[nodiscard]] glm::u8vec4 At(int aX, int aY) const;
+};
+
+/// One sprite of the atlas: where it lies (texture coordinates), its size in pixels and,
+/// for sliced drawing, the borders that keep their size (left, bottom, right, top).
+struct SpriteInfo {
+    UiRect uv;
+    glm::ivec2 size{0};
+    glm::vec4 border{0.0f};
+};
+
+/// The UI's sprites in one texture, drawn on the CPU at start. White shapes take the
+/// widget's colour; icons, smiles and flags carry their own colours. Names:
+///  - "white" (solid), "panel" and "panel_small" (rounded, sliced), "toggle_background"
+///    (a sliced pill), "toggle_knob", "circle", "ring", "dot" (the spinner's dot),
+///    "star", "star_outline", "arrow_up", "arrow_down", "arrow_left", "arrow_right",
+///    "hand", "smile_1" (sad) … "smile_5" (delighted), "coin", "gem", "crystal";
+///  - the leaderboard's flags "flag_english", "flag_russian", "flag_spanish",
+///    "flag_german", "flag_french", "flag_turkish", "flag_portuguese",
+///    "flag_chinesesimp", "flag_japanese", "flag_korean", "flag_indonesian",
+///    "flag_arabic".
+class SpriteAtlas {
+public:
+    /// The generated atlas, made on first use and kept for the run.
+    [[nodiscard]] static const SpriteAtlas& Default();
+
+    /// The sprite of that name, or null.
+    [[nodiscard]] const SpriteInfo* Find(std::string_view aName) const;
+    [[nodiscard]] const UiImage& Image() const { return _image; }
+    [[nodiscard]] std::vector<std::string> Names() const;
+
+    /// Packs sprites (name, pixels, border) into one image; used by the generator.
+    struct Entry {
+        std::string name;
+        UiImage pixels;
+        glm::vec4 border{0.0f};
+    };
+    explicit SpriteAtlas(std::vector<Entry> aEntries);
+
+private:
+    UiImage _image;
+    std::unordered_map<std::string, SpriteInfo> _sprites;
+};
+
+/// The generator's sprites, before packing.
+[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawShapeSprites();
+[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawFlagSprites();
+
+}  // namespace Platform

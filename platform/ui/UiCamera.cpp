@@ -1,0 +1,151 @@
+#include "platform/ui/UiCamera.h"
+
+#include <functional>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/UiTree.h"
+#include "platform/ui/Widget.h"
+
+namespace Platform {
+
+namespace {
+
+int g_currentTouchId = UiInput::MOUSE_ID;
+
+bool Listens(const SceneObject& aObject) {
+    for (const auto& component : aObject.Components()) {
+        if (dynamic_cast<const PointerHandler*>(component.get()) != nullptr &&
+            component->IsActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Calls `aCall` on every live handler of `aObject`. Handlers are gathered first (a
+/// handler may add or remove components) and each is checked again before its call.
+void Send(SceneObject* aObject, int aTouchId, const std::function<void(PointerHandler&)>& aCall) {
+    if (aObject == nullptr || !aObject->ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : aObject->Components()) {
+        if (dynamic_cast<PointerHandler*>(component.get()) != nullptr) {
+            handlers.emplace_back(component.get());
+        }
+    }
+    const int outer = g_currentTouchId;
+    g_currentTouchId = aTouchId;
+    for (const Ref<Component>& handler : handlers) {
+        if (handler && handler->IsActiveAndEnabled()) {
+            aCall(*dynamic_cast<PointerHandler*>(handler.Get()));
+        }
+    }
+    g_currentTouchId = outer;
+}
+
+}  // namespace
+
+int UiCamera::CurrentTouchId() {
+    return g_currentTouchId;
+}
+
+UiRoot* UiCamera::FindRoot() const {
+    if (auto* root = Object().GetInParent<UiRoot>()) {
+        return root;
+    }
+    return UiRoot::All().empty() ? nullptr : UiRoot::All().front();
+}
+
+Widget* UiCamera::WidgetAt(const glm::vec2& aPixel) const {
+    UiRoot* root = FindRoot();
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const glm::vec2 point = root->ScreenToRoot(aPixel);
+    const std::vector<UiTree::Visit> visits = UiTree::Collect(*root);
+    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+        Widget& widget = *it->widget;
+        if (!widget.raycastTarget && !Listens(widget.Object())) {
+            continue;
+        }
+        if (it->state.clip.enabled && !it->state.clip.rect.Contains(point)) {
+            continue;
+        }
+        const glm::vec4 local = glm::inverse(it->state.toRoot) * glm::vec4(point, 0.0f, 1.0f);
+        if (widget.LocalRect().Contains({local.x, local.y})) {
+            return &widget;
+        }
+    }
+    return nullptr;
+}
+
+void UiCamera::Update() {
+    ProcessInput();
+}
+
+void UiCamera::Hover(Pointer& aPointer, SceneObject* aTarget) {
+    SceneObject* previous = aPointer.hovered.Get();
+    if (previous == aTarget) {
+        return;
+    }
+    aPointer.hovered = aTarget;
+    const int id = g_currentTouchId;
+    Send(previous, id, [](PointerHandler& aHandler) { aHandler.OnHover(false); });
+    Send(aTarget, id, [](PointerHandler& aHandler) { aHandler.OnHover(true); });
+}
+
+void UiCamera::ProcessInput() {
+    if (UiRoot* root = FindRoot()) {
+        root->Layout();  // hit-test the layout of this frame
+    }
+    for (const UiInput::PointerEvent& event : UiInput::TakeEvents()) {
+        Pointer& pointer = _pointers[event.touchId];
+        Widget* hit = WidgetAt(event.position);
+        SceneObject* target = hit != nullptr ? &hit->Object() : nullptr;
+        const int id = event.touchId;
+        const int outer = g_currentTouchId;
+        g_currentTouchId = id;
+        switch (event.phase) {
+            case UiInput::Phase::Down:
+                Hover(pointer, target);
+                pointer.down = true;
+                pointer.pressed = target;
+                Send(target, id, [](PointerHandler& aHandler) { aHandler.OnPress(true); });
+                break;
+            case UiInput::Phase::Move:
+                if (pointer.down && event.position != pointer.position) {
+                    const glm::vec2 delta = event.position - pointer.position;
+                    Send(pointer.pressed.Get(), id,
+                         [delta](PointerHandler& aHandler) { aHandler.OnDrag(delta); });
+                }
+                Hover(pointer, target);
+                break;
+            case UiInput::Phase::Up: {
+                SceneObject* pressed = pointer.pressed.Get();
+                pointer.down = false;
+                pointer.pressed = nullptr;
+                Send(pressed, id, [](PointerHandler& aHandler) { aHandler.OnPress(false); });
+                if (pressed != nullptr && pressed == target) {
+                    Send(pressed, id, [](PointerHandler& aHandler) { aHandler.OnClick(); });
+                }
+                // A lifted finger hovers nothing; the mouse keeps hovering.
+                Hover(pointer, id == UiInput::MOUSE_ID ? target : nullptr);
+                break;
+            }
+        }
+        g_currentTouchId = outer;
+        pointer.position = event.position;
+        if (!pointer.down && !pointer.hovered) {
+            _pointers.erase(event.touchId);
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiRect.h"
+
+namespace Platform {
+
+class UiDrawList;
+
+/// The top of a widget tree. Its space is the UI's virtual space: the origin at the
+/// centre of the screen, y up, the screen's height always `ActiveHeight()` units, the
+/// width following the screen's aspect.
+class UiRoot : public Cloneable<UiRoot, Component> {
+public:
+    static constexpr int DESIGN_HEIGHT = 1792;
+    static constexpr int DESIGN_WIDTH = 828;
+
+    [[nodiscard]] int ActiveHeight() const { return _activeHeight; }
+    /// Values below 1 are taken as 1.
+    void ActiveHeight(int aHeight);
+
+    /// Virtual units per screen pixel.
+    [[nodiscard]] float UnitsPerPixel() const;
+    /// The screen's size in virtual units: (ceil(H / screen height × screen width), H).
+    [[nodiscard]] glm::vec2 VirtualSize() const;
+    /// The screen's rectangle in the root's space, centred on the origin.
+    [[nodiscard]] UiRect Rect() const;
+    /// A screen point (pixels, origin bottom-left) in the root's space.
+    [[nodiscard]] glm::vec2 ScreenToRoot(const glm::vec2& aPixel) const;
+    [[nodiscard]] glm::vec2 RootToScreen(const glm::vec2& aPoint) const;
+
+    /// Runs every active widget's anchors, parents before children.
+    void Layout();
+    /// Lays out, then fills `aList` with the active widgets, back to front.
+    void BuildDrawList(UiDrawList& aList);
+
+    /// Roots that are active and enabled, in the order they became so.
+    [[nodiscard]] static const std::vector<UiRoot*>& All();
+    /// Forgets every root; part of the runtime reset.
+    static void ResetRegistry();
+
+    /// Lays out after every per-frame update, so anchors follow moved targets and the
+    /// screen before the frame is drawn.
+    void LateUpdate() override { Layout(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _activeHeight = DESIGN_HEIGHT;
+};
+
+}  // namespace Platform

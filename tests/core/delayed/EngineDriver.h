@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/delayed/KorDelayed.h"
+#include "core/engine/KorEngine.h"
+#include "platform/scene/Component.h"
+#include "support/TestWorld.h"
+
+namespace TestSupport {
+
+/// Runs the engine's per-frame phase from the frame loop, as a bootstrapper does.
+class EngineDriver : public Platform::Cloneable<EngineDriver> {
+public:
+    void Update() override { Korvel::Core::KorEngine::Execute(); }
+};
+
+/// A test world with a fresh engine and delayed-call service, driven every frame.
+class DelayedWorldTest : public WorldTest {
+protected:
+    void SetUp() override {
+        Korvel::Core::KorEngine::ResetForTests();
+        Korvel::Core::KorDelayed::ResetForTests();
+        world.Create("Engine").AddComponent<EngineDriver>();
+    }
+    void TearDown() override {
+        Korvel::Core::KorDelayed::ResetForTests();
+        Korvel::Core::KorEngine::ResetForTests();
+    }
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,82 @@
+#include "core/engine/OrderedList.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Item {
+    int id = 0;
+    Korvel::Core::ListHint _listHint;
+};
+using List = Korvel::Core::OrderedList<Item>;
+
+std::vector<int> Ids(const List& aList) {
+    std::vector<int> ids;
+    for (int i = 0; i < aList.Count(); ++i) {
+        ids.push_back(aList.At(i)->id);
+    }
+    return ids;
+}
+
+// Random adds and removes, checked step by step against a plain vector with eager erase.
+TEST(OrderedList, BehavesLikeAVectorWithEagerErase) {
+    std::vector<Item> items(300);
+    for (int i = 0; i < 300; ++i) {
+        items[i].id = i;
+    }
+    List list;
+    List other;  // some items sit in two lists
+    std::vector<Item*> reference;
+    std::mt19937 random(7);
+    for (int step = 0; step < 20000; ++step) {
+        Item* item = &items[random() % items.size()];
+        const int action = static_cast<int>(random() % 10);
+        if (action < 4) {
+            list.PushBack(item);
+            reference.push_back(item);
+        } else if (action < 8) {
+            const bool removed = list.Remove(item);
+            const auto found = std::find(reference.begin(), reference.end(), item);
+            EXPECT_EQ(removed, found != reference.end());
+            if (found != reference.end()) {
+                reference.erase(found);
+            }
+        } else if (action == 8) {
+            if (other.Contains(item)) {
+                other.Remove(item);
+            } else {
+                other.PushBack(item);
+            }
+        } else if (!reference.empty()) {
+            const int index = static_cast<int>(random() % reference.size());
+            ASSERT_EQ(list.At(index), reference[index]) << "step " << step;
+        }
+        ASSERT_EQ(list.Count(), static_cast<int>(reference.size()));
+    }
+    std::vector<int> expected;
+    for (Item* item : reference) {
+        expected.push_back(item->id);
+    }
+    EXPECT_EQ(Ids(list), expected);
+}
+
+TEST(OrderedList, RemovingInAnyOrderKeepsTheOrderOfTheRest) {
+    std::vector<Item> items(10);
+    List list;
+    for (int i = 0; i < 10; ++i) {
+        items[i].id = i;
+        list.PushBack(&items[i]);
+    }
+    for (int id : {7, 0, 3, 9}) {
+        EXPECT_TRUE(list.Remove(&items[id]));
+    }
+    EXPECT_FALSE(list.Remove(&items[3]));
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 4, 5, 6, 8}));
+    EXPECT_THROW((void)list.AtChecked(6), std::out_of_range);
+    EXPECT_THROW((void)list.AtChecked(-1), std::out_of_range);
+}
+
+}  // namespace

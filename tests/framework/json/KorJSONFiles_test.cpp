@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/json/KorJSON.h"
+
+namespace {
+
+using namespace Korvel::Json;
+namespace fs = std::filesystem;
+
+class KorJSONFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder =
+            fs::temp_directory_path() /
+            ("korvel_json_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    std::string PathOf(const char* aName) const { return (_folder / "sub" / aName).string(); }
+
+    fs::path _folder;
+};
+
+TEST_F(KorJSONFiles, TextFileIsIndentedWithLineEndAndReadsBack) {
+    const auto root = KorJSON::Parse(R"({"a": [1, 2], "b": "x"})");
+    const std::string path = PathOf("doc.json");
+    root->SaveToFileAsText(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, root->Export() + "\n");
+    EXPECT_EQ(KorJSON::LoadFromFileAsText(path)->ToString(), root->ToString());
+}
+
+TEST_F(KorJSONFiles, LineEndsAreDroppedEvenInsideQuotes) {
+    fs::create_directories(_folder);
+    const std::string path = (_folder / "lines.json").string();
+    std::ofstream(path, std::ios::binary) << "[\"a\r\nb\",\n1\r\n]";
+    EXPECT_EQ(KorJSONItem::LoadFromFileAsText(path)->ToString(), R"([ "ab", 1 ])");
+}
+
+TEST_F(KorJSONFiles, MissingTextFileFailsWithItsName) {
+    const std::string path = PathOf("none.json");
+    try {
+        (void)KorJSON::LoadFromFileAsText(path);
+        FAIL() << "no error";
+    } catch (const KorJSONException& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "KorJSONItem LoadFromTextFile: File `" + path + "` not found.");
+    }
+}
+
+TEST_F(KorJSONFiles, StreamFileRoundTrip) {
+    const auto root = KorJSON::Parse(R"({"content": {"names": ["Ann", "Bob"]}})");
+    const std::string path = PathOf("names.bytes");
+    root->SaveToFileAsStream(path);
+    EXPECT_EQ(KorJSON::LoadFromFileAsStream(path)->ToString(), root->ToString());
+    EXPECT_THROW((void)KorJSON::LoadFromFileAsStream(PathOf("none.bytes")), KorJSONException);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "platform/splines/SplineMeshGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Diagnostics.h"
+#include "platform/scene/Layers.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/TrackGenerators.h"
+#include "platform/splines/TrackMarkers.h"
+#include "platform/splines/TrackPiece.h"
+#include "tests/support/TestWorld.h"
+
+using namespace Platform;
+
+namespace {
+
+class GeneratorTest : public TestSupport::WorldTest {
+protected:
+    // Generator object at `aPosition`, its spline on a child shifted by (0, 1, 0).
+    template <class Generator>
+    Generator& MakeTrack(const glm::vec3& aPosition = glm::vec3(0.0f)) {
+        SceneObject& root = world.Create("Track");
+        root.Transform().Position(aPosition);
+        auto& generator = root.AddComponent<Generator>();
+        SceneObject& splineObject = world.Create("Spline", &root.Transform());
+        splineObject.Transform().LocalPosition({0, 1, 0});
+        splineObject.AddComponent<Spline>().ControlPoints({{0, 0, 0}, {5, -1, 0}, {10, 0, 0}});
+        return generator;
+    }
+};
+
+TEST_F(GeneratorTest, PieceSitsBelowTheGeneratorOnTheCurveLayer) {
+    auto& generator = MakeTrack<TubeGenerator>({3, 2, 1});
+    world.Step();
+    SceneObject* piece = generator.Piece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Parent(), &generator.Object());
+    EXPECT_EQ(piece->Layer(), Layers::CURVE);
+    EXPECT_TRUE(piece->Has<Platform::Tube>());
+    // The way the game walks it: from a piece up to its generator, then down to a spline.
+    auto* found = piece->GetInParent<SplineMeshGenerator>();
+    ASSERT_EQ(found, &generator);
+    Spline* spline = found->Object().GetInChildren<Spline>();
+    ASSERT_NE(spline, nullptr);
+
+    // Vertices, placed in the world through the piece, ring the spline in the world.
+    const auto mesh = piece->Get<TrackPiece>()->mesh;
+    ASSERT_TRUE(mesh && mesh->IsValid());
+    ASSERT_GT(mesh->VertexCount(), 0);
+    for (int v = 0; v < mesh->VertexCount(); v += 7) {
+        const glm::vec3 vertex = piece->Transform().TransformPoint(mesh->positions[v]);
+        const auto hit = spline->GetNearestPointWorld(vertex);
+        ASSERT_NEAR(glm::distance(hit.point, vertex), generator.radius, 0.01f);
+    }
+}
+
+TEST_F(GeneratorTest, RebuildsWhenTheSplineChanges) {
+    auto& generator = MakeTrack<HalfTubeGenerator>();
+    world.Step();
+    const auto mesh = generator.GeneratedMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(generator.Piece()->Has<Platform::HalfTube>());
+    const auto version = mesh->Version();
+    world.Step();
+    EXPECT_EQ(mesh->Version(), version);  // nothing changed, nothing rebuilt
+
+    Spline* spline = generator.GetSpline();
+    spline->ControlPoints({{0, 0, 0}, {20, 0, 0}});
+    world.Step();
+    EXPECT_GT(mesh->Version(), version);
+    EXPECT_EQ(generator.GeneratedMesh(), mesh);  // rebuilt in place, shared stays shared
+    EXPECT_GT(mesh->GetBounds().max.x, 19.0f);
+    // Channel open to the top: no vertex above the (straight, y = 1) spline.
+    EXPECT_LE(mesh->GetBounds().max.y, 1.0f + 1e-4f);
+    EXPECT_NEAR(mesh->GetBounds().min.y, 1.0f - generator.radius, 1e-4f);
+    // Moving the spline relative to the generator rebuilds too.
+    spline->Transform().LocalPosition({0, 3, 0});
+    world.Step();
+    EXPECT_NEAR(mesh->GetBounds().max.y, 3.0f, 1e-4f);
+    // Exactly one piece however often it rebuilt.
+    EXPECT_EQ(generator.Object().Transform().ChildCount(), 2);
+}
+
+TEST_F(GeneratorTest, RailsAndInputMeshesShareAGeneratorEachWithItsPiece) {
+    auto& rails = MakeTrack<RailGenerator>();
+    auto& gears = rails.Object().AddComponent<InputMeshGenerator>();
+    auto tooth = std::make_shared<Mesh>();
+    tooth->positions = {{0, 0, 0}, {0.1f, 0, 0}, {0, 0.1f, 0}};
+    tooth->submeshes = {{0, 1, 2}};
+    gears.meshes = {{tooth}, {tooth}};
+    gears.spacing = 0.5f;
+    world.Step();
+    ASSERT_NE(rails.Piece(), nullptr);
+    ASSERT_NE(gears.Piece(), nullptr);
+    EXPECT_NE(rails.Piece(), gears.Piece());
+    EXPECT_EQ(rails.Piece()->Name(), "Rails");
+    EXPECT_EQ(gears.Piece()->Layer(), Layers::CURVE);
+    // Rails: everything in slot 0.
+    EXPECT_EQ(rails.GeneratedMesh()->submeshes.size(), 1u);
+    EXPECT_GT(rails.GeneratedMesh()->TriangleCount(), 0);
+    const int copies = gears.GeneratedMesh()->VertexCount() / 3;
+    const float length = rails.GetSpline()->Length();
+    EXPECT_EQ(copies, static_cast<int>((length - 0.25f) / 0.5f) + 1);
+}
+
+TEST_F(GeneratorTest, MissingSplineIsReportedAndBuildsNothing) {
+    std::vector<std::string> errors;
+    Diagnostics::SetSink(
+        [&](Diagnostics::Level, std::string_view aText) { errors.emplace_back(aText); });
+    auto& generator = world.Create("Lonely").AddComponent<TubeGenerator>();
+    world.Step(2);
+    Diagnostics::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Lonely"), std::string::npos);
+    EXPECT_EQ(generator.GeneratedMesh(), nullptr);
+}
+
+TEST_F(GeneratorTest, AnInstantiatedTrackBuildsItsOwnMesh) {
+    auto& generator = MakeTrack<TubeGenerator>();
+    world.Step();
+    SceneObject& copy = World::Instantiate(generator.Object());
+    world.Step();
+    auto* copied = copy.Get<TubeGenerator>();
+    ASSERT_NE(copied->Piece(), nullptr);
+    EXPECT_EQ(copied->Piece()->Parent(), &copy);
+    EXPECT_EQ(copy.Transform().ChildCount(), 2);  // the copied piece is reused
+    ASSERT_TRUE(copied->GeneratedMesh());
+    EXPECT_NE(copied->GeneratedMesh(), generator.GeneratedMesh());
+    EXPECT_EQ(copied->Piece()->Get<TrackPiece>()->mesh, copied->GeneratedMesh());
+}
+
+}  // namespace
