@@ -247,7 +247,8 @@ bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
     if (aSettings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        s.offscreenSamples = std::min(aSettings.samples, static_cast<int>(maxSamples));
+        s.offscreenSamples =
+            std::min(s.window->ResolveSamples(aSettings.samples), static_cast<int>(maxSamples));
         Surface::Resize(aSettings.width, aSettings.height);
     } else {
         Surface::Resize(s.window->Width(), s.window->Height());

@@ -29,6 +29,59 @@ void RequestContext(int aSamples) {
 
 }  // namespace
 
+bool Window::CreateContext(const Settings& aSettings, int aSamples) {
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (aSettings.mode == Mode::Visible) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    // Multisampling first; a device without it gets a plain context.
+    for (const int samples : {aSamples, 0}) {
+        RequestContext(samples);
+        _window =
+            SDL_CreateWindow(aSettings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, aSettings.width, aSettings.height, flags);
+        if (_window != nullptr) {
+            _context = SDL_GL_CreateContext(AsWindow(_window));
+            if (_context != nullptr) {
+                return true;
+            }
+            SDL_DestroyWindow(AsWindow(_window));
+            _window = nullptr;
+        }
+        if (samples <= 1) {
+            break;
+        }
+    }
+    return false;
+}
+
+void Window::DestroyContext() {
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+        _context = nullptr;
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(AsWindow(_window));
+        _window = nullptr;
+    }
+}
+
+bool Window::IsSoftwareRenderer() const {
+    for (const char* name : {"llvmpipe", "softpipe", "SWR"}) {
+        if (_rendererName.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Window::ResolveSamples(int aSetting) const {
+    if (aSetting == AUTO_SAMPLES) {
+        return IsSoftwareRenderer() ? 0 : DEFAULT_SAMPLES;
+    }
+    return aSetting > 1 ? aSetting : 0;
+}
+
 std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
     // The driver must be chosen before the video subsystem starts; a visible window
     // takes the default (or $SDL_VIDEODRIVER) even after an offscreen run.
@@ -43,49 +96,32 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
     }
     std::unique_ptr<Window> window(new Window());
     window->_mode = aSettings.mode;
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (aSettings.mode == Mode::Visible) {
-        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    }
-    // Multisampling first; a device without it gets a plain context.
-    for (const int samples : {aSettings.samples, 0}) {
-        RequestContext(samples);
-        window->_window =
-            SDL_CreateWindow(aSettings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, aSettings.width, aSettings.height, flags);
-        if (window->_window != nullptr) {
-            window->_context = SDL_GL_CreateContext(AsWindow(window->_window));
-            if (window->_context != nullptr) {
-                break;
-            }
-            SDL_DestroyWindow(AsWindow(window->_window));
-            window->_window = nullptr;
-        }
-        if (samples <= 1) {
-            break;
-        }
-    }
-    if (window->_context == nullptr) {
+    const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
+    if (!window->CreateContext(aSettings, wanted)) {
         aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
         return nullptr;  // the destructor quits the video subsystem
+    }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    window->_rendererName = renderer != nullptr ? renderer : "unknown";
+    // Which device draws is known only once a context exists: start again without
+    // multisampling when the automatic choice says so.
+    if (wanted > 1 && window->ResolveSamples(aSettings.samples) <= 1) {
+        window->DestroyContext();
+        if (!window->CreateContext(aSettings, 0)) {
+            aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     SDL_GL_SetSwapInterval(aSettings.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     window->_samples = samples;
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    window->_rendererName = renderer != nullptr ? renderer : "unknown";
     window->RefreshSize();
     return window;
 }
 
 Window::~Window() {
-    if (_context != nullptr) {
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-    }
-    if (_window != nullptr) {
-        SDL_DestroyWindow(AsWindow(_window));
-    }
+    DestroyContext();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
