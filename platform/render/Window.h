@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/InputEvents.h"
+#include <functional>
+
+#include "platform/input/DeviceEvent.h"
 
 namespace Platform {
 
@@ -46,8 +48,11 @@ public:
     /// The samples to use for a setting (resolving AUTO_SAMPLES for this device).
     [[nodiscard]] int ResolveSamples(int aSetting) const;
 
-    /// Sends the pending device events to `aHandler` (resizes update the size first).
-    void PumpEvents(const InputEventHandler& aHandler);
+    /// Sends the pending device events to `aHandler` in the input layer's terms: the
+    /// left mouse button is the primary pointer, fingers are touches by id, positions
+    /// are surface pixels from the bottom-left, a resize is a `ScreenSize` event (the
+    /// size is updated first). True when the player closed the window.
+    bool PumpEvents(const std::function<void(const DeviceEvent&)>& aHandler);
     /// Shows the frame drawn since the last call.
     void Present();
 
