@@ -80,6 +80,7 @@ RunSummary Run(const Options& aOptions) {
     Screenshots screenshots;
     if (!aOptions.screenshotDir.empty() &&
         !screenshots.Open(aOptions.screenshotDir, summary.error)) {
+        Platform::Store::Close();
         return summary;
     }
     if (!aOptions.headless || screenshots.Active()) {
@@ -90,6 +91,7 @@ RunSummary Run(const Options& aOptions) {
         if (!Platform::Graphics::Open(settings, error)) {
             if (screenshots.Active()) {
                 summary.error = "screenshots need OpenGL ES 3.0: " + error;
+                Platform::Store::Close();
                 return summary;
             }
             std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",

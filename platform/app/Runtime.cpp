@@ -26,6 +26,10 @@ void ResetRuntime(std::uint64_t aSeed) {
     Store::Reset();
     Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
     Input::Reset();     // after Graphics::Reset: applies the events the window pumped
+    // After the frame loop's reset, as both install hooks; the window's event pump must
+    // come before Input's frame start so this frame's events count this frame.
+    Graphics::Reset();
+    Input::Reset();
 }
 
 }  // namespace Platform
