@@ -67,6 +67,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                     *text + "'";
                 return result;
             }
+        } else if (arg == "--scene") {
+            const std::string* text = value("a scene name");
+            if (text == nullptr) {
+                return result;
+            }
+            options.scene = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("a directory");
+            if (text == nullptr) {
+                return result;
+            }
+            options.screenshotDir = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -87,9 +99,13 @@ std::string Usage(const std::string& aProgram) {
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
-           "                    (default: $XDG_DATA_HOME/korvel-ball)\n"
+           "                    (default: $XDG_DATA_HOME/korvel-ball, else\n"
+           "                    ~/.local/share/korvel-ball; created when missing)\n"
+           "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
-           "                    ErrorsAndWarnings or Errors\n";
+           "                    ErrorsAndWarnings or Errors\n"
+           "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
+           "                    play, and the last (offscreen when --headless)\n";
 }
 
 }  // namespace App

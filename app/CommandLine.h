@@ -16,7 +16,9 @@ struct Options {
     std::optional<std::uint64_t> frames;  // stop after this many frames
     std::uint64_t seed = 0;
     std::string dataDir;                               // empty: the default data directory
+    std::string scene;                                 // empty: the main scene
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
+    std::string screenshotDir;  // empty: no screenshots
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -10,6 +11,7 @@ namespace App {
 struct RunSummary {
     std::uint64_t frames = 0;
     double simulatedSeconds = 0.0;
+    std::string error;  // why the run could not do what was asked; empty when fine
 };
 
 /// Runs the frame loop until the frame limit (or a stop request): headless at a fixed

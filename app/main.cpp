@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     const App::RunSummary summary = App::Run(parsed.options);
+    if (!summary.error.empty()) {
+        std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
+        return 1;
+    }
     std::printf("Ran %llu frames, %.3f s of simulated time.\n",
                 static_cast<unsigned long long>(summary.frames), summary.simulatedSeconds);
     return 0;

@@ -1,9 +1,12 @@
 #include "platform/app/Runtime.h"
 
 #include "platform/app/FrameLoop.h"
+#include "platform/input/Input.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/store/Store.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiRuntime.h"
@@ -18,6 +21,9 @@ void ResetRuntime(std::uint64_t aSeed) {
     Time::Reset();
     Random::Seed(aSeed);
     Resources::Reset();
+    Store::Reset();
+    Input::Reset();  // after the frame loop's reset: it installs a hook
+    Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
 }
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/resources/FieldCodec.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/scene/Transform.h"
@@ -47,6 +49,16 @@ void FieldCodec<bool>::Read(const Json& aValue, bool& aOut, ReadContext& aContex
         aContext.Fail("expected true or false, found " + DescribeJson(aValue));
     }
     aOut = aValue.get<bool>();
+}
+
+Json FieldCodec<float>::Write(const float& aValue) {
+    if (!std::isfinite(aValue)) {
+        return nullptr;
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, aValue);
+    *end = '\0';
+    return std::strtod(text, nullptr);
 }
 
 void FieldCodec<int>::Read(const Json& aValue, int& aOut, ReadContext& aContext) {

@@ -67,7 +67,8 @@ struct FieldCodec<float> {
     static void Read(const Json& aValue, float& aOut, ReadContext& aContext) {
         aOut = CodecDetail::ReadNumber(aValue, aContext);
     }
-    static Json Write(const float& aValue) { return aValue; }
+    /// The shortest text that reads back to the same float (0.1f is written 0.1).
+    static Json Write(const float& aValue);
 };
 
 template <>

@@ -1,6 +1,7 @@
 #include "platform/splines/SplineMeshGenerator.h"
 
 #include "platform/base/Diagnostics.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -23,6 +24,23 @@ void SplineMeshGenerator::Start() {
                            "` has no spline on its object or below it; it builds nothing");
     }
     RefreshIfChanged();
+}
+
+void SplineMeshGenerator::Update() {
+    RefreshIfChanged();
+    SyncMaterials();
+}
+
+void SplineMeshGenerator::SyncMaterials() {
+    SceneObject* piece = _piece.Get();
+    auto* renderer = piece != nullptr ? piece->Get<MeshRenderer>() : nullptr;
+    if (renderer == nullptr) {
+        return;
+    }
+    ComposeMaterials(_composed);
+    if (renderer->Materials() != _composed) {
+        renderer->Materials(_composed);
+    }
 }
 
 void SplineMeshGenerator::RefreshIfChanged() {
@@ -51,6 +69,7 @@ SceneObject& SplineMeshGenerator::EnsurePiece() {
     SceneObject& piece = World::Create(PieceName(), &Transform());
     piece.Layer(Layers::CURVE);
     piece.AddComponent<TrackPiece>();
+    piece.AddComponent<MeshRenderer>();
     PreparePiece(piece);
     _piece = &piece;
     return piece;
@@ -84,6 +103,10 @@ void SplineMeshGenerator::Refresh() {
     }
     mesh.MarkChanged();
     holder->mesh = _mesh;
+    if (auto* renderer = piece.Get<MeshRenderer>()) {
+        renderer->Mesh(_mesh);
+    }
+    SyncMaterials();
 }
 
 }  // namespace Platform

@@ -26,6 +26,7 @@ float Lerp(float a, float b, float t) {
 
 void Sprite::SpriteName(std::string_view aName) {
     _spriteName = aName;
+    _looked = false;
     if (Info() == nullptr) {
         ReportUnknown(_spriteName);
     }

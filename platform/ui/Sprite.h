@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 struct SpriteInfo;
 
 /// A widget that draws a sprite of the generated atlas by name, tinted by its colour.
@@ -32,8 +35,14 @@ public:
 
     void Fill(UiDrawList& aList, const UiDrawState& aState) const override;
 
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Sprite>& aType);
+
 private:
     std::string _spriteName;
+    // The atlas never changes, so the entry found for the name stays valid.
+    mutable const SpriteInfo* _info = nullptr;
+    mutable bool _looked = false;
 };
 
 }  // namespace Platform

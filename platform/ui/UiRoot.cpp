@@ -16,15 +16,15 @@ namespace {
 
 std::vector<UiRoot*> g_roots;
 
-void LayoutBelow(const SceneObject& aObject) {
+void LayoutBelow(const SceneObject& aObject, const UiRoot& aRoot) {
     for (const auto& child : aObject.Children()) {
         if (!child->ActiveInHierarchy()) {
             continue;
         }
-        if (auto* widget = child->Get<Widget>()) {
-            widget->UpdateAnchors();
+        if (auto* widget = Widget::LiveOn(*child)) {
+            widget->UpdateAnchors(&aRoot);
         }
-        LayoutBelow(*child);
+        LayoutBelow(*child, aRoot);
     }
 }
 
@@ -60,7 +60,7 @@ glm::vec2 UiRoot::RootToScreen(const glm::vec2& aPoint) const {
 }
 
 void UiRoot::Layout() {
-    LayoutBelow(Object());
+    LayoutBelow(Object(), *this);
 }
 
 void UiRoot::BuildDrawList(UiDrawList& aList) {

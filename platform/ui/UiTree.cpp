@@ -1,6 +1,7 @@
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "platform/scene/SceneObject.h"
@@ -36,16 +37,18 @@ struct Walker {
             state.toRoot = aParent.toRoot * child->Transform().LocalMatrix();
             int panelDepth = aPanelDepth;
             int panelOrder = aPanelOrder;
-            if (auto* widget = child->Get<Widget>()) {
+            if (auto* widget = Widget::LiveOn(*child)) {
+                int depth = widget->Depth();
                 state.alpha *= widget->Alpha();
                 if (const auto* panel = dynamic_cast<const Panel*>(widget)) {
                     panelDepth = panel->Depth();
                     panelOrder = ++panels;
+                    depth = std::numeric_limits<int>::min();  // beneath its own widgets
                     if (panel->clipping) {
                         state.clip = panel->ClipIn(state.toRoot, aParent.clip);
                     }
                 }
-                out.push_back({{widget, state}, panelDepth, panelOrder, widget->Depth(), order++});
+                out.push_back({{widget, state}, panelDepth, panelOrder, depth, order++});
             }
             Walk(*child, state, panelDepth, panelOrder);
         }

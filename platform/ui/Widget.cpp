@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiRoot.h"
@@ -9,6 +10,8 @@
 namespace Platform {
 
 namespace {
+
+std::unordered_map<const SceneObject*, Widget*> g_live;
 
 UiRect Bounds(const glm::mat4& aMatrix, const UiRect& aRect) {
     const glm::vec2 corners[] = {{aRect.left, aRect.bottom},
@@ -47,6 +50,26 @@ float Edge(const Widget::AnchorPoint& aAnchor, float aLow, float aHigh) {
 glm::mat4 ToRootMatrix(const Transform& aTransform, const UiRoot* aRoot) {
     const glm::mat4 world = aTransform.LocalToWorldMatrix();
     return aRoot != nullptr ? aRoot->Transform().WorldToLocalMatrix() * world : world;
+}
+
+Widget* Widget::LiveOn(const SceneObject& aObject) {
+    const auto found = g_live.find(&aObject);
+    return found != g_live.end() ? found->second : nullptr;
+}
+
+void Widget::ResetRegistry() {
+    g_live.clear();
+}
+
+void Widget::OnEnable() {
+    g_live.try_emplace(&Object(), this);  // the first live widget of the object counts
+}
+
+void Widget::OnDisable() {
+    const auto found = g_live.find(&Object());
+    if (found != g_live.end() && found->second == this) {
+        g_live.erase(found);
+    }
 }
 
 void Widget::Alpha(float aAlpha) {
@@ -108,19 +131,25 @@ bool Widget::IsAnchored() const {
 }
 
 void Widget::UpdateAnchors() {
+    if (IsAnchored()) {
+        UpdateAnchors(Root());
+    }
+}
+
+void Widget::UpdateAnchors(const UiRoot* aRoot) {
     if (!IsAnchored()) {
         return;
     }
     // Anchored layout assumes an unrotated hierarchy below the root (as UI layouts are);
     // scale is honoured.
-    const UiRoot* root = Root();
+    const UiRoot* root = aRoot;
     const glm::mat4 toRoot = ToRootMatrix(Transform(), root);
     const float scaleX = glm::length(glm::vec3(toRoot[0]));
     const float scaleY = glm::length(glm::vec3(toRoot[1]));
     if (scaleX <= 0.0f || scaleY <= 0.0f) {
         return;
     }
-    UiRect rect = RectInRoot();
+    UiRect rect = Bounds(toRoot, LocalRect());
     auto follow = [&](const AnchorPoint& aAnchor, bool aHorizontal, float& aEdge) {
         if (aAnchor.IsSet()) {
             const UiRect target = TargetRect(*aAnchor.target, root);

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 class UiRoot;
 class UiDrawList;
@@ -26,6 +29,7 @@ public:
         float relative = 0.0f;
         float absolute = 0.0f;
         [[nodiscard]] bool IsSet() const { return static_cast<bool>(target); }
+        static void Describe(TypeBuilder<AnchorPoint>& aType);
     };
 
     [[nodiscard]] float Alpha() const { return _alpha; }
@@ -69,17 +73,31 @@ public:
                    int aBottomOffset, float aRight, int aRightOffset, float aTop, int aTopOffset);
     /// Edges at the target's own edges, moved by the offsets (negative left/bottom and
     /// positive right/top offsets reach outside the target).
-    void SetAnchor(Platform::Transform& aTarget, int aLeftOffset, int aBottomOffset, int aRightOffset,
-                   int aTopOffset);
+    void SetAnchor(Platform::Transform& aTarget, int aLeftOffset, int aBottomOffset,
+                   int aRightOffset, int aTopOffset);
     void ClearAnchors();
     [[nodiscard]] bool IsAnchored() const;
     /// Moves and resizes the widget so its anchored edges follow their targets; the root
     /// runs it for every widget each frame, so a moved target or a resized screen is
     /// followed. Unanchored edges keep their place.
     void UpdateAnchors();
+    /// The same, with the root already known (the root's layout pass).
+    void UpdateAnchors(const UiRoot* aRoot);
 
     /// Adds what the widget draws; a plain widget draws nothing.
     virtual void Fill(UiDrawList& /*aList*/, const UiDrawState& /*aState*/) const {}
+
+    /// The live (enabled, active) widget on an object, or null; a cheap lookup for the
+    /// per-frame walks. Widgets that are not live are neither drawn nor hit.
+    [[nodiscard]] static Widget* LiveOn(const SceneObject& aObject);
+    static void ResetRegistry();
+
+    // Subclasses that override these call them: they keep the live registry.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Widget>& aType);
 
 private:
     float _alpha = 1.0f;

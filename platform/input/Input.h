@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/Keys.h"
+
+namespace Platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// A finger on the screen this frame.
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};       // screen pixels, origin bottom-left
+    glm::vec2 deltaPosition{0.0f};  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// Something that feeds device events once per frame, before they are applied (a
+/// script, a replay). `aSeconds`: unscaled time since the source was installed.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(double aSeconds) = 0;
+};
+
+/// The pointer, touches, keys and screen size as the game sees them in the current
+/// frame. Devices `Feed` events at any time; they take effect together at the start of
+/// the next frame (the frame loop's `FrameStart` hook runs `BeginFrame`).
+///
+/// Within one frame: `PointerDown` is true on the frame the pointer went down and
+/// `PointerUp` on the frame it came up; `PointerHeld` is true while it is down, the
+/// frame it went down included. A press and release inside one frame gives down, held
+/// and up together, so a quick tap is never lost.
+class Input {
+public:
+    // The game's side ------------------------------------------------------------------
+    [[nodiscard]] static bool PointerDown();
+    [[nodiscard]] static bool PointerHeld();
+    [[nodiscard]] static bool PointerUp();
+    /// Last known position of the primary pointer (pixels, origin bottom-left).
+    [[nodiscard]] static glm::vec2 PointerPosition();
+
+    [[nodiscard]] static int TouchCount();
+    [[nodiscard]] static const Touch& GetTouch(int aIndex);
+    [[nodiscard]] static std::span<const Touch> Touches();
+
+    [[nodiscard]] static bool GetKey(Key aKey);
+    [[nodiscard]] static bool GetKeyDown(Key aKey);
+    [[nodiscard]] static bool GetKeyUp(Key aKey);
+
+    /// Screen size in pixels; 414 × 896 (the default portrait window) until told.
+    [[nodiscard]] static int ScreenWidth();
+    [[nodiscard]] static int ScreenHeight();
+
+    // The devices' side ----------------------------------------------------------------
+    static void Feed(const DeviceEvent& aEvent);
+    /// A window position (origin top-left, y down) as a screen position.
+    [[nodiscard]] static glm::vec2 FromTopLeft(float aX, float aY);
+    /// Installs a source polled at every frame start (null removes it); its clock starts now.
+    static void SetSource(std::shared_ptr<InputSource> aSource);
+
+    // The frame's side -----------------------------------------------------------------
+    /// Applies the events fed since the last frame; run by the `FrameStart` hook.
+    static void BeginFrame();
+    /// Forgets every state and event and installs the `FrameStart` hook; part of
+    /// `ResetRuntime` (after the frame loop's own reset).
+    static void Reset();
+};
+
+}  // namespace Platform

@@ -1,0 +1,459 @@
+#include "platform/render/GlFrame.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/geometry/MeshBuilders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/LiveList.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform::Gl {
+
+namespace {
+
+constexpr int FLOATS_PER_PARTICLE = 8;  // centre 3, size 1, colour 4
+constexpr float SHADOW_LIFT = 0.01f;    // above the ground, against z-fighting
+
+bool IsOpaque(ShaderKind aKind) {
+    return aKind == ShaderKind::Lit || aKind == ShaderKind::Unlit;
+}
+
+bool IsLit(ShaderKind aKind) {
+    return aKind == ShaderKind::Lit || aKind == ShaderKind::Transparent;
+}
+
+bool InMask(const Component& aComponent, std::uint32_t aMask) {
+    return (aMask & (1u << (aComponent.Object().Layer() & 31))) != 0;
+}
+
+}  // namespace
+
+std::size_t FrameRenderer::BatchKeyHash::operator()(const BatchKey& aKey) const {
+    const auto a = reinterpret_cast<std::uintptr_t>(aKey.mesh);
+    const auto b = reinterpret_cast<std::uintptr_t>(aKey.material);
+    return std::hash<std::uintptr_t>()(a * 31 + b) ^ static_cast<std::size_t>(aKey.submesh);
+}
+
+FrameRenderer::~FrameRenderer() {
+    Release();
+}
+
+bool FrameRenderer::Init(std::string& aError) {
+    if (!_programs.Build(aError)) {
+        return false;
+    }
+    auto location = [](GLuint aProgram, const char* aName) {
+        return glGetUniformLocation(aProgram, aName);
+    };
+    const GLuint lit = _programs.lit;
+    _u.viewProjection = location(lit, "uViewProjection");
+    _u.cameraPosition = location(lit, "uCameraPosition");
+    _u.skyColor = location(lit, "uSkyColor");
+    _u.groundColor = location(lit, "uGroundColor");
+    _u.directionalCount = location(lit, "uDirectionalCount");
+    _u.directionalDirection = location(lit, "uDirectionalDirection");
+    _u.directionalColor = location(lit, "uDirectionalColor");
+    _u.pointCount = location(lit, "uPointCount");
+    _u.pointPositionRange = location(lit, "uPointPositionRange");
+    _u.pointColor = location(lit, "uPointColor");
+    _u.rim = location(lit, "uRim");
+    _u.reflection = location(lit, "uReflection");
+    _u.smoothness = location(lit, "uSmoothness");
+    _u.useTexture = location(lit, "uUseTexture");
+    _u.texture = location(lit, "uTexture");
+    _u.unlitViewProjection = location(_programs.unlit, "uViewProjection");
+    _u.unlitUseTexture = location(_programs.unlit, "uUseTexture");
+    _u.unlitTexture = location(_programs.unlit, "uTexture");
+    _u.unlitBlob = location(_programs.unlit, "uBlob");
+    _u.particleViewProjection = location(_programs.particles, "uViewProjection");
+    _u.particleRight = location(_programs.particles, "uCameraRight");
+    _u.particleUp = location(_programs.particles, "uCameraUp");
+
+    glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_particleBuffer);
+    glGenVertexArrays(1, &_emptyVao);
+    // One quad for every particle; the centre, size and colour come per instance.
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenVertexArrays(1, &_particleVao);
+    glBindVertexArray(_particleVao);
+    glGenBuffers(1, &_cornerBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(ATTR_CORNER);
+    glVertexAttribPointer(ATTR_CORNER, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    const GLsizei stride = FLOATS_PER_PARTICLE * sizeof(float);
+    glEnableVertexAttribArray(ATTR_CENTER_SIZE);
+    glVertexAttribPointer(ATTR_CENTER_SIZE, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribDivisor(ATTR_CENTER_SIZE, 1);
+    glEnableVertexAttribArray(ATTR_PARTICLE_COLOR);
+    glVertexAttribPointer(ATTR_PARTICLE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(ATTR_PARTICLE_COLOR, 1);
+    glBindVertexArray(0);
+
+    _shadowQuad = MeshBuilders::Quad();
+    _defaultMaterial = std::make_shared<Material>(ShaderKind::Lit, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    _shadowMaterial = std::make_shared<Material>(ShaderKind::Transparent, glm::vec4(0, 0, 0, 1));
+    return true;
+}
+
+void FrameRenderer::Release() {
+    if (_instanceBuffer == 0) {
+        return;
+    }
+    _resources.Release();
+    _programs.Release();
+    const GLuint buffers[] = {_instanceBuffer, _particleBuffer, _cornerBuffer};
+    glDeleteBuffers(3, buffers);
+    const GLuint arrays[] = {_particleVao, _emptyVao};
+    glDeleteVertexArrays(2, arrays);
+    _instanceBuffer = _particleBuffer = _cornerBuffer = _particleVao = _emptyVao = 0;
+}
+
+void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosition,
+                            const glm::mat4& aView) {
+    for (Batch& batch : _batches) {
+        batch.instances.clear();
+    }
+    _transparent.clear();
+    _shadows.clear();
+    _singles.clear();
+    const glm::vec3 forward = -glm::vec3(aView[0][2], aView[1][2], aView[2][2]);
+
+    for (Renderer* renderer : LiveList<Renderer>::All()) {
+        if (!renderer->IsActiveAndEnabled() || !InMask(*renderer, aCamera.cullingMask)) {
+            continue;
+        }
+        const GpuMesh* mesh = _resources.Get(renderer->DrawnMesh());
+        if (mesh == nullptr) {
+            continue;
+        }
+        const glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        for (std::size_t slot = 0; slot < mesh->submeshes.size(); ++slot) {
+            if (mesh->submeshes[slot].count == 0) {
+                continue;
+            }
+            const MaterialPtr& assigned = renderer->MaterialForSlot(slot);
+            const Material& material = assigned ? *assigned : *_defaultMaterial;
+            const BatchKey key{mesh, static_cast<int>(slot), &material};
+            const Instance instance{model, material.color};
+            if (IsOpaque(material.kind)) {
+                auto [found, added] = _batchIndex.try_emplace(key, _batches.size());
+                if (added) {
+                    _batches.push_back({key, {}, 0});
+                }
+                _batches[found->second].instances.push_back(instance);
+            } else {
+                const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
+                _transparent.push_back({depth, key, _singles.size()});
+                _singles.push_back(instance);
+            }
+        }
+    }
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const Single& aA, const Single& aB) { return aA.depth > aB.depth; });
+
+    const GpuMesh* quad = _resources.Get(_shadowQuad);
+    const auto probe = BlobShadow::GetGroundProbe();
+    for (BlobShadow* shadow : LiveList<BlobShadow>::All()) {
+        if (!shadow->IsActiveAndEnabled() || !InMask(*shadow, aCamera.cullingMask)) {
+            continue;
+        }
+        const glm::vec3 from = shadow->Transform().Position();
+        BlobShadow::GroundHit hit{from - glm::vec3(0, shadow->fallbackDrop, 0), glm::vec3(0, 1, 0)};
+        if (probe != nullptr && !probe(from, shadow->maxDistance, hit)) {
+            continue;  // no ground below within reach
+        }
+        const float drop = glm::length(from - hit.point);
+        const float fade =
+            1.0f - std::clamp(drop / std::max(shadow->maxDistance, 1e-3f), 0.0f, 1.0f);
+        const glm::vec3 normal = glm::normalize(hit.normal);
+        // The quad faces −z; turn its −z onto the ground normal.
+        const glm::vec3 side = std::abs(normal.y) > 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        const glm::mat4 model = glm::translate(glm::mat4(1.0f), hit.point + normal * SHADOW_LIFT) *
+                                glm::mat4_cast(LookRotation(-normal, side)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(shadow->radius * 2.0f));
+        _shadows.push_back({0.0f, {quad, 0, _shadowMaterial.get()}, _singles.size()});
+        _singles.push_back({model, glm::vec4(0, 0, 0, shadow->opacity * fade)});
+    }
+}
+
+void FrameRenderer::UploadInstances() {
+    _upload.clear();
+    for (Batch& batch : _batches) {
+        batch.firstInstance = _upload.size();
+        _upload.insert(_upload.end(), batch.instances.begin(), batch.instances.end());
+    }
+    const std::size_t singlesFirst = _upload.size();
+    _upload.insert(_upload.end(), _singles.begin(), _singles.end());
+    for (Single& single : _transparent) {
+        single.instance += singlesFirst;
+    }
+    for (Single& single : _shadows) {
+        single.instance += singlesFirst;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    // Orphan the old storage so the driver need not wait for the last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(Instance)),
+                 _upload.empty() ? nullptr : _upload.data(), GL_STREAM_DRAW);
+}
+
+void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSettings,
+                              const glm::vec3& aEye) {
+    glm::vec3 directions[Light::MAX_DIRECTIONAL]{};
+    glm::vec3 directionalColors[Light::MAX_DIRECTIONAL]{};
+    glm::vec4 points[Light::MAX_POINT]{};
+    glm::vec3 pointColors[Light::MAX_POINT]{};
+    int directionalCount = 0;
+    int pointCount = 0;
+    for (const Light* light : LiveList<Light>::All()) {
+        if (!light->IsActiveAndEnabled() || !InMask(*light, aCamera.cullingMask)) {
+            continue;
+        }
+        const glm::vec3 color = glm::vec3(light->color) * light->intensity;
+        if (light->type == Light::Type::Directional && directionalCount < Light::MAX_DIRECTIONAL) {
+            directions[directionalCount] = glm::normalize(light->Transform().Forward());
+            directionalColors[directionalCount++] = color;
+        } else if (light->type == Light::Type::Point && pointCount < Light::MAX_POINT) {
+            points[pointCount] =
+                glm::vec4(light->Transform().Position(), std::max(light->range, 1e-3f));
+            pointColors[pointCount++] = color;
+        }
+    }
+    const bool probe = !LiveList<ReflectionProbe>::All().empty();
+    float probeIntensity = 0.0f;
+    for (const ReflectionProbe* reflection : LiveList<ReflectionProbe>::All()) {
+        probeIntensity = std::max(probeIntensity, reflection->intensity);
+    }
+    glUseProgram(_programs.lit);
+    glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(aEye));
+    glUniform3fv(_u.skyColor, 1, glm::value_ptr(aSettings.ambientSky));
+    glUniform3fv(_u.groundColor, 1, glm::value_ptr(aSettings.ambientGround));
+    glUniform1i(_u.directionalCount, directionalCount);
+    glUniform3fv(_u.directionalDirection, Light::MAX_DIRECTIONAL, glm::value_ptr(directions[0]));
+    glUniform3fv(_u.directionalColor, Light::MAX_DIRECTIONAL, glm::value_ptr(directionalColors[0]));
+    glUniform1i(_u.pointCount, pointCount);
+    glUniform4fv(_u.pointPositionRange, Light::MAX_POINT, glm::value_ptr(points[0]));
+    glUniform3fv(_u.pointColor, Light::MAX_POINT, glm::value_ptr(pointColors[0]));
+    glUniform1f(_u.rim, aSettings.rim);
+    glUniform1f(_u.reflection, probe ? aSettings.reflection * probeIntensity : 0.0f);
+    glUniform1i(_u.texture, 0);
+}
+
+void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
+    const GLuint texture = _resources.Get(aMaterial.mainTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (aLit) {
+        glUseProgram(_programs.lit);
+        glUniform1i(_u.useTexture, texture != 0);
+        glUniform1f(_u.smoothness, std::clamp(aMaterial.smoothness, 0.0f, 1.0f));
+    } else {
+        glUseProgram(_programs.unlit);
+        glUniform1i(_u.unlitUseTexture, texture != 0);
+        glUniform1i(_u.unlitTexture, 0);
+        glUniform1i(_u.unlitBlob, &aMaterial == _shadowMaterial.get());
+    }
+}
+
+void FrameRenderer::DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount) {
+    glBindVertexArray(aKey.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t base = aFirst * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(ATTR_MODEL + column);
+        glVertexAttribPointer(ATTR_MODEL + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(ATTR_MODEL + column, 1);
+    }
+    glEnableVertexAttribArray(ATTR_TINT);
+    glVertexAttribPointer(ATTR_TINT, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
+    glVertexAttribDivisor(ATTR_TINT, 1);
+    const GpuMesh::Range& range = aKey.mesh->submeshes[static_cast<std::size_t>(aKey.submesh)];
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) *
+                                                          sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(aCount));
+}
+
+void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, bool aClearColor,
+                               const RenderSettings& aSettings, FrameStats& aStats) {
+    const glm::mat4 view = aCamera.WorldToCameraMatrix();
+    const glm::mat4 viewProjection = aCamera.ProjectionMatrix() * view;
+    const glm::vec3 eye = glm::vec3(glm::inverse(view)[3]);
+
+    glViewport(0, 0, aWidth, aHeight);
+    const glm::vec4 background = aCamera.BackgroundColor();
+    glClearColor(background.r, background.g, background.b, background.a);
+    glDepthMask(GL_TRUE);
+    glClear(aClearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    // Surfaces are drawn from both sides (track pieces are often open shells); the lit
+    // shader turns the normal of back faces around. Front faces are those whose world
+    // winding (b − a) × (c − a) points at the viewer, which the z flip of camera space
+    // turns clockwise on screen.
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+
+    Collect(aCamera, eye, view);
+    UploadInstances();
+    SetLights(aCamera, aSettings, eye);
+    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUseProgram(_programs.unlit);
+    glUniformMatrix4fv(_u.unlitViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+
+    for (const Batch& batch : _batches) {
+        if (batch.instances.empty()) {
+            continue;
+        }
+        UseMaterial(*batch.key.material, IsLit(batch.key.material->kind));
+        DrawInstanced(batch.key, batch.firstInstance, batch.instances.size());
+        aStats.objects += static_cast<int>(batch.instances.size());
+        ++aStats.drawCalls;
+    }
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (!_shadows.empty()) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -1.0f);
+        UseMaterial(*_shadowMaterial, false);
+        for (const Single& shadow : _shadows) {
+            DrawInstanced(shadow.key, shadow.instance, 1);
+            ++aStats.drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    for (const Single& single : _transparent) {
+        const Material& material = *single.key.material;
+        if (material.kind == ShaderKind::Additive) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        UseMaterial(material, IsLit(material.kind));
+        DrawInstanced(single.key, single.instance, 1);
+        ++aStats.objects;
+        ++aStats.drawCalls;
+    }
+    DrawParticles(aCamera, view, aStats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    // Drop the batches nobody used this frame, so the lists track the scene.
+    if (_batches.size() > 2 * _batchIndex.size() + 64 ||
+        std::any_of(_batches.begin(), _batches.end(),
+                    [](const Batch& aBatch) { return aBatch.instances.empty(); })) {
+        std::erase_if(_batches, [](const Batch& aBatch) { return aBatch.instances.empty(); });
+        _batchIndex.clear();
+        for (std::size_t i = 0; i < _batches.size(); ++i) {
+            _batchIndex.emplace(_batches[i].key, i);
+        }
+    }
+}
+
+void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
+                                  FrameStats& aStats) {
+    // Additive particles first, then alpha-blended ones: two draws for all systems.
+    for (const bool additive : {true, false}) {
+        _particleData.clear();
+        for (const ParticleSystem* system : LiveList<ParticleSystem>::All()) {
+            if (!system->IsActiveAndEnabled() || !InMask(*system, aCamera.cullingMask)) {
+                continue;
+            }
+            const bool systemAdditive = !system->material ||
+                                        system->material->kind == ShaderKind::Additive ||
+                                        IsOpaque(system->material->kind);
+            if (systemAdditive != additive) {
+                continue;
+            }
+            const glm::vec4 tint = system->material ? system->material->color : glm::vec4(1.0f);
+            for (const Particle& particle : system->Particles()) {
+                float fade = 1.0f;
+                if (system->fadeOut) {
+                    const float left = 1.0f - particle.age / particle.lifetime;
+                    fade = std::clamp(left / 0.35f, 0.0f, 1.0f);
+                }
+                const glm::vec4 color = particle.color * tint;
+                const float values[FLOATS_PER_PARTICLE] = {particle.position.x,
+                                                           particle.position.y,
+                                                           particle.position.z,
+                                                           particle.size * (0.5f + 0.5f * fade),
+                                                           color.r,
+                                                           color.g,
+                                                           color.b,
+                                                           color.a * fade};
+                _particleData.insert(_particleData.end(), values, values + FLOATS_PER_PARTICLE);
+            }
+        }
+        const auto count = static_cast<GLsizei>(_particleData.size() / FLOATS_PER_PARTICLE);
+        if (count == 0) {
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleData.size() * sizeof(float)),
+                     _particleData.data(), GL_STREAM_DRAW);
+        glUseProgram(_programs.particles);
+        glm::mat4 viewProjection = aCamera.ProjectionMatrix() * aView;
+        glUniformMatrix4fv(_u.particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        // Camera axes in world space: the rows of the view rotation.
+        const glm::vec3 right(aView[0][0], aView[1][0], aView[2][0]);
+        const glm::vec3 up(aView[0][1], aView[1][1], aView[2][1]);
+        glUniform3fv(_u.particleRight, 1, glm::value_ptr(right));
+        glUniform3fv(_u.particleUp, 1, glm::value_ptr(up));
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(_particleVao);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+        aStats.particles += count;
+        ++aStats.drawCalls;
+    }
+}
+
+void FrameRenderer::Blit(GLuint aSource, const Material* aMaterial, int aWidth, int aHeight,
+                         FrameStats& aStats) {
+    GpuPass* pass = aMaterial != nullptr ? _resources.Get(aMaterial->Shader()) : nullptr;
+    glViewport(0, 0, aWidth, aHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(pass != nullptr ? pass->program : _programs.copy);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, aSource);
+    if (pass != nullptr) {
+        glUniform1i(pass->Location("_MainTex"), 0);
+        for (const auto& [name, value] : aMaterial->Floats()) {
+            glUniform1f(pass->Location(name), value);
+        }
+        for (const auto& [name, value] : aMaterial->Vectors()) {
+            glUniform4fv(pass->Location(name), 1, glm::value_ptr(value));
+        }
+        GLint unit = 1;
+        for (const auto& [name, texture] : aMaterial->Textures()) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_2D, _resources.Get(texture));
+            glUniform1i(pass->Location(name), unit++);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    } else {
+        glUniform1i(glGetUniformLocation(_programs.copy, "_MainTex"), 0);
+    }
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    ++aStats.drawCalls;
+}
+
+}  // namespace Platform::Gl

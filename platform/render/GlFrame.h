@@ -1,0 +1,105 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/GlPrograms.h"
+#include "platform/render/GlResources.h"
+
+namespace Platform {
+class Camera;
+class Material;
+struct FrameStats;
+struct RenderSettings;
+}  // namespace Platform
+
+namespace Platform::Gl {
+
+/// Draws one camera's view of the live renderers, blob shadows and particles into the
+/// bound framebuffer, and full-screen passes. Opaque sub-meshes that share a mesh and a
+/// material are drawn as one instanced batch; transparent ones one by one, back to front.
+class FrameRenderer {
+public:
+    FrameRenderer() = default;
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    ~FrameRenderer();
+
+    [[nodiscard]] bool Init(std::string& aError);
+    void Release();
+
+    /// Draws `aCamera` into the bound framebuffer of `aWidth` × `aHeight`; clears colour
+    /// to the camera's background when `aClearColor`, else only depth.
+    void DrawCamera(const Camera& aCamera, int aWidth, int aHeight, bool aClearColor,
+                    const RenderSettings& aSettings, FrameStats& aStats);
+    /// Draws the texture `aSource` over the bound framebuffer through `aMaterial`'s shader.
+    void Blit(GLuint aSource, const Material* aMaterial, int aWidth, int aHeight,
+              FrameStats& aStats);
+
+    [[nodiscard]] Resources& GetResources() { return _resources; }
+
+private:
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 tint;
+    };
+    struct BatchKey {
+        const GpuMesh* mesh;
+        int submesh;
+        const Material* material;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct BatchKeyHash {
+        std::size_t operator()(const BatchKey& aKey) const;
+    };
+    struct Batch {
+        BatchKey key;
+        std::vector<Instance> instances;
+        std::size_t firstInstance = 0;  // in the frame's instance buffer
+    };
+    struct Single {
+        float depth;
+        BatchKey key;
+        std::size_t instance;  // in the frame's instance buffer
+    };
+    struct Uniforms {
+        GLint viewProjection, cameraPosition, skyColor, groundColor, directionalCount,
+            directionalDirection, directionalColor, pointCount, pointPositionRange, pointColor, rim,
+            reflection, smoothness, useTexture, texture;
+        GLint unlitViewProjection, unlitUseTexture, unlitTexture, unlitBlob;
+        GLint particleViewProjection, particleRight, particleUp;
+    };
+
+    void Collect(const Camera& aCamera, const glm::vec3& aCameraPosition, const glm::mat4& aView);
+    void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye);
+    void UploadInstances();
+    void UseMaterial(const Material& aMaterial, bool aLit);
+    void DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount);
+    void DrawParticles(const Camera& aCamera, const glm::mat4& aView, FrameStats& aStats);
+
+    Programs _programs;
+    Resources _resources;
+    Uniforms _u{};
+    GLuint _instanceBuffer = 0;
+    GLuint _particleBuffer = 0;
+    GLuint _particleVao = 0;
+    GLuint _cornerBuffer = 0;
+    GLuint _emptyVao = 0;
+    MeshPtr _shadowQuad;
+    std::shared_ptr<Material> _defaultMaterial;
+    std::shared_ptr<Material> _shadowMaterial;
+
+    // Per-frame work lists, kept to reuse their memory.
+    std::vector<Batch> _batches;
+    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> _batchIndex;
+    std::vector<Single> _transparent;
+    std::vector<Single> _shadows;
+    std::vector<Instance> _singles;
+    std::vector<Instance> _upload;
+    std::vector<float> _particleData;
+};
+
+}  // namespace Platform::Gl

@@ -1,0 +1,246 @@
+#include "platform/render/GlPrograms.h"
+
+#include <vector>
+
+namespace Platform::Gl {
+
+namespace {
+
+const char* const MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iTint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    // Exact for rotation and uniform scale, which is what the game's objects use.
+    vNormal = mat3(model) * aNormal;
+    vUv = aUv;
+    vColor = aColor * iTint;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight.
+const char* const LIT_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDirection[2];
+uniform vec3 uDirectionalColor[2];
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+uniform float uRim;
+uniform float uReflection;
+uniform float uSmoothness;
+uniform bool uUseTexture;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPosition - vWorld);
+    vec4 base = vColor;
+    if (uUseTexture) base *= texture(uTexture, vUv);
+    vec3 diffuse = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 specular = vec3(0.0);
+    float shininess = mix(8.0, 128.0, uSmoothness);
+    for (int i = 0; i < uDirectionalCount; ++i) {
+        vec3 l = -uDirectionalDirection[i];
+        float ndl = dot(n, l);
+        float wrapped = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
+        diffuse += uDirectionalColor[i] * wrapped * wrapped;
+        vec3 h = normalize(l + v);
+        specular += uDirectionalColor[i] * pow(max(dot(n, h), 0.0), shininess) * uSmoothness *
+                    0.6 * smoothstep(0.0, 0.2, ndl);
+    }
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPositionRange[i].xyz - vWorld;
+        float distance = length(d);
+        float fall = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
+        diffuse += uPointColor[i] * max(dot(n, d / max(distance, 1e-4)), 0.0) * fall * fall;
+    }
+    float facing = max(dot(n, v), 0.0);
+    vec3 color = base.rgb * diffuse + specular;
+    color += uSkyColor * pow(1.0 - facing, 3.0) * uRim;
+    if (uReflection > 0.0) {
+        vec3 r = reflect(-v, n);
+        vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
+        float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+        color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const UNLIT_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform bool uUseTexture;
+uniform sampler2D uTexture;
+uniform bool uBlob;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (uUseTexture) color *= texture(uTexture, vUv);
+    if (uBlob) color.a *= 1.0 - smoothstep(0.15, 1.0, length(vUv * 2.0 - 1.0));
+    fragColor = color;
+}
+)";
+
+const char* const PARTICLE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCenterSize;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+    vCorner = aCorner * 2.0;
+    vColor = iColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const PARTICLE_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float soft = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * soft);
+}
+)";
+
+const char* const FULL_SCREEN_VERTEX = R"(#version 300 es
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const COPY_FRAGMENT = R"(void main() { fragColor = texture(_MainTex, uv); }
+)";
+
+GLuint Compile(GLenum aType, const std::string& aSource, std::string& aError) {
+    const GLuint shader = glCreateShader(aType);
+    const char* text = aSource.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        aError = std::string(aType == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                 " shader does not compile: " + log.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+GLuint LinkProgram(const std::string& aVertex, const std::string& aFragment, std::string& aError) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, aVertex, aError);
+    if (vertex == 0) {
+        return 0;
+    }
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, aFragment, aError);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        aError = std::string("program does not link: ") + log.data();
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+const std::string& FullScreenVertexSource() {
+    static const std::string source = FULL_SCREEN_VERTEX;
+    return source;
+}
+
+std::string CompletePassSource(const std::string& aSource) {
+    if (aSource.rfind("#version", 0) == 0) {
+        return aSource;
+    }
+    return "#version 300 es\nprecision highp float;\nin vec2 uv;\nout vec4 fragColor;\n"
+           "uniform sampler2D _MainTex;\n#line 1\n" +
+           aSource;
+}
+
+bool Programs::Build(std::string& aError) {
+    lit = LinkProgram(MESH_VERTEX, LIT_FRAGMENT, aError);
+    if (lit != 0) {
+        unlit = LinkProgram(MESH_VERTEX, UNLIT_FRAGMENT, aError);
+    }
+    if (unlit != 0) {
+        particles = LinkProgram(PARTICLE_VERTEX, PARTICLE_FRAGMENT, aError);
+    }
+    if (particles != 0) {
+        copy = LinkProgram(FULL_SCREEN_VERTEX, CompletePassSource(COPY_FRAGMENT), aError);
+    }
+    if (copy == 0) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+void Programs::Release() {
+    for (GLuint* program : {&lit, &unlit, &particles, &copy}) {
+        if (*program != 0) {
+            glDeleteProgram(*program);
+            *program = 0;
+        }
+    }
+}
+
+}  // namespace Platform::Gl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+#include <string>
+
+namespace Platform::Gl {
+
+/// The built-in programs of the renderer, and compiling programs from source.
+struct Programs {
+    GLuint lit = 0;        // lit and transparent surfaces (instanced)
+    GLuint unlit = 0;      // unlit and additive surfaces, blob shadows (instanced)
+    GLuint particles = 0;  // camera-facing particle quads (instanced)
+    GLuint copy = 0;       // full-screen copy
+
+    /// Compiles the built-in programs; false with the compiler's log in `aError`.
+    [[nodiscard]] bool Build(std::string& aError);
+    void Release();
+};
+
+/// Links a program from vertex and fragment source; 0 with the log in `aError`.
+[[nodiscard]] GLuint LinkProgram(const std::string& aVertex, const std::string& aFragment,
+                                 std::string& aError);
+/// Vertex shader of full-screen passes: a triangle covering the target, `out vec2 uv`.
+[[nodiscard]] const std::string& FullScreenVertexSource();
+/// A user pass's fragment source made complete: the version line, precision, `uv`,
+/// `fragColor` and `_MainTex` are added unless the source starts with its own #version.
+[[nodiscard]] std::string CompletePassSource(const std::string& aSource);
+
+// Attribute locations shared by the mesh programs.
+constexpr GLuint ATTR_POSITION = 0;
+constexpr GLuint ATTR_NORMAL = 1;
+constexpr GLuint ATTR_UV = 2;
+constexpr GLuint ATTR_COLOR = 3;
+constexpr GLuint ATTR_MODEL = 4;  // four columns: 4..7
+constexpr GLuint ATTR_TINT = 8;
+// Particle program.
+constexpr GLuint ATTR_CORNER = 0;
+constexpr GLuint ATTR_CENTER_SIZE = 1;
+constexpr GLuint ATTR_PARTICLE_COLOR = 2;
+
+}  // namespace Platform::Gl

@@ -1,0 +1,434 @@
+#include "platform/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/app/FrameLoop.h"
+#include "platform/base/Diagnostics.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlFrame.h"
+#include "platform/render/LiveList.h"
+#include "platform/render/Surface.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+
+/// A framebuffer with a colour texture (sampled by passes) or, when multisampled, colour
+/// renderbuffers; plus depth.
+struct Target {
+    GLuint framebuffer = 0;
+    GLuint colorTexture = 0;
+    GLuint colorBuffer = 0;
+    GLuint depthBuffer = 0;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    bool inUse = false;
+
+    void Create(int aWidth, int aHeight, int aSamples, bool aDepth) {
+        Destroy();
+        width = aWidth;
+        height = aHeight;
+        samples = aSamples;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (aSamples > 1) {
+            glGenRenderbuffers(1, &colorBuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, aSamples, GL_RGBA8, aWidth, aHeight);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      colorBuffer);
+        } else {
+            glGenTextures(1, &colorTexture);
+            glBindTexture(GL_TEXTURE_2D, colorTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, aWidth, aHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   colorTexture, 0);
+        }
+        if (aDepth) {
+            glGenRenderbuffers(1, &depthBuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+            if (aSamples > 1) {
+                glRenderbufferStorageMultisample(GL_RENDERBUFFER, aSamples, GL_DEPTH_COMPONENT24,
+                                                 aWidth, aHeight);
+            } else {
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, aWidth, aHeight);
+            }
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      depthBuffer);
+        }
+    }
+    void Destroy() {
+        if (framebuffer != 0) {
+            glDeleteFramebuffers(1, &framebuffer);
+        }
+        if (colorTexture != 0) {
+            glDeleteTextures(1, &colorTexture);
+        }
+        if (colorBuffer != 0) {
+            glDeleteRenderbuffers(1, &colorBuffer);
+        }
+        if (depthBuffer != 0) {
+            glDeleteRenderbuffers(1, &depthBuffer);
+        }
+        *this = {};
+    }
+};
+
+struct State {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Gl::FrameRenderer> renderer;
+    Target frame;     // offscreen drawing surface (multisampled when offered)
+    Target resolved;  // single-sampled copy of `frame` for reading back
+    std::vector<Target> temporaries;
+    int offscreenSamples = 0;
+    InputEventHandler inputHandler;
+    bool quitRequested = false;
+    std::function<void(const Image&)> captureReceiver;
+    RenderSettings settings;
+    FrameStats stats;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+/// The framebuffer the picture ends up in: the window's, or the offscreen surface.
+GLuint FrameFramebuffer() {
+    return S().frame.framebuffer;  // 0 (the window) when not offscreen
+}
+
+void EnsureOffscreenSurface() {
+    State& s = S();
+    if (!s.window || s.window->GetMode() != Window::Mode::Offscreen) {
+        return;
+    }
+    if (s.frame.width != Surface::Width() || s.frame.height != Surface::Height()) {
+        s.frame.Create(Surface::Width(), Surface::Height(), s.offscreenSamples, true);
+        s.resolved.Create(Surface::Width(), Surface::Height(), 0, false);
+    }
+}
+
+void ReleaseTemporaries() {
+    for (Target& target : S().temporaries) {
+        target.inUse = false;
+    }
+}
+
+std::vector<Camera*> CamerasInOrder() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : LiveList<Camera>::All()) {
+        if (camera->IsActiveAndEnabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* aA, const Camera* aB) { return aA->depth < aB->depth; });
+    return cameras;
+}
+
+std::vector<ImageEffect*> EffectsOf(const Camera& aCamera) {
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* effect : aCamera.Object().GetAll<ImageEffect>()) {
+        if (effect->IsActiveAndEnabled()) {
+            effects.push_back(effect);
+        }
+    }
+    return effects;
+}
+
+/// Draws every camera into the frame's framebuffer.
+void DrawFrame() {
+    State& s = S();
+    s.stats = {};
+    const int width = Surface::Width();
+    const int height = Surface::Height();
+    const std::vector<Camera*> cameras = CamerasInOrder();
+    if (!s.renderer) {
+        // No GL: the passes' own logic still runs every frame.
+        for (Camera* camera : cameras) {
+            for (ImageEffect* effect : EffectsOf(*camera)) {
+                RenderTexture source{width, height, 0};
+                RenderTexture destination{width, height, 0};
+                effect->OnRenderImage(source, destination);
+            }
+        }
+        s.stats.cameras = static_cast<int>(cameras.size());
+        return;
+    }
+    EnsureOffscreenSurface();
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+    if (cameras.empty()) {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    bool first = true;
+    for (Camera* camera : cameras) {
+        // The first camera clears to its background; later ones draw over it.
+        const std::vector<ImageEffect*> effects = EffectsOf(*camera);
+        if (effects.empty()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+            s.renderer->DrawCamera(*camera, width, height, first, s.settings, s.stats);
+        } else {
+            RenderTexture source = Graphics::GetTemporary(width, height);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.temporaries[source.id - 1].framebuffer);
+            s.renderer->DrawCamera(*camera, width, height, true, s.settings, s.stats);
+            for (std::size_t i = 0; i < effects.size(); ++i) {
+                const bool last = i + 1 == effects.size();
+                RenderTexture destination =
+                    last ? RenderTexture{width, height, 0} : Graphics::GetTemporary(width, height);
+                effects[i]->OnRenderImage(source, destination);
+                Graphics::ReleaseTemporary(source);
+                source = destination;
+            }
+        }
+        first = false;
+        ++s.stats.cameras;
+    }
+    ReleaseTemporaries();
+    s.renderer->GetResources().Collect();
+}
+
+Image ReadBack() {
+    State& s = S();
+    Image image;
+    image.width = Surface::Width();
+    image.height = Surface::Height();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (s.frame.framebuffer != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frame.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolved.framebuffer);
+        glBlitFramebuffer(0, 0, image.width, image.height, 0, 0, image.width, image.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.resolved.framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+    return image;
+}
+
+}  // namespace
+
+bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
+    Close();
+    State& s = S();
+    Window::Settings settings = aSettings;
+    if (settings.mode == Window::Mode::Offscreen) {
+        // The context only needs a tiny surface; drawing goes to framebuffers.
+        settings.width = settings.height = 16;
+        settings.samples = 0;
+    }
+    std::unique_ptr<Window> window = Window::Open(settings, aError);
+    if (!window) {
+        return false;
+    }
+    auto renderer = std::make_unique<Gl::FrameRenderer>();
+    if (!renderer->Init(aError)) {
+        return false;
+    }
+    s.window = std::move(window);
+    s.renderer = std::move(renderer);
+    if (aSettings.mode == Window::Mode::Offscreen) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        s.offscreenSamples = std::min(aSettings.samples, static_cast<int>(maxSamples));
+        Surface::Resize(aSettings.width, aSettings.height);
+    } else {
+        Surface::Resize(s.window->Width(), s.window->Height());
+    }
+    return true;
+}
+
+void Graphics::Close() {
+    State& s = S();
+    if (!s.window) {
+        return;
+    }
+    // GL objects go before the context they live in.
+    s.frame.Destroy();
+    s.resolved.Destroy();
+    for (Target& target : s.temporaries) {
+        target.Destroy();
+    }
+    s.temporaries.clear();
+    s.renderer.reset();
+    s.window.reset();
+}
+
+Graphics::Backend Graphics::GetBackend() {
+    return S().renderer ? Backend::OpenGL : Backend::None;
+}
+
+const Window* Graphics::GetWindow() {
+    return S().window.get();
+}
+
+RenderSettings& Graphics::Settings() {
+    return S().settings;
+}
+
+const FrameStats& Graphics::LastFrame() {
+    return S().stats;
+}
+
+void Graphics::SetInputHandler(InputEventHandler aHandler) {
+    S().inputHandler = std::move(aHandler);
+}
+
+bool Graphics::QuitRequested() {
+    return S().quitRequested;
+}
+
+void Graphics::RenderFrame() {
+    State& s = S();
+    DrawFrame();
+    if (!s.renderer) {
+        return;
+    }
+    if (s.captureReceiver) {
+        // One-shot: clear it first, so the receiver may ask for the next frame.
+        auto receiver = std::move(s.captureReceiver);
+        s.captureReceiver = nullptr;
+        receiver(ReadBack());
+    }
+    if (s.window->GetMode() == Window::Mode::Visible) {
+        s.window->Present();
+    }
+}
+
+std::optional<Image> Graphics::RenderToImage() {
+    if (!HasGL()) {
+        return std::nullopt;
+    }
+    DrawFrame();
+    return ReadBack();
+}
+
+void Graphics::Finish() {
+    if (HasGL()) {
+        glFinish();
+    }
+}
+
+void Graphics::CaptureNextFrame(std::function<void(const Image&)> aReceiver) {
+    S().captureReceiver = std::move(aReceiver);
+}
+
+void Graphics::Blit(const RenderTexture& aSource, const RenderTexture& aDestination,
+                    const Material* aMaterial) {
+    State& s = S();
+    if (!s.renderer || aSource.id == 0 || aSource.id > s.temporaries.size()) {
+        return;  // nothing to draw from (no GL, or the screen itself)
+    }
+    const Target& source = s.temporaries[aSource.id - 1];
+    GLuint framebuffer = FrameFramebuffer();
+    if (aDestination.id != 0 && aDestination.id <= s.temporaries.size()) {
+        framebuffer = s.temporaries[aDestination.id - 1].framebuffer;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    s.renderer->Blit(source.colorTexture, aMaterial, aDestination.width, aDestination.height,
+                     s.stats);
+}
+
+RenderTexture Graphics::GetTemporary(int aWidth, int aHeight) {
+    State& s = S();
+    aWidth = std::max(aWidth, 1);
+    aHeight = std::max(aHeight, 1);
+    if (!s.renderer) {
+        return {aWidth, aHeight, 0};
+    }
+    for (std::size_t i = 0; i < s.temporaries.size(); ++i) {
+        Target& target = s.temporaries[i];
+        if (!target.inUse && target.width == aWidth && target.height == aHeight) {
+            target.inUse = true;
+            return {aWidth, aHeight, static_cast<unsigned>(i + 1)};
+        }
+    }
+    Target target;
+    target.Create(aWidth, aHeight, 0, true);
+    target.inUse = true;
+    s.temporaries.push_back(target);
+    return {aWidth, aHeight, static_cast<unsigned>(s.temporaries.size())};
+}
+
+void Graphics::ReleaseTemporary(const RenderTexture& aTexture) {
+    State& s = S();
+    if (aTexture.id != 0 && aTexture.id <= s.temporaries.size()) {
+        s.temporaries[aTexture.id - 1].inUse = false;
+    }
+}
+
+void Graphics::InstallHooks() {
+    FrameLoop::AddHook(FrameLoop::Stage::FrameStart, [] {
+        State& s = S();
+        if (s.window) {
+            s.window->PumpEvents([&s](const InputEvent& aEvent) {
+                if (aEvent.kind == InputEvent::Kind::Resize) {
+                    Surface::Resize(aEvent.size.x, aEvent.size.y);
+                } else if (aEvent.kind == InputEvent::Kind::Quit) {
+                    s.quitRequested = true;
+                }
+                if (s.inputHandler) {
+                    s.inputHandler(aEvent);
+                }
+            });
+        }
+    });
+    // Animators pose after the frame's updates and routines, before late updates.
+    FrameLoop::AddHook(FrameLoop::Stage::Tweens, [] {
+        const std::vector<Animator*> animators = LiveList<Animator>::All();
+        for (Animator* animator : animators) {
+            if (animator->IsActiveAndEnabled()) {
+                animator->Advance(Time::DeltaTime());
+            }
+        }
+    });
+    FrameLoop::AddHook(FrameLoop::Stage::Render, [] { RenderFrame(); });
+}
+
+void Graphics::Reset() {
+    State& s = S();
+    s.captureReceiver = nullptr;
+    s.quitRequested = false;
+    s.stats = {};
+    s.settings = {};
+    ReleaseTemporaries();
+    InstallHooks();
+}
+
+std::optional<Image> RenderOffscreen(int aWidth, int aHeight) {
+    if (!Graphics::HasGL()) {
+        static bool tried = false;
+        if (tried) {
+            return std::nullopt;
+        }
+        tried = true;
+        std::string error;
+        Window::Settings settings;
+        settings.mode = Window::Mode::Offscreen;
+        if (!Graphics::Open(settings, error)) {
+            Diagnostics::Warning("No offscreen OpenGL ES 3.0: " + error);
+            return std::nullopt;
+        }
+    }
+    Surface::Resize(aWidth, aHeight);
+    return Graphics::RenderToImage();
+}
+
+}  // namespace Platform

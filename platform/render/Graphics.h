@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/render/Image.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/InputEvents.h"
+#include "platform/render/Window.h"
+
+namespace Platform {
+
+class Material;
+
+/// Look of the lit surfaces, shared by every camera.
+struct RenderSettings {
+    glm::vec3 ambientSky{0.40f, 0.43f, 0.50f};
+    glm::vec3 ambientGround{0.20f, 0.18f, 0.18f};
+    float rim = 0.35f;
+    /// Reflection strength while a reflection probe is live.
+    float reflection = 0.6f;
+};
+
+/// What the last frame drew (for tests and benchmarks).
+struct FrameStats {
+    int cameras = 0;
+    int objects = 0;    // renderer sub-meshes drawn
+    int drawCalls = 0;  // instanced batches, single transparent draws, particle and blit draws
+    int particles = 0;
+};
+
+/// The process-wide renderer. Without `Open` (or when it fails) the backend is `None`:
+/// the game runs unchanged and nothing is drawn. With GL, every frame's `Render` stage
+/// draws each live camera (in depth order) into the window or, offscreen, into an image
+/// of the `Surface` size.
+class Graphics {
+public:
+    enum class Backend { None, OpenGL };
+
+    /// Opens the window (or offscreen context); false with the reason in `aError`, and the
+    /// backend stays `None`. Reopening closes the previous one first.
+    [[nodiscard]] static bool Open(const Window::Settings& aSettings, std::string& aError);
+    static void Close();
+    [[nodiscard]] static Backend GetBackend();
+    [[nodiscard]] static bool HasGL() { return GetBackend() == Backend::OpenGL; }
+    /// The open window; null without GL.
+    [[nodiscard]] static const Window* GetWindow();
+    [[nodiscard]] static RenderSettings& Settings();
+    [[nodiscard]] static const FrameStats& LastFrame();
+
+    /// Receives the window's device events (the input layer installs it).
+    static void SetInputHandler(InputEventHandler aHandler);
+    /// The window has been closed by the player.
+    [[nodiscard]] static bool QuitRequested();
+
+    /// Draws every camera and shows the frame. The `Render` stage calls it.
+    static void RenderFrame();
+    /// Draws every camera and reads the picture back instead of showing it; nothing
+    /// without GL.
+    [[nodiscard]] static std::optional<Image> RenderToImage();
+    /// Waits until the GPU has finished the frames drawn so far (benchmarks time this).
+    static void Finish();
+    /// `aReceiver` gets the picture of the next frame drawn (one-shot).
+    static void CaptureNextFrame(std::function<void(const Image&)> aReceiver);
+
+    // Full-screen passes ------------------------------------------------------------------
+    /// Draws `aSource` into `aDestination` through `aMaterial`'s shader with its
+    /// parameters (a plain copy without a material or when its shader cannot be used).
+    static void Blit(const RenderTexture& aSource, const RenderTexture& aDestination,
+                     const Material* aMaterial = nullptr);
+    /// A work image of the given size, until `ReleaseTemporary` or the end of the frame.
+    [[nodiscard]] static RenderTexture GetTemporary(int aWidth, int aHeight);
+    static void ReleaseTemporary(const RenderTexture& aTexture);
+
+    /// Installs the frame hooks: device events at frame start, animators after the
+    /// frame's updates, drawing at the end. The runtime reset calls it after clearing hooks.
+    static void InstallHooks();
+    /// Runtime reset: hooks reinstalled, live lists and capture requests cleared; the
+    /// window (if open) stays, and the surface keeps its size.
+    static void Reset();
+};
+
+/// Renders the loaded scenes offscreen at `aWidth` × `aHeight` and returns the pixels;
+/// opens an offscreen context on first use and keeps it. Null when no GL can be had
+/// (tests skip then).
+[[nodiscard]] std::optional<Image> RenderOffscreen(int aWidth, int aHeight);
+
+}  // namespace Platform

@@ -1,0 +1,129 @@
+#include "platform/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/InputScript.h"
+#include "platform/scene/Component.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+using namespace Platform;
+
+namespace {
+
+/// Writes what the pointer looked like to a component's Update, frame by frame.
+class PointerWatcher : public Cloneable<PointerWatcher> {
+public:
+    TestSupport::Recorder* log = nullptr;
+    void Update() override {
+        std::string entry;
+        entry += Input::PointerDown() ? "D" : "-";
+        entry += Input::PointerHeld() ? "H" : "-";
+        entry += Input::PointerUp() ? "U" : "-";
+        const glm::vec2 at = Input::PointerPosition();
+        entry += "@" + std::to_string(static_cast<int>(at.x)) + "," +
+                 std::to_string(static_cast<int>(at.y));
+        log->Add(entry);
+    }
+};
+
+class InputTest : public TestSupport::WorldTest {
+protected:
+    void Watch() { world.Create("Watcher").AddComponent<PointerWatcher>().log = &log; }
+    TestSupport::Recorder log;
+};
+
+TEST_F(InputTest, ScriptFileDrivesThePointerFrameByFrameAsWritten) {
+    std::string error;
+    auto script = InputScript::Load(KORVEL_INPUT_SCRIPTS "/press-hold-release.txt", &error);
+    ASSERT_TRUE(script) << error;
+    auto player = std::make_shared<ScriptedInput>(*script);
+    Input::SetSource(player);
+    Watch();
+    world.Step(14);  // 1/60 s frames: 0.0167, 0.033, 0.05, ..., 0.233
+    EXPECT_EQ(log.Joined(),
+              "DH-@100,200 -H-@100,200 -H-@120,260 -H-@120,260 -H-@120,260 "  // frames 1-5
+              "--U@120,260 ---@120,260 ---@120,260 ---@120,260 ---@120,260 "  // 6-10
+              "---@120,260 DHU@6,6 ---@6,6 ---@6,6");                         // 11-14
+    EXPECT_TRUE(player->Finished());
+}
+
+TEST_F(InputTest, DeviceEventsTakeEffectAtTheNextFrameStart) {
+    Watch();
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {3, 4}));
+    EXPECT_FALSE(Input::PointerHeld());  // not before the frame starts
+    world.Step();
+    Input::Feed(
+        DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {5, 6}));  // still down: no edge
+    world.Step();
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, {7, 8}));
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, {7, 8}));
+    world.Step(2);
+    EXPECT_EQ(log.Joined(), "DH-@3,4 -H-@5,6 --U@7,8 ---@7,8");
+}
+
+TEST_F(InputTest, TouchesKeepTheirIdsAndPhases) {
+    auto phases = [] {
+        std::string text;
+        for (const Touch& touch : Input::Touches()) {
+            const char* names[] = {"began", "moved", "still", "ended", "canceled"};
+            text +=
+                std::to_string(touch.fingerId) + ":" + names[static_cast<int>(touch.phase)] + " ";
+        }
+        return text;
+    };
+    using Type = DeviceEvent::Type;
+    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 7, {10, 10}));
+    world.Step();
+    EXPECT_EQ(phases(), "7:began ");
+    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 2, {50, 50}));
+    Input::Feed(DeviceEvent::Touch(Type::TouchMove, 7, {13, 14}));
+    world.Step();
+    EXPECT_EQ(phases(), "7:moved 2:began ");
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(3, 4));
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(13, 14));
+    Input::Feed(DeviceEvent::Touch(Type::TouchUp, 7, {13, 14}));
+    Input::Feed(DeviceEvent::Touch(Type::TouchCancel, 2, {50, 50}));
+    world.Step();
+    EXPECT_EQ(phases(), "7:ended 2:canceled ");
+    world.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::PointerHeld());  // fingers are not the primary pointer by themselves
+    EXPECT_THROW((void)Input::GetTouch(0), std::out_of_range);
+}
+
+TEST_F(InputTest, KeysScreenSizeAndWindowCoordinates) {
+    using Type = DeviceEvent::Type;
+    EXPECT_EQ(Input::ScreenWidth(), 414);
+    EXPECT_EQ(Input::ScreenHeight(), 896);
+    Input::Feed(DeviceEvent::Keyboard(Type::KeyDown, Key::Space));
+    Input::Feed(DeviceEvent::Screen(828, 1792));
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+    EXPECT_EQ(Input::ScreenHeight(), 1792);
+    EXPECT_EQ(Input::FromTopLeft(10, 0), glm::vec2(10, 1792));      // window top is screen top
+    Input::Feed(DeviceEvent::Keyboard(Type::KeyDown, Key::Space));  // key repeat: no new edge
+    world.Step();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    Input::Feed(DeviceEvent::Keyboard(Type::KeyUp, Key::Space));
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::GetKey(static_cast<Key>(9999)));  // out of range reads as up
+}
+
+TEST_F(InputTest, StateStartsOverWithEachFreshRuntime) {
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {1, 1}));
+    world.Step();
+    ASSERT_TRUE(Input::PointerHeld());
+    TestSupport::TestWorld fresh;  // resets the runtime: input included, hook reinstalled
+    EXPECT_FALSE(Input::PointerHeld());
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {2, 2}));
+    fresh.Step();
+    EXPECT_TRUE(Input::PointerDown());
+}
+
+}  // namespace

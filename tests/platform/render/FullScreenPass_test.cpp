@@ -1,0 +1,82 @@
+#include "platform/render/ImageEffect.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderTestScene.h"
+#include "platform/base/Diagnostics.h"
+#include "platform/render/Shader.h"
+
+namespace {
+
+using Platform::FullScreenPass;
+using Platform::Shader;
+using RenderTest::HEIGHT;
+using RenderTest::WIDTH;
+
+class FullScreenPassTest : public RenderTest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Shader::Register("Test/Tint",
+                         "uniform vec4 _Color;\nuniform float _Value;\n"
+                         "void main() { fragColor = texture(_MainTex, uv) * _Color * _Value; }\n");
+    }
+};
+
+/// Counts the frames it sees, with or without GL.
+class CountingEffect final : public Platform::Cloneable<CountingEffect, Platform::ImageEffect> {
+public:
+    int frames = 0;
+    void OnRenderImage(Platform::RenderTexture& aSource,
+                       Platform::RenderTexture& aDestination) override {
+        ++frames;
+        Platform::Graphics::Blit(aSource, aDestination);
+    }
+};
+
+TEST(ShaderFind, RegisteredOrMissingAndRefusesPathsOutOfTheShaderFolder) {
+    Shader::Register("Test/Plain", "void main() { fragColor = vec4(1.0); }");
+    ASSERT_NE(Shader::Find("Test/Plain"), nullptr);
+    EXPECT_EQ(Shader::Find("Test/Plain")->Name(), "Test/Plain");
+    EXPECT_EQ(Shader::Find("Korvel/NoSuchShader"), nullptr);
+    EXPECT_EQ(Shader::Find("../../etc/passwd"), nullptr);
+    EXPECT_EQ(Shader::Find("/etc/passwd"), nullptr);
+    EXPECT_EQ(Shader::Find(""), nullptr);
+}
+
+TEST_F(FullScreenPassTest, MissingShaderIsReportedAndThePassSwitchesOff) {
+    std::string warnings;
+    Platform::Diagnostics::SetSink([&](auto, std::string_view aText) { warnings += aText; });
+    auto& pass = camera->Object().AddComponent<FullScreenPass>("Korvel/Missing");
+    world.Step(1);
+    Platform::Diagnostics::SetSink(nullptr);
+    EXPECT_NE(warnings.find("Korvel/Missing"), std::string::npos);
+    EXPECT_FALSE(pass.Enabled());
+    EXPECT_EQ(pass.PassMaterial(), nullptr);
+}
+
+TEST_F(FullScreenPassTest, EffectsRunEveryFrameEvenWithoutDrawing) {
+    auto& effect = camera->Object().AddComponent<CountingEffect>();
+    world.Step(3);
+    EXPECT_EQ(effect.frames, 3);
+}
+
+TEST_F(FullScreenPassTest, PassDrawsThePictureThroughTheNamedShaderWithItsParameters) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    auto& pass = camera->Object().AddComponent<FullScreenPass>("Test/Tint");
+    world.Step(1);
+    ASSERT_NE(pass.PassMaterial(), nullptr);
+    pass.SetVector("_Color", {0, 1, 1, 1});  // drops red
+    pass.SetFloat("_Value", 1.0f);
+    RENDER_OR_SKIP(image);
+    const glm::vec4 corner = image.ColorAt(1, 1);
+    EXPECT_NEAR(corner.r, 0.0f, 0.02f);
+    EXPECT_NEAR(corner.g, BACKGROUND.g, 0.03f);
+    EXPECT_NEAR(image.ColorAt(WIDTH / 2, HEIGHT / 2).r, 0.0f, 0.02f);  // the red sphere is black
+
+    pass.SetFloat("_Value", 0.5f);
+    RENDER_OR_SKIP(dimmer);
+    EXPECT_NEAR(dimmer.ColorAt(1, 1).g, BACKGROUND.g * 0.5f, 0.03f);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <filesystem>
+
+#include "RenderTestScene.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Surface.h"
+
+namespace {
+
+using Platform::ShaderKind;
+using RenderTest::HEIGHT;
+using RenderTest::WIDTH;
+
+class RenderingTest : public RenderTest::SceneTest {};
+
+bool Near(const glm::vec4& aColor, const glm::vec4& aExpected, float aTolerance = 0.03f) {
+    return glm::all(
+        glm::lessThanEqual(glm::abs(glm::vec3(aColor - aExpected)), glm::vec3(aTolerance)));
+}
+
+std::string Describe(const glm::vec4& aColor) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f %.2f %.2f)", aColor.r, aColor.g, aColor.b);
+    return text;
+}
+
+TEST_F(RenderingTest, EmptySceneShowsTheBackgroundColourEverywhere) {
+    RENDER_OR_SKIP(image);
+    ASSERT_EQ(image.width, WIDTH);
+    ASSERT_EQ(image.height, HEIGHT);
+    for (const glm::ivec2 at :
+         {glm::ivec2(0, 0), glm::ivec2(WIDTH / 2, HEIGHT / 2), glm::ivec2(WIDTH - 1, HEIGHT - 1)}) {
+        EXPECT_TRUE(Near(image.ColorAt(at.x, at.y), BACKGROUND))
+            << Describe(image.ColorAt(at.x, at.y));
+    }
+}
+
+TEST_F(RenderingTest, LitRedSphereFillsTheMiddleAndIsShaded) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    RENDER_OR_SKIP(image);
+    const glm::vec4 centre = image.ColorAt(WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(centre.r, 0.5f) << Describe(centre);
+    EXPECT_LT(centre.g, 0.25f) << Describe(centre);
+    EXPECT_LT(centre.b, 0.25f) << Describe(centre);
+    // The light comes from the upper left: that side is brighter than the lower right.
+    const glm::vec4 upperLeft = image.ColorAt(WIDTH / 2 - 8, HEIGHT / 2 + 8);
+    const glm::vec4 lowerRight = image.ColorAt(WIDTH / 2 + 8, HEIGHT / 2 - 8);
+    EXPECT_GT(upperLeft.r, lowerRight.r + 0.05f) << Describe(upperLeft) << Describe(lowerRight);
+    // The corners stay background.
+    EXPECT_TRUE(Near(image.ColorAt(1, 1), BACKGROUND));
+}
+
+TEST_F(RenderingTest, TransparentPaneBlendsOverTheSphere) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    auto& pane = world.Create("Glass");
+    pane.Transform().Position({0, -1, -2});  // in front of the sphere, covering its lower half
+    pane.AddComponent<Platform::MeshRenderer>(
+        Platform::MeshBuilders::Quad({4, 2}),
+        std::make_shared<Platform::Material>(ShaderKind::Transparent,
+                                             glm::vec4(0.2f, 0.4f, 1.0f, 0.5f)));
+    RENDER_OR_SKIP(image);
+    const glm::vec4 clear = image.ColorAt(WIDTH / 2, HEIGHT / 2 + 6);  // above the pane
+    const glm::vec4 glazed = image.ColorAt(WIDTH / 2, HEIGHT / 2 - 6);
+    // Behind glass the red shows through, mixed with blue.
+    EXPECT_GT(glazed.r, 0.2f) << Describe(glazed);
+    EXPECT_GT(glazed.b, clear.b + 0.15f) << Describe(glazed) << Describe(clear);
+    EXPECT_LT(glazed.r, clear.r) << Describe(glazed) << Describe(clear);
+}
+
+TEST_F(RenderingTest, DisabledRendererOrInactiveObjectIsNotDrawn) {
+    Platform::MeshRenderer& sphere = AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    sphere.Enabled(false);
+    {
+        RENDER_OR_SKIP(image);
+        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND));
+        EXPECT_EQ(Platform::Graphics::LastFrame().objects, 0);
+    }
+    sphere.Enabled(true);
+    sphere.Object().SetActive(false);
+    {
+        RENDER_OR_SKIP(image);
+        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND));
+    }
+    sphere.Object().SetActive(true);
+    {
+        RENDER_OR_SKIP(image);
+        EXPECT_GT(image.ColorAt(WIDTH / 2, HEIGHT / 2).r, 0.5f);
+    }
+}
+
+TEST_F(RenderingTest, CameraBackgroundAndCullingMaskAreHonoured) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1}).Object().Layer(5);
+    camera->cullingMask = ~(1u << 5);
+    camera->BackgroundColor({1, 1, 0, 1});
+    RENDER_OR_SKIP(image);
+    EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), {1, 1, 0, 1}));
+}
+
+TEST_F(RenderingTest, SharedMaterialBatchesManyObjectsIntoOneDraw) {
+    auto material = std::make_shared<Platform::Material>(ShaderKind::Lit, glm::vec4(1, 1, 1, 1));
+    const auto mesh = Platform::MeshBuilders::Box();
+    for (int i = 0; i < 10; ++i) {
+        auto& box = world.Create("Box");
+        box.Transform().Position({i * 0.3f - 1.5f, 0, 2});
+        box.Transform().LocalScale(glm::vec3(0.2f));
+        box.AddComponent<Platform::MeshRenderer>(mesh, material);
+    }
+    RENDER_OR_SKIP(image);
+    EXPECT_EQ(Platform::Graphics::LastFrame().objects, 10);
+    EXPECT_EQ(Platform::Graphics::LastFrame().drawCalls, 1);
+    // Material changes show on the next frame: shared, not copied.
+    material->color = {0, 0, 1, 1};
+    RENDER_OR_SKIP(second);
+    const glm::vec4 middle = second.ColorAt(WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(middle.b, middle.r + 0.3f) << Describe(middle);
+}
+
+TEST_F(RenderingTest, ParticlesAreDrawnAdditively) {
+    camera->BackgroundColor({0, 0, 0, 1});
+    auto& sparks = world.Create("Sparks").AddComponent<Platform::ParticleSystem>();
+    sparks.startSpeed = 0.0f;
+    sparks.shapeRadius = 0.0f;
+    sparks.startSize = 2.0f;
+    sparks.startColor = {1, 0.5f, 0, 1};
+    sparks.Emit(1);
+    RENDER_OR_SKIP(image);
+    const glm::vec4 middle = image.ColorAt(WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(middle.r, 0.5f) << Describe(middle);
+    EXPECT_LT(middle.b, 0.1f) << Describe(middle);
+    EXPECT_EQ(Platform::Graphics::LastFrame().particles, 1);
+}
+
+TEST_F(RenderingTest, ScreenshotWritesAPngFile) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    RENDER_OR_SKIP(image);
+    const auto path = std::filesystem::temp_directory_path() / "korvel_render_test_shot.png";
+    std::string error;
+    ASSERT_TRUE(image.WritePng(path.string(), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(image.WritePng("/nonexistent-dir/shot.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
+}
+
+TEST_F(RenderingTest, FrameLoopDrawsEveryFrameAndCaptureReceivesIt) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    RENDER_OR_SKIP(warmUp);  // opens the context if needed
+    int captured = 0;
+    glm::vec4 middle{0.0f};
+    Platform::Graphics::CaptureNextFrame([&](const Platform::Image& aImage) {
+        ++captured;
+        middle = aImage.ColorAt(aImage.width / 2, aImage.height / 2);
+    });
+    world.Step(2);
+    EXPECT_EQ(captured, 1);  // one-shot
+    EXPECT_GT(middle.r, 0.5f) << Describe(middle);
+}
+
+}  // namespace

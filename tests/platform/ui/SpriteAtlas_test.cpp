@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/ui/SpriteAtlas.h"
+
+using namespace Platform;
+
+namespace {
+
+/// Fraction of the sprite's pixels that are at least half opaque.
+float Coverage(const UiImage& aImage, const SpriteInfo& aInfo) {
+    const int x0 = static_cast<int>(aInfo.uv.left * aImage.width);
+    const int y0 = static_cast<int>(aInfo.uv.bottom * aImage.height);
+    int opaque = 0;
+    for (int y = 0; y < aInfo.size.y; ++y) {
+        for (int x = 0; x < aInfo.size.x; ++x) {
+            opaque += aImage.At(x0 + x, y0 + y).a >= 128 ? 1 : 0;
+        }
+    }
+    return static_cast<float>(opaque) / static_cast<float>(aInfo.size.x * aInfo.size.y);
+}
+
+TEST(SpriteAtlasTest, EveryNamedSpriteIsDrawn) {
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    const char* names[] = {"white",
+                           "panel",
+                           "panel_small",
+                           "toggle_background",
+                           "toggle_knob",
+                           "circle",
+                           "ring",
+                           "dot",
+                           "star",
+                           "star_outline",
+                           "arrow_up",
+                           "arrow_down",
+                           "arrow_left",
+                           "arrow_right",
+                           "hand",
+                           "smile_1",
+                           "smile_2",
+                           "smile_3",
+                           "smile_4",
+                           "smile_5",
+                           "coin",
+                           "gem",
+                           "crystal",
+                           "flag_english",
+                           "flag_russian",
+                           "flag_spanish",
+                           "flag_german",
+                           "flag_french",
+                           "flag_turkish",
+                           "flag_portuguese",
+                           "flag_chinesesimp",
+                           "flag_japanese",
+                           "flag_korean",
+                           "flag_indonesian",
+                           "flag_arabic"};
+    for (const char* name : names) {
+        const SpriteInfo* info = atlas.Find(name);
+        ASSERT_NE(info, nullptr) << name;
+        const float coverage = Coverage(atlas.Image(), *info);
+        EXPECT_GT(coverage, 0.1f) << name;
+        EXPECT_LE(coverage, 1.0f) << name;
+    }
+    EXPECT_EQ(atlas.Names().size(), std::size(names));
+    EXPECT_EQ(atlas.Find("Panel"), nullptr);
+}
+
+TEST(SpriteAtlasTest, SpritesDoNotOverlap) {
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    std::vector<UiRect> rects;
+    for (const std::string& name : atlas.Names()) {
+        const UiRect uv = atlas.Find(name)->uv;
+        for (const UiRect& other : rects) {
+            const UiRect overlap = uv.Intersect(other);
+            EXPECT_FALSE(overlap.Width() > 0 && overlap.Height() > 0) << name;
+        }
+        rects.push_back(uv);
+        EXPECT_GE(uv.left, 0.0f);
+        EXPECT_LE(uv.top, 1.0f);
+    }
+}
+
+TEST(SpriteAtlasTest, FlagsDifferFromOneAnother) {
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    std::set<std::vector<int>> seen;
+    for (const std::string& name : atlas.Names()) {
+        if (name.rfind("flag_", 0) != 0) {
+            continue;
+        }
+        const SpriteInfo& info = *atlas.Find(name);
+        // Colours sampled on a 4 × 3 grid identify a flag well enough.
+        std::vector<int> samples;
+        for (int gy = 1; gy <= 3; ++gy) {
+            for (int gx = 1; gx <= 4; ++gx) {
+                const int x =
+                    static_cast<int>(info.uv.left * atlas.Image().width) + gx * info.size.x / 5;
+                const int y =
+                    static_cast<int>(info.uv.bottom * atlas.Image().height) + gy * info.size.y / 4;
+                const glm::u8vec4 c = atlas.Image().At(x, y);
+                samples.push_back((c.r << 16) | (c.g << 8) | c.b);
+            }
+        }
+        EXPECT_TRUE(seen.insert(samples).second) << name;
+    }
+    EXPECT_EQ(seen.size(), 12u);
+}
+
+}  // namespace
