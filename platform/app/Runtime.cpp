@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/render/Graphics.h"
@@ -18,6 +19,7 @@ void ResetRuntime(std::uint64_t aSeed) {
     FrameLoop::Reset();
     Tweens::Reset();
     UiRuntime::Reset();
+    Physics::Reset();
     Time::Reset();
     Random::Seed(aSeed);
     Resources::Reset();
