@@ -1,6 +1,7 @@
 #include "platform/splines/SplineMeshGenerator.h"
 
 #include "platform/base/Diagnostics.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
@@ -70,6 +71,7 @@ SceneObject& SplineMeshGenerator::EnsurePiece() {
     piece.Layer(Layers::CURVE);
     piece.AddComponent<TrackPiece>();
     piece.AddComponent<MeshRenderer>();
+    piece.AddComponent<MeshCollider>();
     PreparePiece(piece);
     _piece = &piece;
     return piece;
@@ -105,6 +107,12 @@ void SplineMeshGenerator::Refresh() {
     holder->mesh = _mesh;
     if (auto* renderer = piece.Get<MeshRenderer>()) {
         renderer->Mesh(_mesh);
+    }
+    if (auto* collider = piece.Get<MeshCollider>()) {
+        // Same mesh object: the collider rebuilds from its version on the next step.
+        if (collider->Mesh() != _mesh) {
+            collider->Mesh(_mesh);
+        }
     }
     SyncMaterials();
 }

@@ -42,7 +42,7 @@ protected:
 /// "Rails".
 class RailGenerator : public Cloneable<RailGenerator, SplineMeshGenerator> {
 public:
-    CrossSection crossSection = CrossSection::Circle(0.08f, 8);
+    CrossSection crossSection = CrossSection::Circle(0.08f, 12);
     std::vector<glm::vec2> offsets{{-0.35f, -0.45f}, {0.35f, -0.45f}};
 
 protected:
