@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
-#include "platform/input/WindowInput.h"
+#include "platform/input/FingerIds.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiInput.h"
 
 namespace Platform {
 
@@ -70,42 +69,8 @@ void ReleasePointer(glm::vec2 aPosition) {
     }
 }
 
-/// The widget toolkit hears the same pointer and fingers, in the same order.
-void ForwardToUi(const DeviceEvent& aEvent) {
-    using Type = DeviceEvent::Type;
-    switch (aEvent.type) {
-        case Type::PointerDown:
-            UiInput::PointerDown(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::PointerMove:
-            UiInput::PointerMove(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::PointerUp:
-            UiInput::PointerUp(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::TouchDown:
-            UiInput::PointerDown(aEvent.touchId, aEvent.position);
-            break;
-        case Type::TouchMove:
-            UiInput::PointerMove(aEvent.touchId, aEvent.position);
-            break;
-        case Type::TouchUp:
-        case Type::TouchCancel:
-            UiInput::PointerUp(aEvent.touchId, aEvent.position);
-            break;
-        case Type::ScreenSize:
-            UiInput::SetScreenSize(static_cast<int>(aEvent.position.x),
-                                   static_cast<int>(aEvent.position.y));
-            break;
-        case Type::KeyDown:
-        case Type::KeyUp:
-            break;
-    }
-}
-
 void Apply(const DeviceEvent& aEvent) {
     using Type = DeviceEvent::Type;
-    ForwardToUi(aEvent);
     switch (aEvent.type) {
         case Type::PointerDown:
             PressPointer(aEvent.position);
@@ -271,7 +236,7 @@ void Input::RequestQuit() {
 
 void Input::Reset() {
     g_state = State{};
-    ConnectWindowInput();
+    FingerIds::Reset();
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, &Input::BeginFrame);
 }
 

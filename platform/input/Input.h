@@ -61,8 +61,8 @@ public:
 
     // The devices' side ----------------------------------------------------------------
     /// Queues an event for the next frame start. The window's events arrive this way on
-    /// their own (see WindowInput.h); the widget toolkit's `UiInput` hears every pointer,
-    /// finger and screen-size event too when it is applied.
+    /// their own (the graphics module pumps them); the widget toolkit reads the applied
+    /// state.
     static void Feed(const DeviceEvent& aEvent);
     static void RequestQuit();
     /// A window position (origin top-left, y down) as a screen position.
