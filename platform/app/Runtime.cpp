@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/Resources.h"
@@ -16,6 +17,7 @@ namespace Platform {
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Physics::Reset();
     Tweens::Reset();
     UiRuntime::Reset();
     Time::Reset();
@@ -24,6 +26,10 @@ void ResetRuntime(std::uint64_t aSeed) {
     Store::Reset();
     Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
     Input::Reset();     // after Graphics::Reset: applies the events the window pumped
+    // After the frame loop's reset, as both install hooks; the window's event pump must
+    // come before Input's frame start so this frame's events count this frame.
+    Graphics::Reset();
+    Input::Reset();
 }
 
 }  // namespace Platform

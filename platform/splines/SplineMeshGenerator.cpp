@@ -1,6 +1,8 @@
 #include "platform/splines/SplineMeshGenerator.h"
 
 #include "platform/base/Diagnostics.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -23,6 +25,23 @@ void SplineMeshGenerator::Start() {
                            "` has no spline on its object or below it; it builds nothing");
     }
     RefreshIfChanged();
+}
+
+void SplineMeshGenerator::Update() {
+    RefreshIfChanged();
+    SyncMaterials();
+}
+
+void SplineMeshGenerator::SyncMaterials() {
+    SceneObject* piece = _piece.Get();
+    auto* renderer = piece != nullptr ? piece->Get<MeshRenderer>() : nullptr;
+    if (renderer == nullptr) {
+        return;
+    }
+    ComposeMaterials(_composed);
+    if (renderer->Materials() != _composed) {
+        renderer->Materials(_composed);
+    }
 }
 
 void SplineMeshGenerator::RefreshIfChanged() {
@@ -51,6 +70,8 @@ SceneObject& SplineMeshGenerator::EnsurePiece() {
     SceneObject& piece = World::Create(PieceName(), &Transform());
     piece.Layer(Layers::CURVE);
     piece.AddComponent<TrackPiece>();
+    piece.AddComponent<MeshRenderer>();
+    piece.AddComponent<MeshCollider>();
     PreparePiece(piece);
     _piece = &piece;
     return piece;
@@ -84,6 +105,16 @@ void SplineMeshGenerator::Refresh() {
     }
     mesh.MarkChanged();
     holder->mesh = _mesh;
+    if (auto* renderer = piece.Get<MeshRenderer>()) {
+        renderer->Mesh(_mesh);
+    }
+    if (auto* collider = piece.Get<MeshCollider>()) {
+        // Same mesh object: the collider rebuilds from its version on the next step.
+        if (collider->Mesh() != _mesh) {
+            collider->Mesh(_mesh);
+        }
+    }
+    SyncMaterials();
 }
 
 }  // namespace Platform

@@ -93,7 +93,7 @@ TEST(TrackMeshBuilder, RepeatPlacesCopiesAlongTheSpline) {
     tooth.positions = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}};
     tooth.submeshes = {{}, {0, 1, 2}};  // slot 1 stays slot 1
     Mesh mesh;
-    TrackMeshBuilder::Repeat(frames, tooth, 1.0f, 2.0f, {0, 0.5f, 0}, glm::mat4(1.0f), mesh);
+    TrackMeshBuilder::Repeat(frames, tooth, 1.0f, 2.0f, {0, 0.5f, 0}, glm::mat4(1.0f), 0, mesh);
     ASSERT_TRUE(mesh.IsValid());
     ASSERT_EQ(mesh.VertexCount(), 5 * 3);  // at 1, 3, 5, 7, 9
     ASSERT_EQ(mesh.submeshes.size(), 2u);
