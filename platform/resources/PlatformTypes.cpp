@@ -1,8 +1,10 @@
 #include "platform/resources/PlatformTypes.h"
 
+#include "platform/render/RenderTypes.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/EnumNames.h"
 #include "platform/scene/AsyncOperation.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Platform {
 
@@ -17,7 +19,8 @@ void DescribeEnum(EnumNames<ThreadPriority>& aNames) {
 void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
     // Platform modules with authored components add their registration here, e.g.
     // RegisterPhysicsTypes(aRegistry);
-    (void)aRegistry;
+    RegisterUiTypes(aRegistry);
+    RegisterRenderTypes(aRegistry);
 }
 
 }  // namespace Platform

@@ -89,13 +89,15 @@ TEST_F(ResourcesTest, RegistryDescribesFieldsWithDefaultsInDeclarationOrder) {
     const ComponentType* fast = registry.FindComponent("FastSpinner");
     ASSERT_NE(fast, nullptr);
     const auto& fields = fast->description->Fields();
-    ASSERT_EQ(fields.size(), 16u);
+    ASSERT_EQ(fields.size(), 18u);
     EXPECT_EQ(fields.front().name, "flag");  // the base's fields first
     EXPECT_EQ(fields.back().name, "boost");
     EXPECT_EQ(fields[8].kind, FieldKind::Colour);
     EXPECT_EQ(fields[11].typeName(), "list of Step");
     EXPECT_EQ(fields[13].typeName(), "reference to Spinner");
     EXPECT_EQ(fields[14].typeName(), "Tuning");
+    EXPECT_EQ(fields[15].typeName(), "template");
+    EXPECT_EQ(fields[15].kind, FieldKind::ResourceRef);
 
     const Json defaults = registry.Defaults("FastSpinner");
     EXPECT_EQ(defaults["count"], 3);
