@@ -24,8 +24,6 @@ void ResetRuntime(std::uint64_t aSeed) {
     Random::Seed(aSeed);
     Resources::Reset();
     Store::Reset();
-    Graphics::Reset();  // after FrameLoop::Reset: reinstalls the render hooks
-    Input::Reset();     // after Graphics::Reset: applies the events the window pumped
     // After the frame loop's reset, as both install hooks; the window's event pump must
     // come before Input's frame start so this frame's events count this frame.
     Graphics::Reset();

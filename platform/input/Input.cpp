@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
-#include "platform/input/WindowInput.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiInput.h"
 
 namespace Platform {
 
@@ -37,7 +35,6 @@ struct State {
     // The finger that stands in for the primary pointer (the first one down while the
     // pointer was up), as on a phone; none while NO_FINGER.
     int primaryFinger = NO_FINGER;
-    bool quitRequested = false;
 };
 State g_state;
 
@@ -70,42 +67,8 @@ void ReleasePointer(glm::vec2 aPosition) {
     }
 }
 
-/// The widget toolkit hears the same pointer and fingers, in the same order.
-void ForwardToUi(const DeviceEvent& aEvent) {
-    using Type = DeviceEvent::Type;
-    switch (aEvent.type) {
-        case Type::PointerDown:
-            UiInput::PointerDown(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::PointerMove:
-            UiInput::PointerMove(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::PointerUp:
-            UiInput::PointerUp(UiInput::MOUSE_ID, aEvent.position);
-            break;
-        case Type::TouchDown:
-            UiInput::PointerDown(aEvent.touchId, aEvent.position);
-            break;
-        case Type::TouchMove:
-            UiInput::PointerMove(aEvent.touchId, aEvent.position);
-            break;
-        case Type::TouchUp:
-        case Type::TouchCancel:
-            UiInput::PointerUp(aEvent.touchId, aEvent.position);
-            break;
-        case Type::ScreenSize:
-            UiInput::SetScreenSize(static_cast<int>(aEvent.position.x),
-                                   static_cast<int>(aEvent.position.y));
-            break;
-        case Type::KeyDown:
-        case Type::KeyUp:
-            break;
-    }
-}
-
 void Apply(const DeviceEvent& aEvent) {
     using Type = DeviceEvent::Type;
-    ForwardToUi(aEvent);
     switch (aEvent.type) {
         case Type::PointerDown:
             PressPointer(aEvent.position);
@@ -261,17 +224,8 @@ void Input::BeginFrame() {
     }
 }
 
-bool Input::QuitRequested() {
-    return g_state.quitRequested;
-}
-
-void Input::RequestQuit() {
-    g_state.quitRequested = true;
-}
-
 void Input::Reset() {
     g_state = State{};
-    ConnectWindowInput();
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, &Input::BeginFrame);
 }
 

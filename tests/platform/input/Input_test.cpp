@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/InputScript.h"
-#include "platform/input/WindowInput.h"
-#include "platform/render/InputEvents.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/UiInput.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 
@@ -148,56 +145,6 @@ TEST_F(InputTest, FirstFingerDrivesThePrimaryPointer) {
     Input::Feed(DeviceEvent::Touch(Type::TouchUp, 3, {16, 26}));
     world.Step(2);
     EXPECT_EQ(log.Joined(), "DH-@10,20 -H-@15,25 -H-@15,25 --U@16,26 ---@16,26");
-}
-
-TEST_F(InputTest, WidgetToolkitHearsTheSameEventsInOrder) {
-    (void)UiInput::TakeEvents();
-    Input::Feed(DeviceEvent::Pointer(Type::PointerDown, {1, 2}));
-    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 0, {3, 4}));
-    Input::Feed(DeviceEvent::Pointer(Type::PointerUp, {5, 6}));
-    Input::Feed(DeviceEvent::Screen(800, 1600));
-    world.Step();
-    const auto events = UiInput::TakeEvents();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].touchId, UiInput::MOUSE_ID);
-    EXPECT_EQ(events[0].phase, UiInput::Phase::Down);
-    EXPECT_EQ(events[1].touchId, 0);
-    EXPECT_EQ(events[1].position, glm::vec2(3, 4));
-    EXPECT_EQ(events[2].phase, UiInput::Phase::Up);
-    EXPECT_EQ(UiInput::ScreenSize(), glm::ivec2(800, 1600));
-}
-
-TEST(WindowInputTest, WindowEventsBecomeDeviceEventsWithSmallFingerIds) {
-    ConnectWindowInput();  // forgets fingers
-    auto finger = [](InputEvent::Kind aKind, std::int64_t aId) {
-        InputEvent event;
-        event.kind = aKind;
-        event.touchId = aId;
-        event.position = {7, 8};
-        return TranslateWindowEvent(event);
-    };
-    EXPECT_EQ(finger(InputEvent::Kind::TouchDown, 987654321012)->touchId, 0);
-    EXPECT_EQ(finger(InputEvent::Kind::TouchDown, 55)->touchId, 1);
-    EXPECT_EQ(finger(InputEvent::Kind::TouchMove, 55)->touchId, 1);
-    EXPECT_EQ(finger(InputEvent::Kind::TouchUp, 987654321012)->touchId, 0);
-    EXPECT_EQ(finger(InputEvent::Kind::TouchDown, 77)->touchId, 0);  // the freed number again
-    EXPECT_FALSE(finger(InputEvent::Kind::TouchMove, 12345));        // a finger never seen down
-
-    InputEvent key;
-    key.kind = InputEvent::Kind::KeyDown;
-    key.key = "Left Shift";
-    EXPECT_EQ(TranslateWindowEvent(key)->key, Key::LeftShift);
-    key.key = "7";
-    EXPECT_EQ(TranslateWindowEvent(key)->key, Key::Digit7);
-    key.key = "Keypad Hyper";
-    EXPECT_FALSE(TranslateWindowEvent(key));
-    InputEvent resize;
-    resize.kind = InputEvent::Kind::Resize;
-    resize.size = {828, 1792};
-    EXPECT_EQ(TranslateWindowEvent(resize)->position, glm::vec2(828, 1792));
-    InputEvent quit;
-    quit.kind = InputEvent::Kind::Quit;
-    EXPECT_FALSE(TranslateWindowEvent(quit));
 }
 
 }  // namespace
