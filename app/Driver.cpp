@@ -102,7 +102,7 @@ RunSummary Run(const Options& aOptions) {
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    while (!g_stop && !Platform::Graphics::QuitRequested() &&
+    while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!aOptions.frames || summary.frames < *aOptions.frames)) {
         screenshots.BeforeFrame(summary.frames + 1,
                                 aOptions.frames && summary.frames + 1 == *aOptions.frames);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/input/FingerIds.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -35,6 +36,7 @@ struct State {
     // The finger that stands in for the primary pointer (the first one down while the
     // pointer was up), as on a phone; none while NO_FINGER.
     int primaryFinger = NO_FINGER;
+    bool quitRequested = false;
 };
 State g_state;
 
@@ -224,8 +226,17 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::QuitRequested() {
+    return g_state.quitRequested;
+}
+
+void Input::RequestQuit() {
+    g_state.quitRequested = true;
+}
+
 void Input::Reset() {
     g_state = State{};
+    FingerIds::Reset();
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, &Input::BeginFrame);
 }
 

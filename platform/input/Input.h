@@ -56,11 +56,15 @@ public:
     /// Screen size in pixels; 414 × 896 (the default portrait window) until told.
     [[nodiscard]] static int ScreenWidth();
     [[nodiscard]] static int ScreenHeight();
+    /// True once the window was closed (or `RequestQuit`); the run loop stops on it.
+    [[nodiscard]] static bool QuitRequested();
 
     // The devices' side ----------------------------------------------------------------
-    /// Queues an event for the next frame start. The window (render module) feeds its mouse,
-    /// finger, key and size events this way; the widget toolkit reads the resulting state.
+    /// Queues an event for the next frame start. The window's events arrive this way on
+    /// their own (the graphics module pumps them); the widget toolkit reads the applied
+    /// state.
     static void Feed(const DeviceEvent& aEvent);
+    static void RequestQuit();
     /// A window position (origin top-left, y down) as a screen position.
     [[nodiscard]] static glm::vec2 FromTopLeft(float aX, float aY);
     /// Installs a source polled at every frame start (null removes it); its clock starts now.
@@ -69,9 +73,9 @@ public:
     // The frame's side -----------------------------------------------------------------
     /// Applies the events fed since the last frame; run by the `FrameStart` hook.
     static void BeginFrame();
-    /// Forgets every state and event and installs the `FrameStart` hook; part of
-    /// `ResetRuntime`, after the frame loop's and the graphics' resets (so the window is
-    /// pumped before the events are applied).
+    /// Forgets every state and event, connects the window's events and installs the
+    /// `FrameStart` hook; part of `ResetRuntime`, after the frame loop's and the graphics'
+    /// resets (so the window is pumped before the events are applied).
     static void Reset();
 };
 

@@ -3,6 +3,17 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's GL drivers keep some allocations until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:swrast_dri\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libglapi\nleak:libSDL2\n";
+}
+#endif
+
+#include "platform/input/FingerIds.h"
 
 namespace Platform {
 
@@ -83,23 +94,35 @@ int Window::ResolveSamples(int aSetting) const {
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
-    // The driver must be chosen before the video subsystem starts; a visible window
-    // takes the default (or $SDL_VIDEODRIVER) even after an offscreen run.
-    if (aSettings.mode == Mode::Offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    } else {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // SDL video stays up once started (a later window reuses it, and GL drivers stay
+    // loaded until the process ends); it restarts only to change between offscreen and
+    // visible, since the driver is chosen when it starts: a visible window takes the
+    // default (or $SDL_VIDEODRIVER).
+    static std::optional<Mode> started;
+    if (started && *started != aSettings.mode) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        started.reset();
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        aError = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
+    if (!started) {
+        if (aSettings.mode == Mode::Offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        } else {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            aError = std::string("cannot start SDL video: ") + SDL_GetError();
+            return nullptr;
+        }
+        // Our own hold on the GL library, so destroying a window never unloads it.
+        SDL_GL_LoadLibrary(nullptr);
+        started = aSettings.mode;
     }
     std::unique_ptr<Window> window(new Window());
     window->_mode = aSettings.mode;
     const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
     if (!window->CreateContext(aSettings, wanted)) {
         aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-        return nullptr;  // the destructor quits the video subsystem
+        return nullptr;
     }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer != nullptr ? renderer : "unknown";
@@ -122,7 +145,6 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
 
 Window::~Window() {
     DestroyContext();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::RefreshSize() {
@@ -236,13 +258,20 @@ bool Window::PumpEvents(const std::function<void(const DeviceEvent&)>& aHandler)
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                send(DeviceEvent::Touch(event.type == SDL_FINGERDOWN     ? Type::TouchDown
-                                        : event.type == SDL_FINGERMOTION ? Type::TouchMove
-                                                                         : Type::TouchUp,
-                                        static_cast<int>(event.tfinger.fingerId),
-                                        touchPoint(event.tfinger.x, event.tfinger.y)));
+            case SDL_FINGERUP: {
+                // Device finger ids are large numbers; the game sees 0, 1, 2, ...
+                const SDL_FingerID finger = event.tfinger.fingerId;
+                const int id = event.type == SDL_FINGERDOWN ? FingerIds::Down(finger)
+                               : event.type == SDL_FINGERUP ? FingerIds::Up(finger)
+                                                            : FingerIds::Find(finger);
+                if (id >= 0) {
+                    send(DeviceEvent::Touch(event.type == SDL_FINGERDOWN     ? Type::TouchDown
+                                            : event.type == SDL_FINGERMOTION ? Type::TouchMove
+                                                                             : Type::TouchUp,
+                                            id, touchPoint(event.tfinger.x, event.tfinger.y)));
+                }
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat == 0) {

@@ -14,7 +14,7 @@ namespace Platform {
 class TubeGenerator : public Cloneable<TubeGenerator, SplineMeshGenerator> {
 public:
     float radius = 1.0f;
-    int sides = 16;
+    int sides = 12;
 
 protected:
     void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
