@@ -418,7 +418,7 @@ void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
                 float fade = 1.0f;
                 if (system->fadeOut) {
                     const float left = 1.0f - particle.age / particle.lifetime;
-                    fade = std::clamp(left / 0.35f, 0.0f, 1.0f);
+                    fade = std::clamp(left / ParticleSystem::FADE_PART, 0.0f, 1.0f);
                 }
                 const glm::vec4 color = particle.color * tint;
                 const float values[FLOATS_PER_PARTICLE] = {particle.position.x,
