@@ -54,12 +54,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.dataDir = *text;
-        } else if (arg == "--screenshot") {
-            const std::string* text = value("a directory");
-            if (text == nullptr) {
-                return result;
-            }
-            options.screenshotDir = *text;
         } else if (arg == "--verbosity") {
             const std::string* text = value("a level");
             if (text == nullptr) {
@@ -79,6 +73,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.scene = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("a directory");
+            if (text == nullptr) {
+                return result;
+            }
+            options.screenshotDir = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

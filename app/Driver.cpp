@@ -9,6 +9,7 @@
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
@@ -101,7 +102,7 @@ RunSummary Run(const Options& aOptions) {
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    while (!g_stop && !Platform::Graphics::QuitRequested() &&
+    while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!aOptions.frames || summary.frames < *aOptions.frames)) {
         screenshots.BeforeFrame(summary.frames + 1,
                                 aOptions.frames && summary.frames + 1 == *aOptions.frames);
@@ -116,12 +117,12 @@ RunSummary Run(const Options& aOptions) {
         ++summary.frames;
     }
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
+    Platform::Store::Save();  // what was written and not yet saved is kept too
+    Platform::Store::Close();
     if (!screenshots.Error().empty()) {
         summary.error = screenshots.Error();
     }
     Platform::Graphics::Close();
-    Platform::Store::Save();  // what was written and not yet saved is kept too
-    Platform::Store::Close();
     return summary;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/Resources.h"
@@ -16,6 +17,7 @@ namespace Platform {
 void ResetRuntime(std::uint64_t aSeed) {
     World::Reset();
     FrameLoop::Reset();
+    Physics::Reset();
     Tweens::Reset();
     UiRuntime::Reset();
     Time::Reset();

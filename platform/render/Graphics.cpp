@@ -150,7 +150,17 @@ std::vector<ImageEffect*> EffectsOf(const Camera& aCamera) {
     return effects;
 }
 
-/// Draws every camera into the frame's framebuffer.
+Graphics::Overlay g_overlay;
+
+void DrawOverlay(int aWidth, int aHeight) {
+    if (g_overlay.draw) {
+        glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+        glViewport(0, 0, aWidth, aHeight);
+        g_overlay.draw(aWidth, aHeight);
+    }
+}
+
+/// Draws every camera into the frame's framebuffer, then the overlay.
 void DrawFrame() {
     State& s = S();
     s.stats = {};
@@ -199,6 +209,7 @@ void DrawFrame() {
         first = false;
         ++s.stats.cameras;
     }
+    DrawOverlay(width, height);
     ReleaseTemporaries();
     s.renderer->GetResources().Collect();
 }
@@ -270,6 +281,9 @@ void Graphics::Close() {
         target.Destroy();
     }
     s.temporaries.clear();
+    if (g_overlay.release) {
+        g_overlay.release();
+    }
     s.renderer.reset();
     s.window.reset();
 }
@@ -400,6 +414,13 @@ void Graphics::InstallHooks() {
         }
     });
     FrameLoop::AddHook(FrameLoop::Stage::Render, [] { RenderFrame(); });
+}
+
+void Graphics::SetOverlay(Overlay aOverlay) {
+    if (g_overlay.release && HasGL()) {
+        g_overlay.release();
+    }
+    g_overlay = std::move(aOverlay);
 }
 
 void Graphics::Reset() {

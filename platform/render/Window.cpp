@@ -13,6 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+#include "platform/input/FingerIds.h"
+
 namespace Platform {
 
 namespace {
@@ -256,13 +258,20 @@ bool Window::PumpEvents(const std::function<void(const DeviceEvent&)>& aHandler)
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                send(DeviceEvent::Touch(event.type == SDL_FINGERDOWN     ? Type::TouchDown
-                                        : event.type == SDL_FINGERMOTION ? Type::TouchMove
-                                                                         : Type::TouchUp,
-                                        static_cast<int>(event.tfinger.fingerId),
-                                        touchPoint(event.tfinger.x, event.tfinger.y)));
+            case SDL_FINGERUP: {
+                // Device finger ids are large numbers; the game sees 0, 1, 2, ...
+                const SDL_FingerID finger = event.tfinger.fingerId;
+                const int id = event.type == SDL_FINGERDOWN ? FingerIds::Down(finger)
+                               : event.type == SDL_FINGERUP ? FingerIds::Up(finger)
+                                                            : FingerIds::Find(finger);
+                if (id >= 0) {
+                    send(DeviceEvent::Touch(event.type == SDL_FINGERDOWN     ? Type::TouchDown
+                                            : event.type == SDL_FINGERMOTION ? Type::TouchMove
+                                                                             : Type::TouchUp,
+                                            id, touchPoint(event.tfinger.x, event.tfinger.y)));
+                }
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat == 0) {

@@ -4,6 +4,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/EnumNames.h"
 #include "platform/scene/AsyncOperation.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Platform {
 
@@ -18,6 +19,7 @@ void DescribeEnum(EnumNames<ThreadPriority>& aNames) {
 void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
     // Platform modules with authored components add their registration here, e.g.
     // RegisterPhysicsTypes(aRegistry);
+    RegisterUiTypes(aRegistry);
     RegisterRenderTypes(aRegistry);
 }
 

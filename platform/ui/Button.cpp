@@ -26,7 +26,7 @@ void Button::TweenTarget(Platform::Transform* aTarget) {
 }
 
 void Button::Awake() {
-    if (!_targetChosen) {
+    if (!_targetChosen && !_tweenTarget) {  // none authored: the button's own object
         _tweenTarget = &Transform();
         _targetChosen = true;
     }

@@ -11,6 +11,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 
 /// A tappable widget's behaviour: it scales its tween target while pressed (and while
@@ -38,6 +41,9 @@ public:
     void OnHover(bool aIsOver) override;
     void OnPress(bool aIsDown) override;
     void OnClick() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Button>& aType);
 
 private:
     void ScaleTo(const glm::vec3& aFactor);

@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A widget that draws text with DejaVu Sans: size in UI units, colour (the widget's),
 /// alignment of the lines, and an optional shadow or outline. The text block sits in
 /// the widget's rectangle horizontally by its alignment and centred vertically.
@@ -39,7 +42,12 @@ public:
     /// The size the text takes.
     [[nodiscard]] glm::vec2 PrintedSize() const;
 
+    /// Fits the size to the text read from a file.
+    void Awake() override { FitSize(); }
     void Fill(UiDrawList& aList, const UiDrawState& aState) const override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Label>& aType);
 
 private:
     const Font::TextLayout& CurrentLayout() const;

@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// Plays a scale animation on its own object while enabled (a button's idle pulse):
 /// from `from` to `to` over `duration`, once, looping or back and forth. Disabling it
 /// stops the animation and puts the scale back to `from`.
@@ -28,6 +31,9 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<ScaleTween>& aType);
 
 private:
     float _time = 0.0f;

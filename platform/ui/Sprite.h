@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 struct SpriteInfo;
 
 /// A widget that draws a sprite of the generated atlas by name, tinted by its colour.
@@ -31,6 +34,9 @@ public:
     Type type = Type::Simple;
 
     void Fill(UiDrawList& aList, const UiDrawState& aState) const override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Sprite>& aType);
 
 private:
     std::string _spriteName;

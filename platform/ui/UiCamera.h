@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class UiRoot;
 class Widget;
 
@@ -28,6 +31,9 @@ public:
     void ProcessInput();
 
     void Update() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<UiCamera>& aType);
 
 private:
     struct Pointer {

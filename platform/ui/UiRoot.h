@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class UiDrawList;
 
 /// The top of a widget tree. Its space is the UI's virtual space: the origin at the
@@ -47,6 +50,9 @@ public:
     void LateUpdate() override { Layout(); }
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<UiRoot>& aType);
 
 private:
     int _activeHeight = DESIGN_HEIGHT;

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class Transform;
 class UiRoot;
 class UiDrawList;
@@ -26,6 +29,7 @@ public:
         float relative = 0.0f;
         float absolute = 0.0f;
         [[nodiscard]] bool IsSet() const { return static_cast<bool>(target); }
+        static void Describe(TypeBuilder<AnchorPoint>& aType);
     };
 
     [[nodiscard]] float Alpha() const { return _alpha; }
@@ -91,6 +95,9 @@ public:
     // Subclasses that override these call them: they keep the live registry.
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The fields scene and template files set (see UiTypes.cpp).
+    static void Describe(TypeBuilder<Widget>& aType);
 
 private:
     float _alpha = 1.0f;

@@ -48,7 +48,7 @@ TEST_F(WindowEventsTest, LeftMouseButtonIsThePrimaryPointerFromTheBottomLeft) {
 TEST_F(WindowEventsTest, FingersBecomeTouchesWithIdsAndKeysArrive) {
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
-    finger.tfinger.fingerId = 7;
+    finger.tfinger.fingerId = 987654321;  // devices number fingers freely
     finger.tfinger.x = 0.25f;
     finger.tfinger.y = 0.75f;
     Push(finger);
@@ -58,7 +58,7 @@ TEST_F(WindowEventsTest, FingersBecomeTouchesWithIdsAndKeysArrive) {
     Push(key);
     world.Step(1);
     ASSERT_EQ(Platform::Input::TouchCount(), 1);
-    EXPECT_EQ(Platform::Input::GetTouch(0).fingerId, 7);
+    EXPECT_EQ(Platform::Input::GetTouch(0).fingerId, 0);  // the game sees 0, 1, 2, ...
     EXPECT_EQ(Platform::Input::GetTouch(0).position, glm::vec2(4, 4));
     EXPECT_TRUE(Platform::Input::GetKeyDown(Platform::Key::Space));
 }
