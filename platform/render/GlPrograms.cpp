@@ -87,7 +87,7 @@ void main() {
     if (uReflection > 0.0) {
         vec3 r = reflect(-v, n);
         vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
-        float fresnel = 0.04 + 0.96 * edge2 * edge2 * edge;
+        float fresnel = 0.1 + 0.9 * edge2 * edge2 * edge;
         color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
     }
     // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading

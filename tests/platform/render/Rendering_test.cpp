@@ -178,15 +178,16 @@ TEST_F(SwitchesTest, LightsAndReflectionProbesAreSwitches) {
     EXPECT_GT(Brightness(lit.ColorAt(at.x, at.y)), Brightness(dark.ColorAt(at.x, at.y)) + 0.3f);
 
     sun->Enabled(true);
+    Platform::World::Find("Sphere")->Get<Platform::MeshRenderer>()->Material()->color = {1, 0, 0,
+                                                                                         1};
     auto& probe = world.Create("Probe").AddComponent<Platform::ReflectionProbe>();
     RENDER_OR_SKIP(reflecting);
     probe.Enabled(false);
     RENDER_OR_SKIP(plain);
-    // The reflection shows most at the rim, where the surface turns away from the viewer.
-    const glm::ivec2 rim(WIDTH / 2, HEIGHT / 2 - 14);
-    EXPECT_GT(glm::distance(glm::vec3(reflecting.ColorAt(rim.x, rim.y)),
-                            glm::vec3(plain.ColorAt(rim.x, rim.y))),
-              0.02f);
+    // The upper rim of a shiny red ball reflects the bluish sky while a probe is live.
+    const glm::ivec2 rim(WIDTH / 2, HEIGHT / 2 + 14);
+    EXPECT_GT(reflecting.ColorAt(rim.x, rim.y).b, plain.ColorAt(rim.x, rim.y).b + 0.03f)
+        << Describe(reflecting.ColorAt(rim.x, rim.y)) << Describe(plain.ColorAt(rim.x, rim.y));
 }
 
 TEST_F(SwitchesTest, TexturedMaterialShowsItsTexture) {
