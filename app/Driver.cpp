@@ -9,6 +9,7 @@
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
@@ -79,6 +80,7 @@ RunSummary Run(const Options& aOptions) {
     Screenshots screenshots;
     if (!aOptions.screenshotDir.empty() &&
         !screenshots.Open(aOptions.screenshotDir, summary.error)) {
+        Platform::Store::Close();
         return summary;
     }
     if (!aOptions.headless || screenshots.Active()) {
@@ -89,6 +91,7 @@ RunSummary Run(const Options& aOptions) {
         if (!Platform::Graphics::Open(settings, error)) {
             if (screenshots.Active()) {
                 summary.error = "screenshots need OpenGL ES 3.0: " + error;
+                Platform::Store::Close();
                 return summary;
             }
             std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
@@ -99,7 +102,7 @@ RunSummary Run(const Options& aOptions) {
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    while (!g_stop && !Platform::Graphics::QuitRequested() &&
+    while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!aOptions.frames || summary.frames < *aOptions.frames)) {
         screenshots.BeforeFrame(summary.frames + 1,
                                 aOptions.frames && summary.frames + 1 == *aOptions.frames);

@@ -7,6 +7,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Diagnostics.h"
+#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlFrame.h"
@@ -93,8 +94,8 @@ struct State {
     Target resolved;  // single-sampled copy of `frame` for reading back
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
-    InputEventHandler inputHandler;
     bool quitRequested = false;
+    bool announceSize = false;  // tell Input the surface size at the next frame start
     std::function<void(const Image&)> captureReceiver;
     RenderSettings settings;
     FrameStats stats;
@@ -149,7 +150,17 @@ std::vector<ImageEffect*> EffectsOf(const Camera& aCamera) {
     return effects;
 }
 
-/// Draws every camera into the frame's framebuffer.
+Graphics::Overlay g_overlay;
+
+void DrawOverlay(int aWidth, int aHeight) {
+    if (g_overlay.draw) {
+        glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+        glViewport(0, 0, aWidth, aHeight);
+        g_overlay.draw(aWidth, aHeight);
+    }
+}
+
+/// Draws every camera into the frame's framebuffer, then the overlay.
 void DrawFrame() {
     State& s = S();
     s.stats = {};
@@ -198,6 +209,7 @@ void DrawFrame() {
         first = false;
         ++s.stats.cameras;
     }
+    DrawOverlay(width, height);
     ReleaseTemporaries();
     s.renderer->GetResources().Collect();
 }
@@ -247,11 +259,13 @@ bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
     if (aSettings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        s.offscreenSamples = std::min(aSettings.samples, static_cast<int>(maxSamples));
+        s.offscreenSamples =
+            std::min(s.window->ResolveSamples(aSettings.samples), static_cast<int>(maxSamples));
         Surface::Resize(aSettings.width, aSettings.height);
     } else {
         Surface::Resize(s.window->Width(), s.window->Height());
     }
+    s.announceSize = true;
     return true;
 }
 
@@ -267,6 +281,9 @@ void Graphics::Close() {
         target.Destroy();
     }
     s.temporaries.clear();
+    if (g_overlay.release) {
+        g_overlay.release();
+    }
     s.renderer.reset();
     s.window.reset();
 }
@@ -285,10 +302,6 @@ RenderSettings& Graphics::Settings() {
 
 const FrameStats& Graphics::LastFrame() {
     return S().stats;
-}
-
-void Graphics::SetInputHandler(InputEventHandler aHandler) {
-    S().inputHandler = std::move(aHandler);
 }
 
 bool Graphics::QuitRequested() {
@@ -377,17 +390,18 @@ void Graphics::ReleaseTemporary(const RenderTexture& aTexture) {
 void Graphics::InstallHooks() {
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, [] {
         State& s = S();
+        if (s.window && s.announceSize) {
+            Input::Feed(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
+            s.announceSize = false;
+        }
         if (s.window) {
-            s.window->PumpEvents([&s](const InputEvent& aEvent) {
-                if (aEvent.kind == InputEvent::Kind::Resize) {
-                    Surface::Resize(aEvent.size.x, aEvent.size.y);
-                } else if (aEvent.kind == InputEvent::Kind::Quit) {
-                    s.quitRequested = true;
+            s.quitRequested = s.window->PumpEvents([](const DeviceEvent& aEvent) {
+                if (aEvent.type == DeviceEvent::Type::ScreenSize) {
+                    Surface::Resize(static_cast<int>(aEvent.position.x),
+                                    static_cast<int>(aEvent.position.y));
                 }
-                if (s.inputHandler) {
-                    s.inputHandler(aEvent);
-                }
-            });
+                Input::Feed(aEvent);
+            }) || s.quitRequested;
         }
     });
     // Animators pose after the frame's updates and routines, before late updates.
@@ -402,10 +416,18 @@ void Graphics::InstallHooks() {
     FrameLoop::AddHook(FrameLoop::Stage::Render, [] { RenderFrame(); });
 }
 
+void Graphics::SetOverlay(Overlay aOverlay) {
+    if (g_overlay.release && HasGL()) {
+        g_overlay.release();
+    }
+    g_overlay = std::move(aOverlay);
+}
+
 void Graphics::Reset() {
     State& s = S();
     s.captureReceiver = nullptr;
     s.quitRequested = false;
+    s.announceSize = true;  // Input forgets it in the same reset
     s.stats = {};
     s.settings = {};
     ReleaseTemporaries();
@@ -427,7 +449,10 @@ std::optional<Image> RenderOffscreen(int aWidth, int aHeight) {
             return std::nullopt;
         }
     }
-    Surface::Resize(aWidth, aHeight);
+    if (Surface::Width() != aWidth || Surface::Height() != aHeight) {
+        Surface::Resize(aWidth, aHeight);
+        Input::Feed(DeviceEvent::Screen(aWidth, aHeight));
+    }
     return Graphics::RenderToImage();
 }
 

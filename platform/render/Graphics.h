@@ -7,7 +7,6 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/ImageEffect.h"
-#include "platform/render/InputEvents.h"
 #include "platform/render/Window.h"
 
 namespace Platform {
@@ -50,8 +49,6 @@ public:
     [[nodiscard]] static RenderSettings& Settings();
     [[nodiscard]] static const FrameStats& LastFrame();
 
-    /// Receives the window's device events (the input layer installs it).
-    static void SetInputHandler(InputEventHandler aHandler);
     /// The window has been closed by the player.
     [[nodiscard]] static bool QuitRequested();
 
@@ -74,8 +71,19 @@ public:
     [[nodiscard]] static RenderTexture GetTemporary(int aWidth, int aHeight);
     static void ReleaseTemporary(const RenderTexture& aTexture);
 
-    /// Installs the frame hooks: device events at frame start, animators after the
-    /// frame's updates, drawing at the end. The runtime reset calls it after clearing hooks.
+    // Overlays ----------------------------------------------------------------------------
+    /// Something drawn over the cameras' picture every frame (the UI): `draw` runs with
+    /// the frame's framebuffer bound and gets its size; `release` runs before the GL
+    /// context goes, so GL objects made in `draw` can be deleted. Kept across `Reset`.
+    struct Overlay {
+        std::function<void(int aWidth, int aHeight)> draw;
+        std::function<void()> release;
+    };
+    static void SetOverlay(Overlay aOverlay);
+
+    /// Installs the frame hooks: the window's device events go to `Input` at frame start
+    /// (before it applies them), animators run after the frame's updates, drawing at the
+    /// end. The runtime reset calls it after clearing hooks.
     static void InstallHooks();
     /// Runtime reset: hooks reinstalled, live lists and capture requests cleared; the
     /// window (if open) stays, and the surface keeps its size.

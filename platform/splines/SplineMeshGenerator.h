@@ -28,8 +28,11 @@ class Spline;
 /// before the next physics step.
 class SplineMeshGenerator : public Component {
 public:
-    /// Arc length between two rings of the swept geometry (spline space).
-    float resolution = 0.25f;
+    /// Ring placement of the swept geometry (spline space): rings at most `maxSpacing`
+    /// apart and at most `maxTurnDegrees` of bend between neighbours, so the mesh (and
+    /// the collider built from it) stays light on straight stretches.
+    float maxSpacing = 1.0f;
+    float maxTurnDegrees = 8.0f;
     /// Material of each sub-mesh slot of the piece; changes reach its renderer by the
     /// next frame.
     std::vector<MaterialPtr> materials;

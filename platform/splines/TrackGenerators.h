@@ -14,7 +14,7 @@ namespace Platform {
 class TubeGenerator : public Cloneable<TubeGenerator, SplineMeshGenerator> {
 public:
     float radius = 1.0f;
-    int sides = 16;
+    int sides = 12;
 
 protected:
     void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
@@ -42,7 +42,7 @@ protected:
 /// "Rails".
 class RailGenerator : public Cloneable<RailGenerator, SplineMeshGenerator> {
 public:
-    CrossSection crossSection = CrossSection::Circle(0.08f, 8);
+    CrossSection crossSection = CrossSection::Circle(0.08f, 12);
     std::vector<glm::vec2> offsets{{-0.35f, -0.45f}, {0.35f, -0.45f}};
 
 protected:

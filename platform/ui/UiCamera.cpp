@@ -127,12 +127,14 @@ void UiCamera::ProcessInput() {
                 }
                 Hover(pointer, target);
                 break;
-            case UiInput::Phase::Up: {
+            case UiInput::Phase::Up:
+            case UiInput::Phase::Cancel: {
                 SceneObject* pressed = pointer.pressed.Get();
                 pointer.down = false;
                 pointer.pressed = nullptr;
                 Send(pressed, id, [](PointerHandler& aHandler) { aHandler.OnPress(false); });
-                if (pressed != nullptr && pressed == target) {
+                // A cancelled touch (the system took it) releases without clicking.
+                if (event.phase == UiInput::Phase::Up && pressed != nullptr && pressed == target) {
                     Send(pressed, id, [](PointerHandler& aHandler) { aHandler.OnClick(); });
                 }
                 // A lifted finger hovers nothing; the mouse keeps hovering.

@@ -2,46 +2,91 @@
 
 #include <utility>
 
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+
 namespace Platform {
 
 namespace {
 
-constexpr glm::ivec2 DESIGN_SCREEN{828, 1792};
+std::vector<UiInput::PointerEvent> g_posted;
+std::uint64_t g_lastFrameRead = 0;
+glm::vec2 g_lastPointer{0.0f};
+bool g_pointerKnown = false;  // the first frame only notes where the pointer is
 
-glm::ivec2 g_screen = DESIGN_SCREEN;
-std::vector<UiInput::PointerEvent> g_events;
+/// The input layer's state of the current frame as pointer events.
+void ReadInputLayer(std::vector<UiInput::PointerEvent>& aOut) {
+    if (Input::TouchCount() > 0) {
+        for (const Touch& touch : Input::Touches()) {
+            switch (touch.phase) {
+                case TouchPhase::Began:
+                    aOut.push_back({touch.fingerId, UiInput::Phase::Down, touch.position});
+                    break;
+                case TouchPhase::Moved:
+                    aOut.push_back({touch.fingerId, UiInput::Phase::Move, touch.position});
+                    break;
+                case TouchPhase::Ended:
+                    aOut.push_back({touch.fingerId, UiInput::Phase::Up, touch.position});
+                    break;
+                case TouchPhase::Canceled:
+                    aOut.push_back({touch.fingerId, UiInput::Phase::Cancel, touch.position});
+                    break;
+                case TouchPhase::Stationary:
+                    break;
+            }
+        }
+        return;
+    }
+    // No finger down: the primary pointer is the mouse (it also hovers).
+    const glm::vec2 position = Input::PointerPosition();
+    if (Input::PointerDown()) {
+        aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Down, position});
+    } else if (g_pointerKnown && position != g_lastPointer) {
+        aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Move, position});
+    }
+    if (Input::PointerUp()) {
+        aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Up, position});
+    }
+    g_lastPointer = position;
+    g_pointerKnown = true;
+}
 
 }  // namespace
 
 glm::ivec2 UiInput::ScreenSize() {
-    return g_screen;
-}
-
-void UiInput::SetScreenSize(int aWidth, int aHeight) {
-    if (aWidth >= 1 && aHeight >= 1) {
-        g_screen = {aWidth, aHeight};
-    }
+    return {Input::ScreenWidth(), Input::ScreenHeight()};
 }
 
 void UiInput::PointerDown(int aTouchId, const glm::vec2& aPosition) {
-    g_events.push_back({aTouchId, Phase::Down, aPosition});
+    g_posted.push_back({aTouchId, Phase::Down, aPosition});
 }
 
 void UiInput::PointerMove(int aTouchId, const glm::vec2& aPosition) {
-    g_events.push_back({aTouchId, Phase::Move, aPosition});
+    g_posted.push_back({aTouchId, Phase::Move, aPosition});
 }
 
 void UiInput::PointerUp(int aTouchId, const glm::vec2& aPosition) {
-    g_events.push_back({aTouchId, Phase::Up, aPosition});
+    g_posted.push_back({aTouchId, Phase::Up, aPosition});
 }
 
 std::vector<UiInput::PointerEvent> UiInput::TakeEvents() {
-    return std::exchange(g_events, {});
+    std::vector<PointerEvent> events;
+    if (Time::FrameCount() != g_lastFrameRead) {
+        g_lastFrameRead = Time::FrameCount();
+        ReadInputLayer(events);
+    }
+    for (PointerEvent& posted : g_posted) {
+        events.push_back(posted);
+    }
+    g_posted.clear();
+    return events;
 }
 
 void UiInput::Reset() {
-    g_screen = DESIGN_SCREEN;
-    g_events.clear();
+    g_posted.clear();
+    g_lastFrameRead = 0;
+    g_lastPointer = glm::vec2(0.0f);
+    g_pointerKnown = false;
 }
 
 }  // namespace Platform

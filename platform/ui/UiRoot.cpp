@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/UiGlRenderer.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Widget.h"
@@ -82,6 +83,7 @@ void UiRoot::ResetRegistry() {
 
 void UiRoot::OnEnable() {
     g_roots.push_back(this);
+    UiGlRenderer::Install();  // drawn over the cameras from now on
 }
 
 void UiRoot::OnDisable() {

@@ -45,3 +45,18 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, VerbosityTakesALevelName) {
+    EXPECT_FALSE(ParseCommandLine({}).options.verbosity.has_value());
+    const auto result = ParseCommandLine({"--verbosity", "ErrorsAndWarnings"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.options.verbosity, Korvel::Core::Verbosity::ErrorsAndWarnings);
+    EXPECT_EQ(ParseCommandLine({"--verbosity"}).error, "--verbosity needs a level");
+    EXPECT_EQ(ParseCommandLine({"--verbosity", "loud"}).error,
+              "--verbosity needs one of None, Verbose, Normal, ErrorsAndWarnings, Errors, not "
+              "'loud'");
+}
+
+}  // namespace

@@ -155,9 +155,35 @@ TEST_F(UiCameraTest, ClippedPartsOfAListTakeNoPointer) {
 TEST_F(UiCameraTest, AnchoredWidgetsAreHitWhereTheyAreLaidOutThisFrame) {
     Widget& corner = Listening("Corner", {0, 0}, {10, 10}, 1);
     corner.SetAnchor(rootObject.Transform(), 1.0f, -100, 1.0f, -100, 1.0f, 0, 1.0f, 0);
-    UiInput::SetScreenSize(1000, 500);  // the corner moves right with the wider screen
+    SetScreen(1000, 500);  // the corner moves right with the wider screen
     Tap(0, {995, 495});
     EXPECT_EQ(log.Entries().size(), 5u);
+}
+
+TEST_F(UiCameraTest, TheInputLayersPointerAndFingersAreRouted) {
+    Listening("Button", {0, 0}, {100, 100}, 1);
+    using Type = DeviceEvent::Type;
+    Input::Feed(DeviceEvent::Pointer(Type::PointerMove, Px(300, 300)));
+    world.Step();
+    Input::Feed(DeviceEvent::Pointer(Type::PointerDown, Px(0, 0)));
+    world.Step();
+    Input::Feed(DeviceEvent::Pointer(Type::PointerUp, Px(0, 0)));
+    world.Step();
+    EXPECT_EQ(log.Joined(), "Button:over#-1 Button:down#-1 Button:up#-1 Button:click#-1");
+
+    log.Clear();
+    Input::Feed(DeviceEvent::Pointer(Type::PointerMove, Px(300, 300)));  // the mouse leaves
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 4, Px(10, 10)));
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchMove, 4, Px(20, 10)));
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchCancel, 4, Px(20, 10)));
+    world.Step();
+    // A cancelled touch releases without a click.
+    EXPECT_EQ(
+        log.Joined(),
+        "Button:out#-1 Button:over#4 Button:down#4 Button:drag(10,0)#4 Button:up#4 Button:out#4");
 }
 
 }  // namespace

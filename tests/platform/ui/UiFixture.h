@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiInput.h"
@@ -15,7 +16,13 @@ class UiTest : public TestSupport::WorldTest {
 protected:
     UiTest()
         : rootObject(world.Create("UIRoot")), root(rootObject.AddComponent<Platform::UiRoot>()) {
-        Platform::UiInput::SetScreenSize(828, 1792);
+        SetScreen(828, 1792);
+    }
+
+    /// The screen as the input layer reports it, from now on.
+    static void SetScreen(int aWidth, int aHeight) {
+        Platform::Input::Feed(Platform::DeviceEvent::Screen(aWidth, aHeight));
+        Platform::Input::BeginFrame();
     }
 
     template <class W = Platform::Widget, class... Args>

@@ -28,10 +28,10 @@ TEST_F(UiTest, VirtualSizeFollowsTheScreenAspect) {
         {{414, 896}, {828, 1792}},  {{1792, 1792}, {1792, 1792}}, {{1000, 500}, {3584, 1792}},
     };
     for (const Case& c : cases) {
-        UiInput::SetScreenSize(c.screen.x, c.screen.y);
+        SetScreen(c.screen.x, c.screen.y);
         EXPECT_EQ(root.VirtualSize(), c.size) << c.screen.x << "x" << c.screen.y;
     }
-    UiInput::SetScreenSize(0, 100);  // a minimised window keeps the last size
+    SetScreen(0, 100);  // a minimised window keeps the last size
     EXPECT_EQ(UiInput::ScreenSize(), glm::ivec2(1000, 500));
 }
 
@@ -40,7 +40,7 @@ TEST_F(UiTest, AnchorsFollowTheScreenAfterAResize) {
     view.SetAnchor(rootObject.Transform(), -10, -10, 10, 10);
     ExpectRect(view.RectInRoot(), {-424, -906, 424, 906});
 
-    UiInput::SetScreenSize(1000, 500);  // landscape: 3584 units wide
+    SetScreen(1000, 500);  // landscape: 3584 units wide
     world.Step();
     ExpectRect(view.RectInRoot(), {-1802, -906, 1802, 906});
     EXPECT_NEAR(view.Width(), 3604.0f, 0.01f);
