@@ -73,6 +73,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.scene = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("a directory");
+            if (text == nullptr) {
+                return result;
+            }
+            options.screenshotDir = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -97,7 +103,9 @@ std::string Usage(const std::string& aProgram) {
            "                    ~/.local/share/korvel-ball; created when missing)\n"
            "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
-           "                    ErrorsAndWarnings or Errors\n";
+           "                    ErrorsAndWarnings or Errors\n"
+           "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
+           "                    play, and the last (offscreen when --headless)\n";
 }
 
 }  // namespace App

@@ -18,6 +18,7 @@ struct Options {
     std::string dataDir;                               // empty: the default data directory
     std::string scene;                                 // empty: the main scene
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
+    std::string screenshotDir;  // empty: no screenshots
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.

@@ -2,11 +2,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
+#include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
 #include "platform/resources/SceneFiles.h"
@@ -56,12 +60,12 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
+    RunSummary summary;
     Platform::ResetRuntime(aOptions.seed);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RunSummary summary;
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
         summary.error = problem;
         return summary;
@@ -71,10 +75,37 @@ RunSummary Run(const Options& aOptions) {
         return summary;
     }
 
+    // A window unless headless; headless draws (offscreen) only to take screenshots. A
+    // missing window is not fatal: the game plays on without drawing.
+    Screenshots screenshots;
+    if (!aOptions.screenshotDir.empty() &&
+        !screenshots.Open(aOptions.screenshotDir, summary.error)) {
+        Platform::Store::Close();
+        return summary;
+    }
+    if (!aOptions.headless || screenshots.Active()) {
+        Platform::Window::Settings settings;
+        settings.mode =
+            aOptions.headless ? Platform::Window::Mode::Offscreen : Platform::Window::Mode::Visible;
+        std::string error;
+        if (!Platform::Graphics::Open(settings, error)) {
+            if (screenshots.Active()) {
+                summary.error = "screenshots need OpenGL ES 3.0: " + error;
+                Platform::Store::Close();
+                return summary;
+            }
+            std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
+                         error.c_str());
+        }
+    }
+
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
-    while (!g_stop && (!aOptions.frames || summary.frames < *aOptions.frames)) {
+    while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
+           (!aOptions.frames || summary.frames < *aOptions.frames)) {
+        screenshots.BeforeFrame(summary.frames + 1,
+                                aOptions.frames && summary.frames + 1 == *aOptions.frames);
         if (aOptions.headless) {
             Platform::FrameLoop::RunFrame(HEADLESS_FRAME);
         } else {
@@ -88,6 +119,10 @@ RunSummary Run(const Options& aOptions) {
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
     Platform::Store::Save();  // what was written and not yet saved is kept too
     Platform::Store::Close();
+    if (!screenshots.Error().empty()) {
+        summary.error = screenshots.Error();
+    }
+    Platform::Graphics::Close();
     return summary;
 }
 

@@ -11,7 +11,7 @@ namespace App {
 struct RunSummary {
     std::uint64_t frames = 0;
     double simulatedSeconds = 0.0;
-    std::string error;  // why the run could not start; empty when it ran
+    std::string error;  // why the run could not do what was asked; empty when fine
 };
 
 /// Runs the frame loop until the frame limit (or a stop request): headless at a fixed

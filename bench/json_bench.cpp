@@ -2,8 +2,8 @@
 // on the same bytes, and the binary form's read throughput.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

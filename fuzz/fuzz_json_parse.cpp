@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         root = KorJSON::Parse(text);
     } catch (const KorJSONException& error) {
         if (std::strcmp(error.what(), "KorJSON Parse: To many closing brackets.") != 0 &&
-            std::strcmp(error.what(), "KorJSON Parse: Quotation marks seems to be missed up.") != 0) {
+            std::strcmp(error.what(), "KorJSON Parse: Quotation marks seems to be missed up.") !=
+                0) {
             std::abort();
         }
         return 0;

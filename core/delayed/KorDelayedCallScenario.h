@@ -33,6 +33,9 @@ public:
     /// Calls listed; fired ones leave the list at the end of the walk that fired them.
     [[nodiscard]] std::size_t Count() const { return _delayedCalls.size(); }
 
+    // No AddedToEngine of its own: the lists exist from construction, so calls made while
+    // the root scenario was locked (and this one not yet added) are kept.
+    /// Drops every call, listed or queued.
     void RemovedFromEngine() override;
     /// Runs the scenario's own systems, then counts every call down, even while the
     /// scenario is disabled.

@@ -82,10 +82,15 @@ public:
         if (!aHandler) {
             return;
         }
-        Update([&](std::vector<Handler>& aList) {
-            aList.push_back(aHandler);
-            return true;
-        });
+        auto current = _handlers.load(std::memory_order_acquire);
+        for (;;) {
+            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+            next->push_back(aHandler);
+            std::shared_ptr<const List> replacement = std::move(next);
+            if (_handlers.compare_exchange_weak(current, replacement, std::memory_order_acq_rel)) {
+                return;
+            }
+        }
     }
     template <auto Method, class T>
     void Subscribe(T& aObject) {
@@ -94,15 +99,29 @@ public:
 
     /// Removes the last subscription of the handler (the one added most recently), if any.
     void Unsubscribe(const Handler& aHandler) {
-        Update([&](std::vector<Handler>& aList) {
-            for (std::size_t i = aList.size(); i-- > 0;) {
-                if (aList[i] == aHandler) {
-                    aList.erase(aList.begin() + static_cast<std::ptrdiff_t>(i));
-                    return true;
-                }
+        auto current = _handlers.load(std::memory_order_acquire);
+        for (;;) {
+            if (!current) {
+                return;
             }
-            return false;
-        });
+            std::size_t at = current->size();
+            bool found = false;
+            while (!found && at > 0) {
+                found = (*current)[--at] == aHandler;
+            }
+            if (!found) {
+                return;  // not subscribed: nothing to copy
+            }
+            std::shared_ptr<const List> replacement;
+            if (current->size() > 1) {
+                auto next = std::make_shared<List>(*current);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(at));
+                replacement = std::move(next);
+            }
+            if (_handlers.compare_exchange_weak(current, replacement, std::memory_order_acq_rel)) {
+                return;
+            }
+        }
     }
     template <auto Method, class T>
     void Unsubscribe(T& aObject) {
@@ -125,22 +144,6 @@ public:
 
 private:
     using List = std::vector<Handler>;
-
-    template <class Change>
-    void Update(Change&& aChange) {
-        auto current = _handlers.load(std::memory_order_acquire);
-        for (;;) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            if (!aChange(*next)) {
-                return;
-            }
-            std::shared_ptr<const List> replacement =
-                next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
-            if (_handlers.compare_exchange_weak(current, replacement, std::memory_order_acq_rel)) {
-                return;
-            }
-        }
-    }
 
     std::atomic<std::shared_ptr<const List>> _handlers;
 };

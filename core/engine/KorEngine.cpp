@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/logger/A.h"
+#include "core/systems/KorDebugScenario.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -23,14 +24,24 @@ EngineState& State() {
     return *state;
 }
 
-// Offers the entity to every family; a family created or dropped by a handler during
-// the walk is seen or skipped, never read past the end.
+// Calls every family once. A handler reached from a family may create or drop families:
+// the walk then carries on after the family it just called, wherever that now sits.
 template <class Call>
 void ForEachFamily(Call&& aCall) {
     auto& families = State().families;
-    for (std::size_t i = 0; i < families.size(); ++i) {
+    for (std::size_t i = 0; i < families.size();) {
         const std::shared_ptr<IFamily> family = families[i].holder;
         aCall(*family);
+        if (i < families.size() && families[i].holder == family) {
+            ++i;
+            continue;
+        }
+        for (std::size_t at = 0; at < families.size(); ++at) {
+            if (families[at].holder == family) {
+                i = at + 1;
+                break;
+            }
+        }
     }
 }
 
@@ -211,6 +222,7 @@ void KorEngine::ResetForTests() {
         entity._isAddedToEngine = false;
     }
     state.scenario = std::make_shared<KorScenario>("Systems");
+    KorDebugScenario::avgResetDuration = AvgResetDuration::Never;
     A::ResetForTests();
 }
 

@@ -110,7 +110,8 @@ public:
     static void Reset();
 
     /// The state at start-up: no families, no entities, a new empty root scenario
-    /// "Systems"; the logger's settings back to their initial values too.
+    /// "Systems"; the logger's and the debug scenarios' settings back to their initial
+    /// values too. Entities still registered are let go without events.
     static void ResetForTests();
 
 private:

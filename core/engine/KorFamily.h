@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "core/engine/IFamily.h"
 #include "core/engine/KorEntity.h"
@@ -62,16 +64,25 @@ public:
     }
 
 private:
+    // One lookup per slot: found components are kept until the match is certain.
     void TryAdd(KorEntity& aEntity) {
-        for (const KorSlot& slot : _components.Slots()) {
-            if (!aEntity.Has(*slot.kind)) {
+        constexpr std::size_t INLINE_SLOTS = 16;
+        const std::span<const KorSlot> slots = _components.Slots();
+        Platform::Component* found[INLINE_SLOTS];
+        for (std::size_t i = 1; i < slots.size(); ++i) {
+            Platform::Component* component = aEntity.Get(*slots[i].kind);
+            if (component == nullptr) {
                 return;
+            }
+            if (i < INLINE_SLOTS) {
+                found[i] = component;
             }
         }
         T& node = _pool->Get();
         _entities.Set(&aEntity, &node);
-        for (const KorSlot& slot : _components.Slots()) {
-            slot.set(node, aEntity.Get(*slot.kind));
+        node.Entity(&aEntity);  // slot 0: the entity is its own KorEntity component
+        for (std::size_t i = 1; i < slots.size(); ++i) {
+            slots[i].set(node, i < INLINE_SLOTS ? found[i] : aEntity.Get(*slots[i].kind));
         }
         _nodes.Add(node);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,34 @@ public:
     [[nodiscard]] T& Item(int aIndex) const { return *_nodes.AtChecked(aIndex); }
     /// As `Item` without the range check, for walks that keep the index in range.
     [[nodiscard]] T& NodeAt(int aIndex) const { return *_nodes.At(aIndex); }
+
+    /// Front-to-back iteration by index (`for (T& node : *list)`): each step reads the list
+    /// again, so it must not be used to remove nodes while walking; walk backward for that.
+    class Iterator {
+    public:
+        Iterator(const KorNodeList* aList, int aIndex) : _list(aList), _index(aIndex) {}
+        T& operator*() const { return _list->NodeAt(_index); }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        bool operator!=(const Iterator& aOther) const {
+            return std::min(_index, _list->Count()) != std::min(aOther._index, _list->Count());
+        }
+
+    private:
+        const KorNodeList* _list;
+        int _index;
+    };
+    [[nodiscard]] Iterator begin() const { return Iterator(this, 0); }
+    [[nodiscard]] Iterator end() const { return Iterator(this, Count()); }
+
+    /// Calls `aVisit(T&)` for every node from the last to the first; the visit may
+    /// unregister entities (the walk stays in range and skips none that remain before it).
+    template <class Visit>
+    void WalkBackward(Visit&& aVisit) const {
+        _nodes.WalkBackward(std::forward<Visit>(aVisit));
+    }
 
     void Add(T& aNode) {
         if (IsLocked()) {

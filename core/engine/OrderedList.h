@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,7 +51,36 @@ public:
         return At(aIndex);
     }
 
+    /// Walks from the last item to the first, calling `aVisit(Item&)`. The visit may add
+    /// and remove items: the walk then carries on from the same index in the changed
+    /// list (skipping indexes past its end), exactly as an indexed backward loop would,
+    /// but an unchanged list costs one check per item.
+    template <class Visit>
+    void WalkBackward(Visit&& aVisit) const {
+        if (_blanks != 0) {
+            Squeeze();
+        }
+        std::uint64_t version = _version;
+        Item* const* items = _items.data();
+        int count = _count;
+        for (int i = count - 1; i >= 0; --i) {
+            if (_version != version) {
+                if (_blanks != 0) {
+                    Squeeze();
+                }
+                version = _version;
+                items = _items.data();
+                count = _count;
+                if (i >= count) {
+                    continue;
+                }
+            }
+            aVisit(*items[i]);
+        }
+    }
+
     void PushBack(Item* aItem) {
+        ++_version;
         ListHint& hint = aItem->_listHint;
         if (hint.owner == nullptr) {
             hint.owner = this;
@@ -89,6 +119,7 @@ public:
         if (aItem->_listHint.owner == this) {
             aItem->_listHint = {};
         }
+        ++_version;
         _items[at] = nullptr;
         ++_blanks;
         --_count;
@@ -109,6 +140,7 @@ public:
                 item->_listHint = {};
             }
         }
+        ++_version;
         _items.clear();
         _blanks = 0;
         _count = 0;
@@ -129,10 +161,12 @@ private:
         }
         _items.resize(kept);
         _blanks = 0;
+        ++_version;
     }
 
     mutable std::vector<Item*> _items;  // nullptr marks a removed item not yet squeezed out
     mutable std::size_t _blanks = 0;
+    mutable std::uint64_t _version = 0;  // changes with every change of `_items`
     int _count = 0;
     bool _mayRepeat = false;
 };

@@ -46,7 +46,9 @@ void DescribeMembers(MemberLists& aMembers);
 
 /// The container's view of one C++ class, built once per class: its names, how to make
 /// one with its parameterless constructor, and its injected members. A class declares
-/// its members in a small table next to its definition:
+/// its members in a small table next to its definition, a public static function
+/// `InjectedMembers`; a member holds a `std::shared_ptr<T>` or, for scene things, a
+/// `Platform::Ref<T>`:
 ///
 ///     class LobbyController : public Korvel::Core::ISystem {
 ///     public:

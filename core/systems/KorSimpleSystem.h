@@ -50,28 +50,29 @@ public:
         _nodes.reset();
     }
 
-    void Execute() override {
-        if (!_nodes) {
-            return;
-        }
-        const KorNodeList<Node>& nodes = *_nodes;
-        for (int i = nodes.Count() - 1; i >= 0; --i) {
-            if (i >= nodes.Count()) {
-                continue;  // several nodes went during the last call
-            }
-            Call(nodes.NodeAt(i), std::index_sequence_for<Components...>{});
-        }
-    }
+    void Execute() override { WalkNodes(*this); }
 
     virtual void UpdateNode(Components*...) {}
 
 protected:
+    /// The walk of `Execute`, calling `aSelf.UpdateNode`. A `final` system that overrides
+    /// `Execute` with `WalkNodes(*this)` has its `UpdateNode` called directly (inlined)
+    /// rather than through the virtual table.
+    template <class Self>
+    void WalkNodes(Self& aSelf) {
+        if (_nodes) {
+            _nodes->WalkBackward([&aSelf](const Node& aNode) {
+                Call(aSelf, aNode, std::index_sequence_for<Components...>{});
+            });
+        }
+    }
+
     std::shared_ptr<KorNodeList<Node>> _nodes;
 
 private:
-    template <std::size_t... I>
-    void Call(const Node& aNode, std::index_sequence<I...>) {
-        UpdateNode(aNode.template Component<I>()...);
+    template <class Self, std::size_t... I>
+    static void Call(Self& aSelf, const Node& aNode, std::index_sequence<I...>) {
+        aSelf.UpdateNode(aNode.template Component<I>()...);
     }
 };
 

@@ -13,6 +13,9 @@ KorJSONArray::~KorJSONArray() {
 
 void KorJSONArray::AddItem(KorJSONItemPtr aItem) {
     if (aItem.get() != nullptr) {
+        if (_list.capacity() == 0) {
+            _list.reserve(4);
+        }
         _list.push_back(std::move(aItem));
     }
 }

@@ -13,7 +13,9 @@ public:
     explicit KorJSONData(std::string aValue) : KorJSONItem(KorJSONKind::Data) {
         _value = std::move(aValue);
     }
-    explicit KorJSONData(std::string_view aValue) : KorJSONData(std::string(aValue)) {}
+    explicit KorJSONData(std::string_view aValue) : KorJSONItem(KorJSONKind::Data) {
+        _value.assign(aValue);
+    }
     explicit KorJSONData(const char* aValue) : KorJSONData(std::string(aValue)) {}
     explicit KorJSONData(int aValue) : KorJSONItem(KorJSONKind::Data) { AsInt(aValue); }
     explicit KorJSONData(float aValue) : KorJSONItem(KorJSONKind::Data) { AsFloat(aValue); }

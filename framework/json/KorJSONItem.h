@@ -149,7 +149,9 @@ inline void KorJSONRelease(const KorJSONItem* aItem) noexcept {
 }
 
 /// Whether dropping one reference destroys the item.
-inline bool IsLastReference(const KorJSONItem& aItem) noexcept { return aItem._refCount == 1; }
+inline bool IsLastReference(const KorJSONItem& aItem) noexcept {
+    return aItem._refCount == 1;
+}
 
 template <class T>
 bool KorJSONPtr<T>::IsNone() const noexcept {

@@ -40,7 +40,7 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
         return;
     }
     if (_dict.empty()) {
-        _dict.reserve(4);
+        _dict.reserve(8);
     }
     _dict.push_back({std::string(aKey), std::move(aItem)});
     if (_index) {

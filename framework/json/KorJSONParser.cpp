@@ -1,6 +1,10 @@
 #include "framework/json/KorJSONParser.h"
 
+#include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -113,6 +117,36 @@ std::size_t AppendEscape(std::string_view aText, std::size_t aAt, std::string& a
     return last;
 }
 
+// Index of the first quote or backslash at or after `aFrom`, or `aSize`.
+std::size_t FindQuoteOrBackslash(const char* aData, std::size_t aFrom, std::size_t aSize) {
+    std::size_t i = aFrom;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; i + 16 <= aSize; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aData + i));
+        const int mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    while (i < aSize && aData[i] != '"' && aData[i] != '\\') {
+        ++i;
+    }
+    return i;
+}
+
+constexpr auto MakeKeptTable() {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view("\"{}[]:,\\0123456789")) {
+        table[c] = true;
+    }
+    return table;
+}
+constexpr auto IS_KEPT_OUTSIDE_QUOTES = MakeKeptTable();
+
 class Parser {
 public:
     explicit Parser(std::string_view aText) : _text(aText) {}
@@ -123,10 +157,7 @@ public:
         for (std::size_t i = 0; i < size; ++i) {
             if (_quoted) {
                 // Copy the run up to the next quote or backslash in one go.
-                std::size_t end = i;
-                while (end < size && data[end] != '"' && data[end] != '\\') {
-                    ++end;
-                }
+                const std::size_t end = FindQuoteOrBackslash(data, i, size);
                 _token.append(data + i, end - i);
                 if (end == size) {
                     break;
@@ -138,6 +169,13 @@ public:
                     i = AppendEscape(_text, i, _token);
                 }
                 continue;
+            }
+            // Outside quotes most characters (blanks, letters, points, signs) are dropped.
+            while (i < size && !IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
+                ++i;
+            }
+            if (i == size) {
+                break;
             }
             const char c = data[i];
             switch (c) {
@@ -207,7 +245,7 @@ private:
     }
 
     void AddValue(std::string_view aKey) {
-        AddTo(*_current, aKey, MakeItem<KorJSONData>(std::string(_token)));
+        AddTo(*_current, aKey, MakeItem<KorJSONData>(std::string_view(_token)));
     }
 
     static void AddTo(KorJSONItem& aContainer, std::string_view aKey, KorJSONItemPtr aItem) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,58 +8,32 @@
 #include <vector>
 
 #include "framework/utils/KorRandom.h"
+#include "platform/resources/EnumNames.h"
 
 namespace Korvel::Utils {
 
-/// One value of an enumeration and its name.
+/// An enumeration takes part in name conversions by describing itself for content files,
+/// with `void DescribeEnum(Platform::EnumNames<E>&)` next to its declaration.
 template <class E>
-struct KorEnumEntry {
-    E value;
-    std::string_view name;
+concept KorDescribedEnum = std::is_enum_v<E> && requires(Platform::EnumNames<E>& aNames) {
+    DescribeEnum(aNames);
 };
 
-/// An enumeration takes part in name conversions by describing itself next to its
-/// declaration with a function found by argument-dependent lookup, in declaration order:
-///
-///     enum class SkillType { Neutral, Clamber };
-///     constexpr auto KorEnumEntries(SkillType) {
-///         return std::array{KorEnumEntry<SkillType>{SkillType::Neutral, "Neutral"},
-///                           KorEnumEntry<SkillType>{SkillType::Clamber, "Clamber"}};
-///     }
-template <class E>
-concept KorDescribedEnum = std::is_enum_v<E> && requires {
-    KorEnumEntries(E{});
-};
-
-/// Values and names of a described enumeration.
+/// Values and names of a described enumeration, in declaration order.
 template <KorDescribedEnum E>
 class KorEnum {
 public:
-    [[nodiscard]] static std::vector<E> GetValues() {
-        std::vector<E> values;
-        for (const auto& entry : KorEnumEntries(E{})) {
-            values.push_back(entry.value);
-        }
-        return values;
-    }
-    [[nodiscard]] static std::vector<std::string> GetStringValues() {
-        std::vector<std::string> names;
-        for (const auto& entry : KorEnumEntries(E{})) {
-            names.emplace_back(entry.name);
-        }
-        return names;
-    }
+    [[nodiscard]] static const std::vector<E>& GetValues() { return Table().values; }
+    [[nodiscard]] static const std::vector<std::string>& GetStringValues() { return Table().names; }
     [[nodiscard]] static E GetRandomValue() {
-        const auto values = GetValues();
+        const auto& values = GetValues();
         return values[static_cast<std::size_t>(
             KorRandom::Range(0, static_cast<int>(values.size()) - 1))];
     }
     /// The value of that name; none for an unknown name.
     [[nodiscard]] static std::optional<E> TryParse(std::string_view aValue) {
-        for (const auto& entry : KorEnumEntries(E{})) {
-            if (entry.name == aValue) {
-                return entry.value;
-            }
+        if (const E* value = Platform::EnumNamesOf<E>().Find(aValue)) {
+            return *value;
         }
         return std::nullopt;
     }
@@ -74,14 +47,36 @@ public:
     [[nodiscard]] static E Parse(std::string_view aValue, E aDefaultValue) {
         return TryParse(aValue).value_or(aDefaultValue);
     }
-    /// The name of a value; the number for a value without a name.
+    /// The name of a value; its number for a value without a name.
     [[nodiscard]] static std::string Name(E aValue) {
-        for (const auto& entry : KorEnumEntries(E{})) {
-            if (entry.value == aValue) {
-                return std::string(entry.name);
+        return Platform::EnumNamesOf<E>().NameOf(aValue);
+    }
+
+private:
+    struct Entries {
+        std::vector<E> values;
+        std::vector<std::string> names;
+    };
+    // The description lists its names as "A, B, C"; each name finds its value.
+    static const Entries& Table() {
+        static const Entries entries = [] {
+            Entries built;
+            const auto& names = Platform::EnumNamesOf<E>();
+            const std::string allNames = names.List();
+            std::string_view list = allNames;
+            while (!list.empty()) {
+                const auto comma = list.find(", ");
+                const std::string_view name = list.substr(0, comma);
+                if (const E* value = names.Find(name)) {
+                    built.values.push_back(*value);
+                    built.names.emplace_back(name);
+                }
+                list =
+                    comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 2);
             }
-        }
-        return std::to_string(static_cast<long long>(aValue));
+            return built;
+        }();
+        return entries;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/input/FingerIds.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -16,6 +17,7 @@ namespace {
 constexpr int DEFAULT_WIDTH = 414;
 constexpr int DEFAULT_HEIGHT = 896;
 constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+constexpr int NO_FINGER = -1000000;
 
 struct State {
     std::vector<DeviceEvent> queue;
@@ -31,6 +33,10 @@ struct State {
     int height = DEFAULT_HEIGHT;
     std::shared_ptr<InputSource> source;
     double sourceStart = 0.0;
+    // The finger that stands in for the primary pointer (the first one down while the
+    // pointer was up), as on a phone; none while NO_FINGER.
+    int primaryFinger = NO_FINGER;
+    bool quitRequested = false;
 };
 State g_state;
 
@@ -47,25 +53,33 @@ bool KeyInRange(Key aKey) {
     return aKey > Key::Unknown && static_cast<std::size_t>(aKey) < KEY_COUNT;
 }
 
+void PressPointer(glm::vec2 aPosition) {
+    g_state.position = aPosition;
+    if (!g_state.pressed) {
+        g_state.pressed = true;
+        g_state.down = true;
+    }
+}
+
+void ReleasePointer(glm::vec2 aPosition) {
+    g_state.position = aPosition;
+    if (g_state.pressed) {
+        g_state.pressed = false;
+        g_state.up = true;
+    }
+}
+
 void Apply(const DeviceEvent& aEvent) {
     using Type = DeviceEvent::Type;
     switch (aEvent.type) {
         case Type::PointerDown:
-            g_state.position = aEvent.position;
-            if (!g_state.pressed) {
-                g_state.pressed = true;
-                g_state.down = true;
-            }
+            PressPointer(aEvent.position);
             break;
         case Type::PointerMove:
             g_state.position = aEvent.position;
             break;
         case Type::PointerUp:
-            g_state.position = aEvent.position;
-            if (g_state.pressed) {
-                g_state.pressed = false;
-                g_state.up = true;
-            }
+            ReleasePointer(aEvent.position);
             break;
         case Type::TouchDown:
             if (Touch* touch = FindTouch(aEvent.touchId)) {
@@ -73,6 +87,10 @@ void Apply(const DeviceEvent& aEvent) {
             } else {
                 g_state.touches.push_back(
                     {aEvent.touchId, aEvent.position, glm::vec2(0.0f), TouchPhase::Began});
+                if (g_state.primaryFinger == NO_FINGER && !g_state.pressed) {
+                    g_state.primaryFinger = aEvent.touchId;
+                    PressPointer(aEvent.position);
+                }
             }
             break;
         case Type::TouchMove:
@@ -83,6 +101,9 @@ void Apply(const DeviceEvent& aEvent) {
                     touch->phase = TouchPhase::Moved;
                 }
             }
+            if (aEvent.touchId == g_state.primaryFinger) {
+                g_state.position = aEvent.position;
+            }
             break;
         case Type::TouchUp:
         case Type::TouchCancel:
@@ -91,6 +112,10 @@ void Apply(const DeviceEvent& aEvent) {
                 touch->position = aEvent.position;
                 touch->phase =
                     aEvent.type == Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            }
+            if (aEvent.touchId == g_state.primaryFinger) {
+                g_state.primaryFinger = NO_FINGER;
+                ReleasePointer(aEvent.position);
             }
             break;
         case Type::KeyDown:
@@ -201,8 +226,17 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::QuitRequested() {
+    return g_state.quitRequested;
+}
+
+void Input::RequestQuit() {
+    g_state.quitRequested = true;
+}
+
 void Input::Reset() {
     g_state = State{};
+    FingerIds::Reset();
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, &Input::BeginFrame);
 }
 

@@ -34,7 +34,8 @@ public:
 /// Within one frame: `PointerDown` is true on the frame the pointer went down and
 /// `PointerUp` on the frame it came up; `PointerHeld` is true while it is down, the
 /// frame it went down included. A press and release inside one frame gives down, held
-/// and up together, so a quick tap is never lost.
+/// and up together, so a quick tap is never lost. The first finger down while the
+/// pointer is up drives the primary pointer too, as on a phone.
 class Input {
 public:
     // The game's side ------------------------------------------------------------------
@@ -55,9 +56,15 @@ public:
     /// Screen size in pixels; 414 × 896 (the default portrait window) until told.
     [[nodiscard]] static int ScreenWidth();
     [[nodiscard]] static int ScreenHeight();
+    /// True once the window was closed (or `RequestQuit`); the run loop stops on it.
+    [[nodiscard]] static bool QuitRequested();
 
     // The devices' side ----------------------------------------------------------------
+    /// Queues an event for the next frame start. The window's events arrive this way on
+    /// their own (the graphics module pumps them); the widget toolkit reads the applied
+    /// state.
     static void Feed(const DeviceEvent& aEvent);
+    static void RequestQuit();
     /// A window position (origin top-left, y down) as a screen position.
     [[nodiscard]] static glm::vec2 FromTopLeft(float aX, float aY);
     /// Installs a source polled at every frame start (null removes it); its clock starts now.
@@ -66,8 +73,9 @@ public:
     // The frame's side -----------------------------------------------------------------
     /// Applies the events fed since the last frame; run by the `FrameStart` hook.
     static void BeginFrame();
-    /// Forgets every state and event and installs the `FrameStart` hook; part of
-    /// `ResetRuntime` (after the frame loop's own reset).
+    /// Forgets every state and event, connects the window's events and installs the
+    /// `FrameStart` hook; part of `ResetRuntime`, after the frame loop's and the graphics'
+    /// resets (so the window is pumped before the events are applied).
     static void Reset();
 };
 

@@ -34,6 +34,25 @@ Key KeyFromName(std::string_view aName) {
             return static_cast<Key>(i);
         }
     }
+    // The window's key names where they differ ("7", "Left Shift").
+    if (aName.size() == 1 && aName[0] >= '0' && aName[0] <= '9') {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (aName[0] - '0'));
+    }
+    struct Alias {
+        std::string_view name;
+        Key key;
+    };
+    constexpr Alias ALIASES[] = {
+        {"Left Shift", Key::LeftShift},  {"Right Shift", Key::RightShift},
+        {"Left Ctrl", Key::LeftControl}, {"Right Ctrl", Key::RightControl},
+        {"Left Alt", Key::LeftAlt},      {"Right Alt", Key::RightAlt},
+        {"Enter", Key::Return},
+    };
+    for (const Alias& alias : ALIASES) {
+        if (alias.name == aName) {
+            return alias.key;
+        }
+    }
     return Key::Unknown;
 }
 

@@ -75,7 +75,8 @@ enum class Key {
 
 /// "A", "Digit7", "Space", "Escape", "Left", "F5"; empty for `Unknown`.
 [[nodiscard]] std::string_view KeyName(Key aKey);
-/// The key of a name (as `KeyName` writes it); `Unknown` for any other text.
+/// The key of a name as `KeyName` writes it, or as the window names it ("7", "Left
+/// Shift", "Left Ctrl"); `Unknown` for any other text.
 [[nodiscard]] Key KeyFromName(std::string_view aName);
 
 }  // namespace Platform

@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// Plays an animator controller on its object: keeps the parameter values, follows the
 /// transitions, poses the object's subtree from the current state's clip every frame
 /// (after `Update` and routines, before `LateUpdate`) and fires the clip's events on the
@@ -53,6 +56,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(TypeBuilder<Animator>& aType);
 
 private:
     using ParameterType = AnimatorController::ParameterType;

@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// The shared description of an animator: named parameters, states that play clips, and
 /// transitions between states on parameter conditions. Animators keep their own
 /// parameter values and current state; the controller is never changed by them.
@@ -19,6 +22,7 @@ public:
         std::string name;
         ParameterType type = ParameterType::Float;
         float defaultValue = 0.0f;  // bools and triggers: non-zero is set
+        static void Describe(TypeBuilder<Parameter>& aType);
     };
     struct State {
         std::string name;
@@ -27,12 +31,14 @@ public:
         /// A one-dimensional blend: `clip` at parameter 0, `blendClip` at 1.
         std::string blendParameter;
         AnimationClipPtr blendClip;
+        static void Describe(TypeBuilder<State>& aType);
     };
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
     struct Condition {
         std::string parameter;
         ConditionMode mode = ConditionMode::If;
         float threshold = 0.0f;
+        static void Describe(TypeBuilder<Condition>& aType);
     };
     struct Transition {
         std::string from;  // ANY_STATE: from every state
@@ -43,6 +49,7 @@ public:
         float exitTime = 1.0f;
         /// An any-state transition may re-enter the state it leads to only when set.
         bool canTransitionToSelf = false;
+        static void Describe(TypeBuilder<Transition>& aType);
     };
 
     static constexpr std::string_view ANY_STATE = "Any State";
@@ -56,6 +63,8 @@ public:
     [[nodiscard]] const Parameter* FindParameter(std::string_view aName) const;
     [[nodiscard]] const State* FindState(std::string_view aName) const;
     [[nodiscard]] const State* DefaultState() const;
+
+    static void Describe(TypeBuilder<AnimatorController>& aType);
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

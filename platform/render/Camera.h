@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A perspective camera at its object's transform, looking along the transform's
 /// forward (+z) with its up (+y); +x appears on the right of the picture.
 ///
@@ -62,6 +65,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~Camera() override;
+
+    static void Describe(TypeBuilder<Camera>& aType);
 
 private:
     glm::vec4 _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};

@@ -33,6 +33,34 @@ bool InMask(const Component& aComponent, std::uint32_t aMask) {
     return (aMask & (1u << (aComponent.Object().Layer() & 31))) != 0;
 }
 
+/// The six planes of the view volume (normals inward, not normalised) from the rows of
+/// the view-projection matrix.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& aViewProjection) {
+        const glm::mat4 m = glm::transpose(aViewProjection);  // columns are now rows
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[axis * 2] = m[3] + m[axis];
+            planes[axis * 2 + 1] = m[3] - m[axis];
+        }
+    }
+    [[nodiscard]] bool Sees(const glm::vec3& aCenter, float aRadius) const {
+        for (const glm::vec4& plane : planes) {
+            const float length = glm::length(glm::vec3(plane));
+            if (glm::dot(glm::vec3(plane), aCenter) + plane.w < -aRadius * length) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+float LargestScale(const glm::mat4& aModel) {
+    return std::max({glm::length(glm::vec3(aModel[0])), glm::length(glm::vec3(aModel[1])),
+                     glm::length(glm::vec3(aModel[2]))});
+}
+
 }  // namespace
 
 std::size_t FrameRenderer::BatchKeyHash::operator()(const BatchKey& aKey) const {
@@ -119,7 +147,8 @@ void FrameRenderer::Release() {
 }
 
 void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosition,
-                            const glm::mat4& aView) {
+                            const glm::mat4& aView, const glm::mat4& aViewProjection) {
+    const Frustum frustum(aViewProjection);
     for (Batch& batch : _batches) {
         batch.instances.clear();
     }
@@ -137,6 +166,10 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             continue;
         }
         const glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh->center, 1.0f)),
+                          mesh->radius * LargestScale(model))) {
+            continue;
+        }
         for (std::size_t slot = 0; slot < mesh->submeshes.size(); ++slot) {
             if (mesh->submeshes[slot].count == 0) {
                 continue;
@@ -306,7 +339,7 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
 
-    Collect(aCamera, eye, view);
+    Collect(aCamera, eye, view, viewProjection);
     UploadInstances();
     SetLights(aCamera, aSettings, eye);
     glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -73,7 +73,8 @@ private:
         GLint particleViewProjection, particleRight, particleUp;
     };
 
-    void Collect(const Camera& aCamera, const glm::vec3& aCameraPosition, const glm::mat4& aView);
+    void Collect(const Camera& aCamera, const glm::vec3& aCameraPosition, const glm::mat4& aView,
+                 const glm::mat4& aViewProjection);
     void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye);
     void UploadInstances();
     void UseMaterial(const Material& aMaterial, bool aLit);

@@ -88,6 +88,10 @@ void main() {
         float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
         color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
     }
+    // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading
+    // instead of clipping to white.
+    vec3 over = max(color - 0.8, 0.0);
+    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
     fragColor = vec4(color, base.a);
 }
 )";

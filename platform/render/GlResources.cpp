@@ -1,5 +1,7 @@
 #include "platform/render/GlResources.h"
 
+#include <algorithm>
+
 #include "platform/base/Diagnostics.h"
 #include "platform/render/GlPrograms.h"
 
@@ -73,6 +75,11 @@ void Resources::Upload(const Mesh& aMesh, MeshEntry& aEntry) {
         indices.insert(indices.end(), submesh.begin(), submesh.begin() + submesh.size() / 3 * 3);
     }
     GpuMesh& gpu = aEntry.gpu;
+    const Bounds bounds = aMesh.GetBounds();
+    gpu.center = bounds.Center();
+    for (const glm::vec3& position : aMesh.positions) {
+        gpu.radius = std::max(gpu.radius, glm::distance(position, gpu.center));
+    }
     glGenVertexArrays(1, &gpu.vao);
     glBindVertexArray(gpu.vao);
     glGenBuffers(1, &gpu.vertices);

@@ -23,6 +23,9 @@ struct GpuMesh {
         GLsizei count = 0;
     };
     std::vector<Range> submeshes;
+    /// Bounding sphere in mesh space, for frustum culling.
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
 };
 
 /// A full-screen program made from a named shader, with its uniform locations by name.

@@ -7,6 +7,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Diagnostics.h"
+#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlFrame.h"
@@ -93,7 +94,8 @@ struct State {
     Target resolved;  // single-sampled copy of `frame` for reading back
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
-    InputEventHandler inputHandler;
+    bool quitRequested = false;
+    bool announceSize = false;  // tell Input the surface size at the next frame start
     std::function<void(const Image&)> captureReceiver;
     RenderSettings settings;
     FrameStats stats;
@@ -257,11 +259,13 @@ bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
     if (aSettings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        s.offscreenSamples = std::min(aSettings.samples, static_cast<int>(maxSamples));
+        s.offscreenSamples =
+            std::min(s.window->ResolveSamples(aSettings.samples), static_cast<int>(maxSamples));
         Surface::Resize(aSettings.width, aSettings.height);
     } else {
         Surface::Resize(s.window->Width(), s.window->Height());
     }
+    s.announceSize = true;
     return true;
 }
 
@@ -300,8 +304,8 @@ const FrameStats& Graphics::LastFrame() {
     return S().stats;
 }
 
-void Graphics::SetInputHandler(InputEventHandler aHandler) {
-    S().inputHandler = std::move(aHandler);
+bool Graphics::QuitRequested() {
+    return S().quitRequested;
 }
 
 void Graphics::RenderFrame() {
@@ -327,6 +331,12 @@ std::optional<Image> Graphics::RenderToImage() {
     }
     DrawFrame();
     return ReadBack();
+}
+
+void Graphics::Finish() {
+    if (HasGL()) {
+        glFinish();
+    }
 }
 
 void Graphics::CaptureNextFrame(std::function<void(const Image&)> aReceiver) {
@@ -380,15 +390,18 @@ void Graphics::ReleaseTemporary(const RenderTexture& aTexture) {
 void Graphics::InstallHooks() {
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, [] {
         State& s = S();
+        if (s.window && s.announceSize) {
+            Input::Feed(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
+            s.announceSize = false;
+        }
         if (s.window) {
-            s.window->PumpEvents([&s](const InputEvent& aEvent) {
-                if (aEvent.kind == InputEvent::Kind::Resize) {
-                    Surface::Resize(aEvent.size.x, aEvent.size.y);
+            s.quitRequested = s.window->PumpEvents([](const DeviceEvent& aEvent) {
+                if (aEvent.type == DeviceEvent::Type::ScreenSize) {
+                    Surface::Resize(static_cast<int>(aEvent.position.x),
+                                    static_cast<int>(aEvent.position.y));
                 }
-                if (s.inputHandler) {
-                    s.inputHandler(aEvent);
-                }
-            });
+                Input::Feed(aEvent);
+            }) || s.quitRequested;
         }
     });
     // Animators pose after the frame's updates and routines, before late updates.
@@ -413,6 +426,8 @@ void Graphics::SetOverlay(Overlay aOverlay) {
 void Graphics::Reset() {
     State& s = S();
     s.captureReceiver = nullptr;
+    s.quitRequested = false;
+    s.announceSize = true;  // Input forgets it in the same reset
     s.stats = {};
     s.settings = {};
     ReleaseTemporaries();
@@ -434,7 +449,10 @@ std::optional<Image> RenderOffscreen(int aWidth, int aHeight) {
             return std::nullopt;
         }
     }
-    Surface::Resize(aWidth, aHeight);
+    if (Surface::Width() != aWidth || Surface::Height() != aHeight) {
+        Surface::Resize(aWidth, aHeight);
+        Input::Feed(DeviceEvent::Screen(aWidth, aHeight));
+    }
     return Graphics::RenderToImage();
 }
 

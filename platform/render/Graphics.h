@@ -7,7 +7,6 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/ImageEffect.h"
-#include "platform/render/InputEvents.h"
 #include "platform/render/Window.h"
 
 namespace Platform {
@@ -16,8 +15,8 @@ class Material;
 
 /// Look of the lit surfaces, shared by every camera.
 struct RenderSettings {
-    glm::vec3 ambientSky{0.50f, 0.53f, 0.60f};
-    glm::vec3 ambientGround{0.26f, 0.24f, 0.24f};
+    glm::vec3 ambientSky{0.40f, 0.43f, 0.50f};
+    glm::vec3 ambientGround{0.20f, 0.18f, 0.18f};
     float rim = 0.35f;
     /// Reflection strength while a reflection probe is live.
     float reflection = 0.6f;
@@ -50,14 +49,16 @@ public:
     [[nodiscard]] static RenderSettings& Settings();
     [[nodiscard]] static const FrameStats& LastFrame();
 
-    /// Receives the window's device events (the input layer installs it).
-    static void SetInputHandler(InputEventHandler aHandler);
+    /// The window has been closed by the player.
+    [[nodiscard]] static bool QuitRequested();
 
     /// Draws every camera and shows the frame. The `Render` stage calls it.
     static void RenderFrame();
     /// Draws every camera and reads the picture back instead of showing it; nothing
     /// without GL.
     [[nodiscard]] static std::optional<Image> RenderToImage();
+    /// Waits until the GPU has finished the frames drawn so far (benchmarks time this).
+    static void Finish();
     /// `aReceiver` gets the picture of the next frame drawn (one-shot).
     static void CaptureNextFrame(std::function<void(const Image&)> aReceiver);
 
@@ -80,8 +81,9 @@ public:
     };
     static void SetOverlay(Overlay aOverlay);
 
-    /// Installs the frame hooks: device events at frame start, animators after the
-    /// frame's updates, drawing at the end. The runtime reset calls it after clearing hooks.
+    /// Installs the frame hooks: the window's device events go to `Input` at frame start
+    /// (before it applies them), animators run after the frame's updates, drawing at the
+    /// end. The runtime reset calls it after clearing hooks.
     static void InstallHooks();
     /// Runtime reset: hooks reinstalled, live lists and capture requests cleared; the
     /// window (if open) stays, and the surface keeps its size.

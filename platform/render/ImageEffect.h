@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// An image the renderer draws into: a camera's picture on its way to the screen, or a
 /// temporary work image. Owned by the renderer; valid during the call it is passed to.
 struct RenderTexture {
@@ -44,6 +47,8 @@ public:
 
     void Start() override;
     void OnRenderImage(RenderTexture& aSource, RenderTexture& aDestination) override;
+
+    static void Describe(TypeBuilder<FullScreenPass>& aType);
 
 private:
     bool Prepare();

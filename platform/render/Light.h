@@ -6,6 +6,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A light at its object's transform. A directional light shines along the transform's
 /// forward; a point light from its position out to `range`. Switched by `Enabled`.
 class Light final : public Cloneable<Light> {
@@ -24,6 +27,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~Light() override;
+
+    static void Describe(TypeBuilder<Light>& aType);
 };
 
 /// A reflection probe, reduced to its switch: while any probe is live, shiny surfaces
@@ -35,6 +40,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~ReflectionProbe() override;
+
+    static void Describe(TypeBuilder<ReflectionProbe>& aType);
 };
 
 /// A soft dark disc under its object (the ball's contact shadow): drawn on the ground
@@ -60,6 +67,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~BlobShadow() override;
+
+    static void Describe(TypeBuilder<BlobShadow>& aType);
 };
 
 }  // namespace Platform

@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class Shader;
 
 /// How a material is drawn.
@@ -58,6 +61,9 @@ public:
     [[nodiscard]] const std::map<std::string, TexturePtr, std::less<>>& Textures() const {
         return _textures;
     }
+
+    /// Fields of a material file: "kind", "color", "mainTexture", "smoothness".
+    static void Describe(TypeBuilder<Material>& aType);
 
 private:
     std::shared_ptr<const Platform::Shader> _shader;

@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// One live particle, in world space.
 struct Particle {
     glm::vec3 position{0.0f};
@@ -27,6 +30,7 @@ public:
     struct Burst {
         float time = 0.0f;
         int count = 10;
+        static void Describe(TypeBuilder<Burst>& aType);
     };
 
     float duration = 1.0f;  // seconds per cycle
@@ -77,6 +81,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+    static void Describe(TypeBuilder<ParticleSystem>& aType);
 
 private:
     void EmitOne();

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// What mesh renderers share: the mesh, one material per sub-mesh (slot i draws sub-mesh
 /// i; missing slots reuse the last material) and the switch. A disabled renderer, or one
 /// on an inactive object, is not drawn.
@@ -29,8 +32,6 @@ public:
 
 protected:
     MeshPtr _mesh;
-
-private:
     std::vector<MaterialPtr> _materials;
 };
 
@@ -42,6 +43,8 @@ public:
 
     [[nodiscard]] const MeshPtr& Mesh() const { return _mesh; }
     void Mesh(MeshPtr aMesh) { _mesh = std::move(aMesh); }
+
+    static void Describe(TypeBuilder<MeshRenderer>& aType);
 };
 
 /// A mesh renderer for figures. Figures here are rigid parts moved by animator clips, so
@@ -53,6 +56,8 @@ public:
 
     [[nodiscard]] const MeshPtr& SharedMesh() const { return _mesh; }
     void SharedMesh(MeshPtr aMesh) { _mesh = std::move(aMesh); }
+
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& aType);
 };
 
 }  // namespace Platform

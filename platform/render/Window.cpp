@@ -3,6 +3,17 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's GL drivers keep some allocations until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:swrast_dri\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libglapi\nleak:libSDL2\n";
+}
+#endif
+
+#include "platform/input/FingerIds.h"
 
 namespace Platform {
 
@@ -29,61 +40,111 @@ void RequestContext(int aSamples) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
-    if (aSettings.mode == Mode::Offscreen) {
-        // Must be chosen before the video subsystem starts.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        aError = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::unique_ptr<Window> window(new Window());
-    window->_mode = aSettings.mode;
+bool Window::CreateContext(const Settings& aSettings, int aSamples) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (aSettings.mode == Mode::Visible) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
     // Multisampling first; a device without it gets a plain context.
-    for (const int samples : {aSettings.samples, 0}) {
+    for (const int samples : {aSamples, 0}) {
         RequestContext(samples);
-        window->_window =
+        _window =
             SDL_CreateWindow(aSettings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, aSettings.width, aSettings.height, flags);
-        if (window->_window != nullptr) {
-            window->_context = SDL_GL_CreateContext(AsWindow(window->_window));
-            if (window->_context != nullptr) {
-                break;
+        if (_window != nullptr) {
+            _context = SDL_GL_CreateContext(AsWindow(_window));
+            if (_context != nullptr) {
+                return true;
             }
-            SDL_DestroyWindow(AsWindow(window->_window));
-            window->_window = nullptr;
+            SDL_DestroyWindow(AsWindow(_window));
+            _window = nullptr;
         }
         if (samples <= 1) {
             break;
         }
     }
-    if (window->_context == nullptr) {
+    return false;
+}
+
+void Window::DestroyContext() {
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+        _context = nullptr;
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(AsWindow(_window));
+        _window = nullptr;
+    }
+}
+
+bool Window::IsSoftwareRenderer() const {
+    for (const char* name : {"llvmpipe", "softpipe", "SWR"}) {
+        if (_rendererName.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Window::ResolveSamples(int aSetting) const {
+    if (aSetting == AUTO_SAMPLES) {
+        return IsSoftwareRenderer() ? 0 : DEFAULT_SAMPLES;
+    }
+    return aSetting > 1 ? aSetting : 0;
+}
+
+std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
+    // SDL video stays up once started (a later window reuses it, and GL drivers stay
+    // loaded until the process ends); it restarts only to change between offscreen and
+    // visible, since the driver is chosen when it starts: a visible window takes the
+    // default (or $SDL_VIDEODRIVER).
+    static std::optional<Mode> started;
+    if (started && *started != aSettings.mode) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        started.reset();
+    }
+    if (!started) {
+        if (aSettings.mode == Mode::Offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        } else {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            aError = std::string("cannot start SDL video: ") + SDL_GetError();
+            return nullptr;
+        }
+        // Our own hold on the GL library, so destroying a window never unloads it.
+        SDL_GL_LoadLibrary(nullptr);
+        started = aSettings.mode;
+    }
+    std::unique_ptr<Window> window(new Window());
+    window->_mode = aSettings.mode;
+    const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
+    if (!window->CreateContext(aSettings, wanted)) {
         aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-        return nullptr;  // the destructor quits the video subsystem
+        return nullptr;
+    }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    window->_rendererName = renderer != nullptr ? renderer : "unknown";
+    // Which device draws is known only once a context exists: start again without
+    // multisampling when the automatic choice says so.
+    if (wanted > 1 && window->ResolveSamples(aSettings.samples) <= 1) {
+        window->DestroyContext();
+        if (!window->CreateContext(aSettings, 0)) {
+            aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     SDL_GL_SetSwapInterval(aSettings.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     window->_samples = samples;
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    window->_rendererName = renderer != nullptr ? renderer : "unknown";
     window->RefreshSize();
     return window;
 }
 
 Window::~Window() {
-    if (_context != nullptr) {
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
-    }
-    if (_window != nullptr) {
-        SDL_DestroyWindow(AsWindow(_window));
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    DestroyContext();
 }
 
 void Window::RefreshSize() {
@@ -94,7 +155,58 @@ void Window::Present() {
     SDL_GL_SwapWindow(AsWindow(_window));
 }
 
-void Window::PumpEvents(const InputEventHandler& aHandler) {
+namespace {
+
+Key KeyOf(SDL_Keycode aCode) {
+    if (aCode >= SDLK_a && aCode <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (aCode - SDLK_a));
+    }
+    if (aCode >= SDLK_0 && aCode <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (aCode - SDLK_0));
+    }
+    if (aCode >= SDLK_F1 && aCode <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (aCode - SDLK_F1));
+    }
+    switch (aCode) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::Unknown;
+    }
+}
+
+}  // namespace
+
+bool Window::PumpEvents(const std::function<void(const DeviceEvent&)>& aHandler) {
+    using Type = DeviceEvent::Type;
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(AsWindow(_window), &windowWidth, &windowHeight);
@@ -104,70 +216,75 @@ void Window::PumpEvents(const InputEventHandler& aHandler) {
         static_cast<float>(_height) / static_cast<float>(std::max(windowHeight, 1)));
     auto mousePoint = [&](int aX, int aY) {
         return glm::vec2(static_cast<float>(aX) * scale.x,
-                         static_cast<float>(_height) - 1.0f - static_cast<float>(aY) * scale.y);
+                         static_cast<float>(_height) - static_cast<float>(aY) * scale.y);
     };
     auto touchPoint = [&](float aX, float aY) {
         return glm::vec2(aX * static_cast<float>(_width),
                          (1.0f - aY) * static_cast<float>(_height));
     };
+    auto send = [&](const DeviceEvent& aEvent) {
+        if (aHandler) {
+            aHandler(aEvent);
+        }
+    };
+    bool quit = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        InputEvent out;
         switch (event.type) {
             case SDL_QUIT:
-                out.kind = InputEvent::Kind::Quit;
+                quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    continue;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    RefreshSize();
+                    send(DeviceEvent::Screen(_width, _height));
                 }
-                RefreshSize();
-                out.kind = InputEvent::Kind::Resize;
-                out.size = {_width, _height};
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                // Touches also arrive as synthetic mouse events; they are handled as touches.
-                if (event.button.button != SDL_BUTTON_LEFT ||
-                    event.button.which == SDL_TOUCH_MOUSEID) {
-                    continue;
+                // Touches also arrive as synthetic mouse events; they count as touches only.
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    send(DeviceEvent::Pointer(
+                        event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
+                        mousePoint(event.button.x, event.button.y)));
                 }
-                out.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
-                                                             : InputEvent::Kind::PointerUp;
-                out.position = mousePoint(event.button.x, event.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID) {
-                    continue;
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    send(DeviceEvent::Pointer(Type::PointerMove,
+                                              mousePoint(event.motion.x, event.motion.y)));
                 }
-                out.kind = InputEvent::Kind::PointerMove;
-                out.position = mousePoint(event.motion.x, event.motion.y);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                out.kind = event.type == SDL_FINGERDOWN     ? InputEvent::Kind::TouchDown
-                           : event.type == SDL_FINGERMOTION ? InputEvent::Kind::TouchMove
-                                                            : InputEvent::Kind::TouchUp;
-                out.position = touchPoint(event.tfinger.x, event.tfinger.y);
-                out.touchId = static_cast<std::int64_t>(event.tfinger.fingerId);
+            case SDL_FINGERUP: {
+                // Device finger ids are large numbers; the game sees 0, 1, 2, ...
+                const SDL_FingerID finger = event.tfinger.fingerId;
+                const int id = event.type == SDL_FINGERDOWN ? FingerIds::Down(finger)
+                               : event.type == SDL_FINGERUP ? FingerIds::Up(finger)
+                                                            : FingerIds::Find(finger);
+                if (id >= 0) {
+                    send(DeviceEvent::Touch(event.type == SDL_FINGERDOWN     ? Type::TouchDown
+                                            : event.type == SDL_FINGERMOTION ? Type::TouchMove
+                                                                             : Type::TouchUp,
+                                            id, touchPoint(event.tfinger.x, event.tfinger.y)));
+                }
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (event.key.repeat != 0) {
-                    continue;
+                if (event.key.repeat == 0) {
+                    send(DeviceEvent::Keyboard(
+                        event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp,
+                        KeyOf(event.key.keysym.sym)));
                 }
-                out.kind =
-                    event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-                out.key = SDL_GetKeyName(event.key.keysym.sym);
                 break;
             default:
-                continue;
-        }
-        if (aHandler) {
-            aHandler(out);
+                break;
         }
     }
+    return quit;
 }
 
 }  // namespace Platform

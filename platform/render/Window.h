@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/InputEvents.h"
+#include <functional>
+
+#include "platform/input/DeviceEvent.h"
 
 namespace Platform {
 
@@ -13,12 +15,17 @@ namespace Platform {
 class Window {
 public:
     enum class Mode { Visible, Offscreen };
+    static constexpr int AUTO_SAMPLES = -1;
+    static constexpr int DEFAULT_SAMPLES = 4;
     struct Settings {
         Mode mode = Mode::Visible;
         std::string title = "Korvel Ball";
         int width = 414;
         int height = 896;
-        int samples = 4;  // multisampling; 0 or 1 for none, dropped when not offered
+        /// Multisampling: AUTO_SAMPLES takes 4 on a GPU and none on a software rasteriser
+        /// (where it would cost more than the frame budget); 0 or 1 for none. Dropped
+        /// when the device does not offer it.
+        int samples = AUTO_SAMPLES;
         bool vsync = false;
     };
 
@@ -36,15 +43,24 @@ public:
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] int Samples() const { return _samples; }
     [[nodiscard]] const std::string& RendererName() const { return _rendererName; }
+    /// Mesa's llvmpipe or softpipe: the picture is drawn by the CPU.
+    [[nodiscard]] bool IsSoftwareRenderer() const;
+    /// The samples to use for a setting (resolving AUTO_SAMPLES for this device).
+    [[nodiscard]] int ResolveSamples(int aSetting) const;
 
-    /// Sends the pending device events to `aHandler` (resizes update the size first).
-    void PumpEvents(const InputEventHandler& aHandler);
+    /// Sends the pending device events to `aHandler` in the input layer's terms: the
+    /// left mouse button is the primary pointer, fingers are touches by id, positions
+    /// are surface pixels from the bottom-left, a resize is a `ScreenSize` event (the
+    /// size is updated first). True when the player closed the window.
+    bool PumpEvents(const std::function<void(const DeviceEvent&)>& aHandler);
     /// Shows the frame drawn since the last call.
     void Present();
 
 private:
     Window() = default;
     void RefreshSize();
+    [[nodiscard]] bool CreateContext(const Settings& aSettings, int aSamples);
+    void DestroyContext();
 
     Mode _mode = Mode::Visible;
     void* _window = nullptr;   // SDL_Window

@@ -207,7 +207,8 @@ void ObjectReader::ReadOverrides(const Json& aOverrides, SceneObject& aInstance)
         Component* component = nullptr;
         if (type != nullptr) {
             for (const auto& candidate : target->Components()) {
-                if (typeid(*candidate) == type->description->Type()) {
+                const Component& each = *candidate;
+                if (typeid(each) == type->description->Type()) {
                     component = candidate.get();
                     break;
                 }

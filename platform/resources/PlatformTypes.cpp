@@ -1,5 +1,6 @@
 #include "platform/resources/PlatformTypes.h"
 
+#include "platform/render/RenderTypes.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/EnumNames.h"
 #include "platform/scene/AsyncOperation.h"
@@ -19,6 +20,7 @@ void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
     // Platform modules with authored components add their registration here, e.g.
     // RegisterPhysicsTypes(aRegistry);
     RegisterUiTypes(aRegistry);
+    RegisterRenderTypes(aRegistry);
 }
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/splines/SplineMeshGenerator.h"
 
 #include "platform/base/Diagnostics.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -11,7 +13,10 @@
 namespace Platform {
 
 SplineMeshGenerator::SplineMeshGenerator(const SplineMeshGenerator& aOther)
-    : Component(aOther), resolution(aOther.resolution), _piece(aOther._piece) {}
+    : Component(aOther),
+      maxSpacing(aOther.maxSpacing),
+      maxTurnDegrees(aOther.maxTurnDegrees),
+      _piece(aOther._piece) {}
 
 Spline* SplineMeshGenerator::GetSpline() const {
     return Object().GetInChildren<Spline>(true);
@@ -23,6 +28,23 @@ void SplineMeshGenerator::Start() {
                            "` has no spline on its object or below it; it builds nothing");
     }
     RefreshIfChanged();
+}
+
+void SplineMeshGenerator::Update() {
+    RefreshIfChanged();
+    SyncMaterials();
+}
+
+void SplineMeshGenerator::SyncMaterials() {
+    SceneObject* piece = _piece.Get();
+    auto* renderer = piece != nullptr ? piece->Get<MeshRenderer>() : nullptr;
+    if (renderer == nullptr) {
+        return;
+    }
+    ComposeMaterials(_composed);
+    if (renderer->Materials() != _composed) {
+        renderer->Materials(_composed);
+    }
 }
 
 void SplineMeshGenerator::RefreshIfChanged() {
@@ -51,6 +73,8 @@ SceneObject& SplineMeshGenerator::EnsurePiece() {
     SceneObject& piece = World::Create(PieceName(), &Transform());
     piece.Layer(Layers::CURVE);
     piece.AddComponent<TrackPiece>();
+    piece.AddComponent<MeshRenderer>();
+    piece.AddComponent<MeshCollider>();
     PreparePiece(piece);
     _piece = &piece;
     return piece;
@@ -79,11 +103,21 @@ void SplineMeshGenerator::Refresh() {
     if (spline != nullptr) {
         _builtChange = spline->ChangeCount();
         _builtPlacement = SplineToGenerator(*spline);
-        const float spacing = resolution > 0.0f ? resolution : 0.25f;
-        Build(SampleFrames(spline->Curve(), spacing), _builtPlacement, mesh);
+        Build(SampleFramesAdaptive(spline->Curve(), maxSpacing, maxTurnDegrees), _builtPlacement,
+              mesh);
     }
     mesh.MarkChanged();
     holder->mesh = _mesh;
+    if (auto* renderer = piece.Get<MeshRenderer>()) {
+        renderer->Mesh(_mesh);
+    }
+    if (auto* collider = piece.Get<MeshCollider>()) {
+        // Same mesh object: the collider rebuilds from its version on the next step.
+        if (collider->Mesh() != _mesh) {
+            collider->Mesh(_mesh);
+        }
+    }
+    SyncMaterials();
 }
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/geometry/Mesh.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/splines/TrackFrames.h"
@@ -17,8 +18,9 @@ class Spline;
 
 /// Base of the track generators. A generator sits on the object above its spline: the
 /// spline is the first one found on the generator's object or below it, and each
-/// generator component keeps one generated child piece (a `TrackPiece` with the mesh,
-/// on the layer "Curve") that it rebuilds whenever the spline's control points or its
+/// generator component keeps one generated child piece (on the layer "Curve", with a
+/// `TrackPiece` holding the mesh, a `MeshRenderer` drawing it and a `MeshCollider` of
+/// its triangles) that it rebuilds whenever the spline's control points or its
 /// placement relative to the generator change. Several generators may share an object
 /// (a tube with rails); each has its own piece.
 ///
@@ -26,8 +28,14 @@ class Spline;
 /// before the next physics step.
 class SplineMeshGenerator : public Component {
 public:
-    /// Arc length between two rings of the swept geometry (spline space).
-    float resolution = 0.25f;
+    /// Ring placement of the swept geometry (spline space): rings at most `maxSpacing`
+    /// apart and at most `maxTurnDegrees` of bend between neighbours, so the mesh (and
+    /// the collider built from it) stays light on straight stretches.
+    float maxSpacing = 1.0f;
+    float maxTurnDegrees = 8.0f;
+    /// Material of each sub-mesh slot of the piece; changes reach its renderer by the
+    /// next frame.
+    std::vector<MaterialPtr> materials;
 
     SplineMeshGenerator() = default;
     /// A copy builds its own mesh: it never shares (and rebuilds) the original's.
@@ -44,7 +52,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override { RefreshIfChanged(); }
-    void Update() override { RefreshIfChanged(); }
+    void Update() override;
 
 protected:
     /// Appends the geometry to `aMesh` (already cleared). `aToMesh` maps the spline's
@@ -55,9 +63,12 @@ protected:
     [[nodiscard]] virtual std::string PieceName() const = 0;
     /// Called once on a new piece, to add markers.
     virtual void PreparePiece(SceneObject& /*aPiece*/) {}
+    /// The materials the piece's renderer draws with, slot by slot.
+    virtual void ComposeMaterials(std::vector<MaterialPtr>& aOut) const { aOut = materials; }
 
 private:
     void RefreshIfChanged();
+    void SyncMaterials();
     [[nodiscard]] glm::mat4 SplineToGenerator(const Spline& aSpline) const;
     SceneObject& EnsurePiece();
 
@@ -68,6 +79,7 @@ private:
     std::uint64_t _builtChange = 0;
     glm::mat4 _builtPlacement{0.0f};
     bool _built = false;
+    std::vector<MaterialPtr> _composed;  // reused to compare without allocating
 };
 
 }  // namespace Platform

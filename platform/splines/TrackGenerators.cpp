@@ -41,24 +41,42 @@ void RailGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat
 
 void InputMeshGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                                Mesh& aMesh) {
-    std::vector<const Mesh*> usable;
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        if (meshes[i].mesh && meshes[i].mesh->IsValid()) {
-            usable.push_back(meshes[i].mesh.get());
-        } else {
+        if (!meshes[i].mesh || !meshes[i].mesh->IsValid()) {
             Diagnostics::Error("input-mesh generator on `" + Object().Name() + "`: entry " +
                                std::to_string(i) + " has no valid mesh; it is left out");
         }
     }
-    if (usable.empty() || aFrames.size() < 2) {
+    if (meshes.empty() || aFrames.size() < 2) {
         return;
     }
-    // Entries take turns: copy k uses entry k mod n, each placed at its own distance.
+    // Entries take turns: copy k uses entry k mod n. Entry e's sub-meshes take the slots
+    // after those of the entries before it, so each keeps its own materials.
     const float step = spacing > 0.0f ? spacing : 1.0f;
-    const float n = static_cast<float>(usable.size());
-    for (std::size_t e = 0; e < usable.size(); ++e) {
+    const float n = static_cast<float>(meshes.size());
+    int slot = 0;
+    for (std::size_t e = 0; e < meshes.size(); ++e) {
+        const Mesh* input = meshes[e].mesh.get();
+        if (input == nullptr || !input->IsValid()) {
+            continue;
+        }
         const float first = step * (0.5f + static_cast<float>(e));
-        TrackMeshBuilder::Repeat(aFrames, *usable[e], first, step * n, offset, aToMesh, aMesh);
+        TrackMeshBuilder::Repeat(aFrames, *input, first, step * n, offset, aToMesh, slot, aMesh);
+        slot += static_cast<int>(input->submeshes.size());
+    }
+}
+
+void InputMeshGenerator::ComposeMaterials(std::vector<MaterialPtr>& aOut) const {
+    aOut.clear();
+    for (const Entry& entry : meshes) {
+        if (!entry.mesh || !entry.mesh->IsValid()) {
+            continue;
+        }
+        for (std::size_t s = 0; s < entry.mesh->submeshes.size(); ++s) {
+            // A missing material falls back to the entry's last one.
+            const MaterialPtr fallback = entry.materials.empty() ? nullptr : entry.materials.back();
+            aOut.push_back(s < entry.materials.size() ? entry.materials[s] : fallback);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ namespace Platform {
 class TubeGenerator : public Cloneable<TubeGenerator, SplineMeshGenerator> {
 public:
     float radius = 1.0f;
-    int sides = 16;
+    int sides = 12;
 
 protected:
     void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
@@ -42,7 +42,7 @@ protected:
 /// "Rails".
 class RailGenerator : public Cloneable<RailGenerator, SplineMeshGenerator> {
 public:
-    CrossSection crossSection = CrossSection::Circle(0.08f, 8);
+    CrossSection crossSection = CrossSection::Circle(0.08f, 12);
     std::vector<glm::vec2> offsets{{-0.35f, -0.45f}, {0.35f, -0.45f}};
 
 protected:
@@ -54,10 +54,13 @@ protected:
 /// Input-mesh module: copies of input meshes (gears, sleepers) every `spacing` along
 /// the spline, taking the entries in turn; each copy's +z follows the spline, +y the
 /// frame's up, moved by `offset` (right, up, forward). Its piece is "InputMeshes".
+/// Each entry draws with its own materials: the piece's slots are the entries' slots
+/// one after another (the generator's own `materials` are not used).
 class InputMeshGenerator : public Cloneable<InputMeshGenerator, SplineMeshGenerator> {
 public:
     struct Entry {
         MeshPtr mesh;
+        std::vector<MaterialPtr> materials;  // one per sub-mesh of `mesh`
     };
     std::vector<Entry> meshes;
     float spacing = 1.0f;
@@ -67,6 +70,7 @@ protected:
     void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                Mesh& aMesh) override;
     [[nodiscard]] std::string PieceName() const override { return "InputMeshes"; }
+    void ComposeMaterials(std::vector<MaterialPtr>& aOut) const override;
 };
 
 }  // namespace Platform

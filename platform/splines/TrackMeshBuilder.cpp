@@ -123,7 +123,8 @@ void Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
 }
 
 void Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aFirst,
-            float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, Mesh& aMesh) {
+            float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, int aFirstSlot,
+            Mesh& aMesh) {
     if (aFrames.size() < 2 || aInput.positions.empty() || !(aSpacing > 0.0f)) {
         return;
     }
@@ -146,7 +147,7 @@ void Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aF
             AddVertex(aMesh, placement, aInput.positions[v], normal, uv);
         }
         for (std::size_t s = 0; s < aInput.submeshes.size(); ++s) {
-            auto& indices = Submesh(aMesh, static_cast<int>(s));
+            auto& indices = Submesh(aMesh, aFirstSlot + static_cast<int>(s));
             for (std::uint32_t index : aInput.submeshes[s]) {
                 indices.push_back(base + index);
             }

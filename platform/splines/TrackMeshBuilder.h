@@ -22,9 +22,10 @@ void Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
 
 /// Places a copy of `aInput` every `aSpacing` of arc length, the first at `aFirst` from
 /// the start, its +z along the spline, +y along the frame's up, moved by
-/// `aOffset` (right, up, forward). The input's sub-meshes keep their slots.
+/// `aOffset` (right, up, forward). The input's sub-mesh i goes to slot `aFirstSlot` + i.
 void Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aFirst,
-            float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, Mesh& aMesh);
+            float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, int aFirstSlot,
+            Mesh& aMesh);
 
 }  // namespace TrackMeshBuilder
 

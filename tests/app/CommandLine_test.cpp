@@ -8,13 +8,15 @@ namespace {
 
 TEST(CommandLine, AcceptsEveryOption) {
     const auto result = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9",
-                                          "--data-dir", "/tmp/x", "--scene", "Level1"});
+                                          "--data-dir", "/tmp/x", "--scene", "Level1",
+                                          "--screenshot", "/tmp/shots"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120u);
     EXPECT_EQ(result.options.seed, 9u);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
     EXPECT_EQ(result.options.scene, "Level1");
+    EXPECT_EQ(result.options.screenshotDir, "/tmp/shots");
     EXPECT_FALSE(result.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
@@ -33,12 +35,28 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
         {{"--data-dir"}, "--data-dir needs a directory"},
         {{"--scene"}, "--scene needs a scene name"},
+        {{"--screenshot"}, "--screenshot needs a directory"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);
         EXPECT_FALSE(result.Ok());
         EXPECT_EQ(result.error, c.reason);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, VerbosityTakesALevelName) {
+    EXPECT_FALSE(ParseCommandLine({}).options.verbosity.has_value());
+    const auto result = ParseCommandLine({"--verbosity", "ErrorsAndWarnings"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.options.verbosity, Korvel::Core::Verbosity::ErrorsAndWarnings);
+    EXPECT_EQ(ParseCommandLine({"--verbosity"}).error, "--verbosity needs a level");
+    EXPECT_EQ(ParseCommandLine({"--verbosity", "loud"}).error,
+              "--verbosity needs one of None, Verbose, Normal, ErrorsAndWarnings, Errors, not "
+              "'loud'");
 }
 
 }  // namespace

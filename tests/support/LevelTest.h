@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine/KorEngine.h"
+#include "support/CoreReset.h"
 #include "core/engine/KorEntity.h"
 #include "core/logger/A.h"
 #include "platform/scene/SceneManager.h"
@@ -18,8 +19,7 @@ namespace TestSupport {
 class LevelTest : public WorldTest {
 protected:
     void SetUp() override {
-        Korvel::Core::KorEngine::ResetForTests();
-        Korvel::Core::A::ResetForTests();
+        ResetCore();
         Korvel::Core::A::verbosity = Korvel::Core::Verbosity::Verbose;
         Korvel::Core::A::stripHtmlTags = true;
         Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,
@@ -34,10 +34,7 @@ protected:
             });
         }
     }
-    void TearDown() override {
-        Korvel::Core::A::ResetForTests();
-        Korvel::Core::KorEngine::ResetForTests();
-    }
+    void TearDown() override { ResetCore(); }
 
     /// Steps frames until `aDone` holds (at most ten seconds of play).
     template <class Done>

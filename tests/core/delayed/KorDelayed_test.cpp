@@ -63,6 +63,17 @@ TEST_F(KorDelayedTest, TheScenarioJoinsTheRootWithPriorityMinusOneOnFirstUse) {
     EXPECT_EQ(scenario->Count(), 2u);
 }
 
+TEST_F(KorDelayedTest, CallsMadeWhileTheRootScenarioIsLockedAreKept) {
+    bool fired = false;
+    KorEngine::Scenario().Lock();
+    KorDelayed::Call(0.0f, [&] { fired = true; });  // the scenario's addition is deferred
+    EXPECT_EQ(KorEngine::Get<KorDelayedCallScenario>(), nullptr);
+    KorEngine::Scenario().Unlock();
+    ASSERT_EQ(KorEngine::Get<KorDelayedCallScenario>(), &KorDelayed::Scenario());
+    world.Step(1, TENTH);
+    EXPECT_TRUE(fired);
+}
+
 struct CountdownCase {
     float delay;
     int firingFrame;

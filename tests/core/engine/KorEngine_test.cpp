@@ -224,3 +224,25 @@ TEST_F(EngineTest, ResetForTestsStartsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node-removed handler that drops another family mid-walk must not make the engine
+// skip the family after it (which would keep a node of an unregistered entity).
+TEST_F(EngineTest, FamilyDroppedDuringAWalkSkipsNoOther) {
+    KorEntity& entity = MakeEntity<Body, Marker, Sphere>("e");
+    KorEngine::AddEntity(entity);
+    auto first = KorEngine::GetNodes<KorNode<Body>>();
+    auto second = KorEngine::GetNodes<KorNode<Marker>>();
+    auto third = KorEngine::GetNodes<KorNode<Sphere>>();
+    struct Dropper {
+        void Removed(KorNode<Marker>&) { KorEngine::ReleaseNodes<KorNode<Body>>(); }
+    } dropper;
+    second->EventNodeRemoved.Subscribe<&Dropper::Removed>(dropper);
+    KorEngine::RemoveEntity(entity);
+    EXPECT_EQ(second->Count(), 0);
+    EXPECT_EQ(third->Count(), 0);
+    EXPECT_EQ(KorEngine::FamilyCount(), 2);
+}
+
+}  // namespace

@@ -98,6 +98,18 @@ TEST_F(NodeListTest, PooledNodeRemovedAndReAddedBeforeTheUnlock) {
     EXPECT_EQ(events.recorder.Joined(), "-c(in) +c(out)");
 }
 
+TEST_F(NodeListTest, RangeForVisitsInInsertionOrder) {
+    Register("a");
+    KorEntity& b = Register("b");
+    Register("c");
+    KorEngine::RemoveEntity(b);
+    std::string order;
+    for (BodyNode& node : *nodes) {
+        order += node.Entity()->Object().Name();
+    }
+    EXPECT_EQ(order, "ac");
+}
+
 TEST_F(NodeListTest, RemovingANodeThatIsNotListedChangesNothing) {
     Register("a");
     BodyNode stranger;

@@ -80,3 +80,62 @@ TEST(OrderedList, RemovingInAnyOrderKeepsTheOrderOfTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backward walk whose visits remove and add items sees the same sequence as an indexed
+// backward loop over a vector with eager erase.
+TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::vector<Item> items(64);
+        List list;
+        std::vector<Item*> reference;
+        for (int i = 0; i < 40; ++i) {
+            items[i].id = i;
+            list.PushBack(&items[i]);
+            reference.push_back(&items[i]);
+        }
+        for (int i = 40; i < 64; ++i) {
+            items[i].id = i;
+        }
+        // The same decisions for both walks: a script of changes per visit.
+        std::mt19937 random(seed);
+        std::vector<std::vector<int>> script(200);
+        for (auto& changes : script) {
+            const int count = static_cast<int>(random() % 3);
+            for (int c = 0; c < count; ++c) {
+                changes.push_back(static_cast<int>(random() % 64));
+            }
+        }
+        std::vector<int> walked;
+        std::size_t visit = 0;
+        list.WalkBackward([&](Item& aItem) {
+            walked.push_back(aItem.id);
+            for (int id : script[visit++ % script.size()]) {
+                if (!list.Remove(&items[id]) && id >= 40) {
+                    list.PushBack(&items[id]);
+                }
+            }
+        });
+        std::vector<int> expected;
+        visit = 0;
+        for (int i = static_cast<int>(reference.size()) - 1; i >= 0; --i) {
+            if (i >= static_cast<int>(reference.size())) {
+                continue;
+            }
+            expected.push_back(reference[i]->id);
+            for (int id : script[visit++ % script.size()]) {
+                const auto found = std::find(reference.begin(), reference.end(), &items[id]);
+                if (found != reference.end()) {
+                    reference.erase(found);
+                } else if (id >= 40) {
+                    reference.push_back(&items[id]);
+                }
+            }
+        }
+        EXPECT_EQ(walked, expected) << "seed " << seed;
+        EXPECT_EQ(list.Count(), static_cast<int>(reference.size()));
+    }
+}
+
+}  // namespace

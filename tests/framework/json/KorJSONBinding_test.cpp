@@ -10,13 +10,11 @@
 namespace BindingTest {
 
 using Korvel::Json::JsonField;
-using Korvel::Utils::KorEnumEntry;
 using Korvel::Utils::LayerMask;
 
 enum class Mood { Calm, Angry };
-constexpr auto KorEnumEntries(Mood) {
-    return std::array{KorEnumEntry<Mood>{Mood::Calm, "Calm"},
-                      KorEnumEntry<Mood>{Mood::Angry, "Angry"}};
+inline void DescribeEnum(Platform::EnumNames<Mood>& aNames) {
+    aNames.Type("Mood").Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
 }
 
 struct Record {

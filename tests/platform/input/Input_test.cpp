@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/FingerIds.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/Component.h"
 #include "support/Recorder.h"
@@ -124,6 +125,39 @@ TEST_F(InputTest, StateStartsOverWithEachFreshRuntime) {
     Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {2, 2}));
     fresh.Step();
     EXPECT_TRUE(Input::PointerDown());
+}
+
+}  // namespace
+
+namespace {
+
+using Type = Platform::DeviceEvent::Type;
+
+TEST_F(InputTest, FirstFingerDrivesThePrimaryPointer) {
+    Watch();
+    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 3, {10, 20}));
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchDown, 4, {90, 90}));  // a second finger: no effect
+    Input::Feed(DeviceEvent::Touch(Type::TouchMove, 4, {95, 95}));
+    Input::Feed(DeviceEvent::Touch(Type::TouchMove, 3, {15, 25}));
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchUp, 4, {95, 95}));
+    world.Step();
+    Input::Feed(DeviceEvent::Touch(Type::TouchUp, 3, {16, 26}));
+    world.Step(2);
+    EXPECT_EQ(log.Joined(), "DH-@10,20 -H-@15,25 -H-@15,25 --U@16,26 ---@16,26");
+}
+
+TEST(FingerIdsTest, DeviceFingersGetSmallReusableIds) {
+    FingerIds::Reset();
+    EXPECT_EQ(FingerIds::Down(987654321012), 0);
+    EXPECT_EQ(FingerIds::Down(55), 1);
+    EXPECT_EQ(FingerIds::Find(55), 1);
+    EXPECT_EQ(FingerIds::Down(55), 1);  // a repeated down keeps its id
+    EXPECT_EQ(FingerIds::Up(987654321012), 0);
+    EXPECT_EQ(FingerIds::Down(77), 0);      // the freed id again
+    EXPECT_EQ(FingerIds::Find(12345), -1);  // a finger never seen down
+    EXPECT_EQ(FingerIds::Up(12345), -1);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void Spinner::Describe(Platform::TypeBuilder<Spinner>& aType) {
         .Field("steps", &Spinner::steps)
         .Field("target", &Spinner::target)
         .Field("partner", &Spinner::partner)
-        .Field("tuning", &Spinner::tuning);
+        .Field("tuning", &Spinner::tuning)
+        .Field("prefab", &Spinner::prefab)
+        .Field("greeting", &Spinner::greeting);
 }
 
 void FastSpinner::Describe(Platform::TypeBuilder<FastSpinner>& aType) {

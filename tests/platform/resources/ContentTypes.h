@@ -52,6 +52,8 @@ public:
     Platform::Ref<Platform::SceneObject> target;
     Platform::Ref<Spinner> partner;
     Tuning* tuning = nullptr;
+    Platform::Template* prefab = nullptr;
+    Platform::TextAsset* greeting = nullptr;
     static void Describe(Platform::TypeBuilder<Spinner>& aType);
 };
 

@@ -49,6 +49,9 @@ TEST_F(SceneFilesTest, NestedSceneLoadsWithEveryValueInPlace) {
     EXPECT_EQ(spinner->boost, 8.0f);
     ASSERT_NE(spinner->tuning, nullptr);
     EXPECT_EQ(spinner->tuning, Resources::Load<Tuning>("Data/Tuning"));  // loaded once, kept
+    EXPECT_EQ(spinner->prefab, Resources::Load<Template>("Pieces/Crystal"));
+    ASSERT_NE(spinner->greeting, nullptr);
+    EXPECT_EQ(spinner->greeting->Bytes().substr(0, 5), "Hello");
 
     // Cross references: an inactive object, and a component inside a template instance.
     SceneObject* goal = World::Find("Stage/Goal");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Layers.h"
 #include "platform/splines/Spline.h"
 #include "platform/splines/TrackGenerators.h"
@@ -87,8 +88,12 @@ TEST_F(GeneratorTest, RailsAndInputMeshesShareAGeneratorEachWithItsPiece) {
     auto tooth = std::make_shared<Mesh>();
     tooth->positions = {{0, 0, 0}, {0.1f, 0, 0}, {0, 0.1f, 0}};
     tooth->submeshes = {{0, 1, 2}};
-    gears.meshes = {{tooth}, {tooth}};
+    auto steel = std::make_shared<Material>();
+    auto brass = std::make_shared<Material>();
+    auto copper = std::make_shared<Material>();
+    gears.meshes = {{tooth, {brass}}, {tooth, {copper}}};
     gears.spacing = 0.5f;
+    rails.materials = {steel};
     world.Step();
     ASSERT_NE(rails.Piece(), nullptr);
     ASSERT_NE(gears.Piece(), nullptr);
@@ -101,6 +106,24 @@ TEST_F(GeneratorTest, RailsAndInputMeshesShareAGeneratorEachWithItsPiece) {
     const int copies = gears.GeneratedMesh()->VertexCount() / 3;
     const float length = rails.GetSpline()->Length();
     EXPECT_EQ(copies, static_cast<int>((length - 0.25f) / 0.5f) + 1);
+
+    // Each piece is drawn with its generator's materials: the rails' slot 0, and one
+    // slot per input entry in order.
+    auto* railRenderer = rails.Piece()->Get<MeshRenderer>();
+    ASSERT_NE(railRenderer, nullptr);
+    EXPECT_EQ(railRenderer->Mesh(), rails.GeneratedMesh());
+    EXPECT_EQ(railRenderer->Material(), steel);
+    auto* gearRenderer = gears.Piece()->Get<MeshRenderer>();
+    ASSERT_EQ(gearRenderer->Materials().size(), 2u);
+    EXPECT_EQ(gearRenderer->Materials()[0], brass);
+    EXPECT_EQ(gearRenderer->Materials()[1], copper);
+    EXPECT_EQ(gears.GeneratedMesh()->submeshes.size(), 2u);
+    // A palette swapping materials later reaches the renderers by the next frame.
+    rails.materials[0] = copper;
+    gears.meshes[1].materials = {brass};
+    world.Step();
+    EXPECT_EQ(railRenderer->Material(), copper);
+    EXPECT_EQ(gearRenderer->Materials()[1], brass);
 }
 
 TEST_F(GeneratorTest, MissingSplineIsReportedAndBuildsNothing) {

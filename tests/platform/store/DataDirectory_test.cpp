@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace Platform;
 
@@ -58,7 +58,7 @@ TEST(DataDirectoryTest, OptionThenXdgThenHome) {
 }
 
 TEST(DataDirectoryTest, MissingFoldersAreCreated) {
-    StoreSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto nested = folder.Path() / "a" / "b" / "korvel-ball";
     EXPECT_EQ(DataDirectory::Prepare(nested), "");
     EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -67,7 +67,7 @@ TEST(DataDirectoryTest, MissingFoldersAreCreated) {
 }
 
 TEST(DataDirectoryTest, FolderThatCannotBeCreatedIsAClearError) {
-    StoreSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::ofstream(folder.Path() / "file") << "x";
     const std::string problem = DataDirectory::Prepare(folder.Path() / "file" / "sub");
     EXPECT_EQ(problem.rfind("the data directory `" + (folder.Path() / "file" / "sub").string() +

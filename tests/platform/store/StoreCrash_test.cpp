@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/store/Store.h"
 
 using namespace Platform;
@@ -56,7 +56,7 @@ int CheckComplete(const std::filesystem::path& aFolder, int aRound) {
 }
 
 TEST(StoreCrashTest, KillDuringWriteAndSaveLeavesAnEarlierOrLaterCompleteSet) {
-    StoreSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     Store::Reset();
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);

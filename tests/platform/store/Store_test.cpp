@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/base/Diagnostics.h"
 #include "support/TestWorld.h"
 
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
 
-    StoreSupport::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::vector<std::string> reports;
 };
 

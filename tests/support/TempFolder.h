@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace StoreSupport {
+namespace TestSupport {
 
 /// A folder of its own, removed with everything in it at the end.
 class TempFolder {
@@ -12,7 +12,7 @@ public:
     TempFolder() {
         static int counter = 0;
         _path = std::filesystem::temp_directory_path() /
-                ("korvel-store-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                ("korvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -29,4 +29,4 @@ private:
     std::filesystem::path _path;
 };
 
-}  // namespace StoreSupport
+}  // namespace TestSupport

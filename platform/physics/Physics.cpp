@@ -1,0 +1,60 @@
+#include "platform/physics/Physics.h"
+
+#include <cmath>
+
+#include "platform/base/Diagnostics.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace Platform {
+
+namespace {
+
+glm::vec3 g_gravity = Physics::DefaultGravity();
+
+bool IsFinite(const glm::vec3& aValue) {
+    return std::isfinite(aValue.x) && std::isfinite(aValue.y) && std::isfinite(aValue.z);
+}
+
+}  // namespace
+
+glm::vec3 Physics::Gravity() {
+    return g_gravity;
+}
+
+void Physics::Gravity(const glm::vec3& aGravity) {
+    if (!IsFinite(aGravity)) {
+        Diagnostics::Error("gravity must be finite; it stays as it was");
+        return;
+    }
+    g_gravity = aGravity;
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current()) {
+        world->SetGravity(aGravity);
+    }
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& aCenter, float aRadius,
+                                              std::uint32_t aLayerMask) {
+    auto* world = PhysicsDetail::PhysicsWorld::Current();
+    if (world == nullptr || !(aRadius >= 0.0f) || !std::isfinite(aRadius) || !IsFinite(aCenter)) {
+        return {};
+    }
+    return world->OverlapSphere(aCenter, aRadius, aLayerMask);
+}
+
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& aOrigin, const glm::vec3& aDirection,
+                                           float aMaxDistance, std::uint32_t aLayerMask) {
+    auto* world = PhysicsDetail::PhysicsWorld::Current();
+    const float length = glm::length(aDirection);
+    if (world == nullptr || !(length > 1e-12f) || !std::isfinite(length) || !IsFinite(aOrigin) ||
+        !(aMaxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    return world->Raycast(aOrigin, aDirection, aMaxDistance, aLayerMask);
+}
+
+void Physics::Reset() {
+    PhysicsDetail::PhysicsWorld::Drop();
+    g_gravity = DefaultGravity();
+}
+
+}  // namespace Platform

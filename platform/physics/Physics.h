@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Layers.h"
+
+namespace Platform {
+
+class Collider;
+
+/// The nearest collider a ray met.
+struct RaycastHit {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+};
+
+/// The simulation as a whole: gravity and scene queries. Bodies and colliders take part
+/// while they are live (enabled, on an active object of a loaded scene); the world is
+/// stepped in the frame loop's fixed step, after the fixed updates.
+class Physics {
+public:
+    [[nodiscard]] static glm::vec3 DefaultGravity() { return {0.0f, -9.81f, 0.0f}; }
+    [[nodiscard]] static glm::vec3 Gravity();
+    static void Gravity(const glm::vec3& aGravity);
+
+    /// Colliders (triggers included) on the layers of `aLayerMask` that touch or lie in
+    /// the sphere, in the order they joined the simulation.
+    [[nodiscard]] static std::vector<Collider*> OverlapSphere(
+        const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask = Layers::ALL);
+    /// The nearest collider (triggers included) on the layers of `aLayerMask` along the
+    /// ray, within `aMaxDistance`; nothing for a zero direction.
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(
+        const glm::vec3& aOrigin, const glm::vec3& aDirection,
+        float aMaxDistance = std::numeric_limits<float>::infinity(),
+        std::uint32_t aLayerMask = Layers::ALL);
+
+    /// Drops the simulation and restores the default gravity (part of `ResetRuntime`).
+    static void Reset();
+};
+
+}  // namespace Platform

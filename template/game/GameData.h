@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/Component.h"
+#include "template/game/GameRecords.h"
+
+/// The level counters and the saved progress, on an object of the main scene.
+class GameData : public Platform::Cloneable<GameData> {
+public:
+    ::SessionData SessionData;
+
+    /// The saved progress, read from the store on first use and kept; every change goes
+    /// to this one object.
+    [[nodiscard]] ::SavedData& SavedData();
+
+    static void Describe(Platform::TypeBuilder<GameData>& aType);
+
+private:
+    std::optional<::SavedData> _savedData;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class MainSettings;
+
+/// Reaches the game's settings assets; on an object of the main scene.
+class GameSettings : public Platform::Cloneable<GameSettings> {
+public:
+    /// Authored on the object; the skill system loads "Data/MainSettings" when empty.
+    MainSettings* mainSettings = nullptr;
+
+    static void Describe(Platform::TypeBuilder<GameSettings>& aType);
+};

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "framework/utils/KorNumberText.h"
+
+namespace {
+
+using Korvel::Utils::KorNumberText;
+
+TEST(KorNumberText, FloatTextIsShortestWithExponentOutsideTheUsualRange) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {-0.0f, "-0"},
+                 {1.5f, "1.5"},
+                 {0.1f, "0.1"},
+                 {1.0f / 3, "0.33333334"},
+                 {0.0001f, "0.0001"},
+                 {1e-05f, "1E-05"},
+                 {123456.f, "123456"},
+                 {1e15f, "1E+15"},
+                 {-2.5e-7f, "-2.5E-07"},
+                 {std::numeric_limits<float>::infinity(), "Infinity"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KorNumberText::FloatText(c.value), c.text) << c.text;
+    }
+    EXPECT_EQ(KorNumberText::DoubleText(0.1), "0.1");
+    EXPECT_EQ(KorNumberText::DoubleText(1e100), "1E+100");
+}
+
+TEST(KorNumberText, ParseFloatFollowsTheLenientRules) {
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {{"1.5", 1.5f}, {"1,5", 1.5f}, {" 2 ", 2},  {"-3", -3},      {"3-", -3},
+                 {"+.5", 0.5f}, {"$4", 4},     {"-$4", -4}, {"4$", 4},       {"5.", 5},
+                 {"1E-05", 0},  {"1e3", 0},    {"abc", 0},  {"", 0},         {"1.2.3", 0},
+                 {"--1", 0},    {"1 2", 0},    {"NaN", 0},  {"1,000", 1.0f}, {"-", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KorNumberText::ParseFloat(c.text), c.value) << c.text;
+    }
+}
+
+TEST(KorNumberText, IntAndBoolReadings) {
+    EXPECT_EQ(KorNumberText::TryParseInt(" 42 "), 42);
+    EXPECT_EQ(KorNumberText::TryParseInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_FALSE(KorNumberText::TryParseInt("2147483648"));
+    EXPECT_FALSE(KorNumberText::TryParseInt("1.0"));
+    EXPECT_FALSE(KorNumberText::TryParseInt("+-1"));
+    EXPECT_FALSE(KorNumberText::TryParseInt(""));
+    EXPECT_EQ(KorNumberText::TryParseBool(" tRuE "), true);
+    EXPECT_EQ(KorNumberText::TryParseBool("false"), false);
+    EXPECT_FALSE(KorNumberText::TryParseBool("1"));
+}
+
+}  // namespace

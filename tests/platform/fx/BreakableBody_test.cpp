@@ -1,0 +1,134 @@
+#include "platform/fx/BreakableBody.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Diagnostics.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/support/TestWorld.h"
+
+using namespace Platform;
+
+namespace {
+
+MeshPtr Pane() {
+    auto mesh = std::make_shared<Mesh>();
+    for (int i = 0; i < 8; ++i) {
+        mesh->positions.emplace_back(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f,
+                                     i & 4 ? 0.05f : -0.05f);
+    }
+    mesh->submeshes = {{0, 1, 3, 0, 3, 2, 4, 7, 5, 4, 6, 7}};
+    return mesh;
+}
+
+class BreakableBodyTest : public TestSupport::WorldTest {
+protected:
+    BreakableBodyTest() {
+        parent = &world.Create("Glass");
+        SceneObject& object = world.Create("Pane", &parent->Transform());
+        object.Transform().LocalPosition({0, 3, 0});
+        object.Tag("Glass");
+        body = &object.AddComponent<BreakableBody>();
+        body->mesh = Pane();
+        body->fragmentCount = 6;
+        body->depthLimit = 0;
+        body->demolished.Subscribe([this](BreakableBody& aBody) {
+            raised.push_back(&aBody);
+            fragmentsWhenRaised = aBody.Fragments().size();
+        });
+    }
+    SceneObject* parent;
+    BreakableBody* body;
+    std::vector<BreakableBody*> raised;
+    std::size_t fragmentsWhenRaised = 0;
+};
+
+TEST_F(BreakableBodyTest, DemolishingGivesFragmentsWithBodiesAndRaisesOnce) {
+    body->SimulationType(BreakableBody::DYNAMIC);
+    body->Initialize();
+    body->SimulationType(BreakableBody::STATIC);
+    ASSERT_NE(body->Object().Get<Rigidbody>(), nullptr);
+    EXPECT_TRUE(body->Object().Get<Rigidbody>()->IsKinematic());
+    world.Step(10);
+    // Static: it stays where it is until broken.
+    EXPECT_NEAR(body->Transform().Position().y, 3.0f, 1e-4f);
+
+    body->Demolish();
+    body->Demolish();  // a second call changes nothing
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0], body);
+    const auto fragments = body->Fragments();
+    EXPECT_EQ(fragmentsWhenRaised, fragments.size());  // the list is ready for listeners
+    ASSERT_GE(fragments.size(), 4u);
+    EXPECT_FALSE(body->Object().ActiveSelf());
+    float mass = 0.0f;
+    for (SceneObject* fragment : fragments) {
+        EXPECT_EQ(fragment->Parent(), parent);
+        EXPECT_EQ(fragment->Tag(), "Glass");
+        auto* rigidbody = fragment->Get<Rigidbody>();
+        ASSERT_NE(rigidbody, nullptr);
+        EXPECT_FALSE(rigidbody->IsKinematic());
+        mass += rigidbody->Mass();
+        auto* collider = fragment->Get<MeshCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->Convex());
+        EXPECT_EQ(fragment->Get<BreakableBody>(), nullptr);  // depth limit 0
+        EXPECT_NEAR(fragment->Transform().Position().y, 3.0f, 1.0f);
+    }
+    EXPECT_NEAR(mass, body->mass, 1e-3f);
+    // The fragments fall under gravity.
+    world.StepSeconds(0.5f);
+    for (SceneObject* fragment : body->Fragments()) {
+        EXPECT_LT(fragment->Transform().Position().y, 2.5f);
+    }
+}
+
+TEST_F(BreakableBodyTest, AnUninitialisedBodyDoesNotBreak) {
+    body->Demolish();
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(body->Fragments().empty());
+    EXPECT_TRUE(body->Object().ActiveSelf());
+}
+
+TEST_F(BreakableBodyTest, FragmentsBreakAgainWithinTheDepthLimit) {
+    body->depthLimit = 1;
+    body->Initialize();
+    body->Demolish();
+    const auto fragments = body->Fragments();
+    ASSERT_FALSE(fragments.empty());
+    auto* again = fragments[0]->Get<BreakableBody>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Depth(), 1);
+    EXPECT_TRUE(again->IsInitialized());
+    again->Demolish();
+    ASSERT_FALSE(again->Fragments().empty());
+    EXPECT_EQ(again->Fragments()[0]->Get<BreakableBody>(), nullptr);  // depth 2 > limit
+}
+
+TEST_F(BreakableBodyTest, BadSimulationTypeAndMissingMeshAreReported) {
+    std::vector<std::string> errors;
+    Diagnostics::SetSink(
+        [&](Diagnostics::Level, std::string_view aText) { errors.emplace_back(aText); });
+    body->SimulationType(2);
+    EXPECT_EQ(body->SimulationType(), BreakableBody::DYNAMIC);
+    auto& bare = world.Create("Bare").AddComponent<BreakableBody>();
+    bare.Initialize();
+    Diagnostics::SetSink({});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("simulation type 2"), std::string::npos);
+    EXPECT_NE(errors[1].find("Bare"), std::string::npos);
+    EXPECT_FALSE(bare.IsInitialized());
+}
+
+TEST_F(BreakableBodyTest, UnsubscribedListenersAreNotCalled) {
+    int calls = 0;
+    const auto id = body->demolished.Subscribe([&](BreakableBody&) { ++calls; });
+    EXPECT_TRUE(body->demolished.Unsubscribe(id));
+    EXPECT_FALSE(body->demolished.Unsubscribe(id));
+    body->Initialize();
+    body->Demolish();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(raised.size(), 1u);
+}
+
+}  // namespace
