@@ -179,3 +179,32 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsThePose) {
 }
 
 }  // namespace
+
+namespace {
+
+/// An operation that destroys another animated object on the spot.
+class Wrecker final : public Platform::Cloneable<Wrecker> {
+public:
+    Platform::Ref<Platform::SceneObject> victim;
+    void Wreck() {
+        if (victim) {
+            Platform::World::DestroyImmediate(*victim);
+        }
+    }
+};
+
+TEST_F(AnimatorTest, EventMayDestroyAnotherAnimatedObjectAtOnce) {
+    static bool registered = false;
+    if (!registered) {
+        Platform::AnimationEvents::Register<Wrecker>("AddForce", &Wrecker::Wreck);
+        registered = true;
+    }
+    auto& other = world.Create("Other");
+    other.AddComponent<Animator>(FigureController());
+    figure->AddComponent<Wrecker>().victim = &other;
+    animator->Play("Boost");
+    world.Step(30);  // the kick destroys "Other" while animators are being advanced
+    EXPECT_EQ(Platform::World::Find("Other"), nullptr);
+}
+
+}  // namespace
