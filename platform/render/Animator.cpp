@@ -76,6 +76,10 @@ const float* Animator::Slot(std::string_view aName, ParameterType aType) const {
 }
 
 void Animator::ReportParameter(std::string_view aName) const {
+    // Game code sets parameters every frame; one warning per name is enough.
+    if (!_reported.emplace(aName).second) {
+        return;
+    }
     Diagnostics::Warning("Animator on '" + OwnerName() + "': parameter '" + std::string(aName) +
                          "' does not exist or has another type.");
 }

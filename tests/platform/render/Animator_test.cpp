@@ -161,6 +161,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreReportedAndIgnored) {
     int warnings = 0;
     Platform::Diagnostics::SetSink([&](auto, std::string_view) { ++warnings; });
     animator->SetFloat("Speed", 2.0f);
+    animator->SetFloat("Speed", 3.0f);  // reported once per name
     animator->SetFloat("State", 3.0f);  // an int parameter
     animator->Play("Nowhere");
     Platform::Diagnostics::SetSink(nullptr);
