@@ -144,8 +144,10 @@ float Animator::NormalizedTime() const {
 void Animator::Play(std::string_view aStateName, float aNormalizedTime) {
     const auto* state = _controller ? _controller->FindState(aStateName) : nullptr;
     if (state == nullptr) {
-        Diagnostics::Warning("Animator on '" + OwnerName() + "': state '" +
-                             std::string(aStateName) + "' does not exist.");
+        if (_reported.emplace("state " + std::string(aStateName)).second) {
+            Diagnostics::Warning("Animator on '" + OwnerName() + "': state '" +
+                                 std::string(aStateName) + "' does not exist.");
+        }
         return;
     }
     Enter(*state, aNormalizedTime);
