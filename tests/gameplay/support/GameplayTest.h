@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "support/TestWorld.h"
 
@@ -11,6 +12,11 @@ class SceneObject;
 class Transform;
 }  // namespace Platform
 class ClamberSkill;
+class DestructableObstacle;
+class MainSettings;
+namespace Platform {
+class Spline;
+}
 class DemolishSkill;
 class MainBallNode;
 class SkillActivator;
@@ -42,6 +48,16 @@ protected:
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
+
+    /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
+    DestructableObstacle& MakeGlass(const glm::vec3& aAt);
+    /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
+    /// the spline), its generator marked as climbable.
+    Platform::Spline& MakeEscalator(std::vector<glm::vec3> aPoints, bool aIsEscalator = true);
+    /// Makes `aSettings` the game's main settings: a `GameSettings` and a `GameData` in the
+    /// level scene, registered for injection, and the gameplay scenario added anew so its
+    /// systems receive them.
+    void UseSettings(MainSettings& aSettings);
 
     void Press(glm::vec2 aAt = {200.0f, 400.0f});
     void Release();
