@@ -62,16 +62,18 @@ glm::vec3 Ball::Position() const {
     return body->Position();
 }
 
-GameplayTest::GameplayTest(std::string aSceneName) {
+GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
     TestSupport::ResetCore();
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
     RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
     Platform::SceneManager::SetActiveScene(scene);
-    scene.CreateObject("Engine").AddComponent<EngineDriver>();
     level = &scene.CreateObject("Stage");
-    KorEngine::Add<Gameplay>(0);
+    if (aDriveEngine) {
+        scene.CreateObject("Engine").AddComponent<EngineDriver>();
+        KorEngine::Add<Gameplay>(0);
+    }
 }
 
 GameplayTest::~GameplayTest() {

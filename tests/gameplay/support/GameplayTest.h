@@ -40,7 +40,9 @@ struct Ball {
 /// through the input layer.
 class GameplayTest : public TestSupport::WorldTest {
 protected:
-    explicit GameplayTest(std::string aSceneName = "Level1");
+    /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
+    /// bootstrapper under test).
+    explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
     ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
