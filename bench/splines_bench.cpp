@@ -5,17 +5,25 @@
 #include <random>
 #include <vector>
 
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Runtime.h"
+#include "platform/scene/World.h"
+#include "platform/splines/Spline.h"
 #include "platform/splines/SplineCurve.h"
 #include "platform/splines/TrackFrames.h"
+#include "platform/splines/TrackGenerators.h"
 #include "platform/splines/TrackMeshBuilder.h"
+#include "platform/time/Time.h"
 
 namespace {
 
-std::vector<glm::vec3> TrackPoints(int aCount, float aLength) {
+// Waves of `aHeight` every 21 units along x: 1 is a rolling track (slopes up to 17
+// degrees), 3 a switchback one (up to 42 degrees).
+std::vector<glm::vec3> TrackPoints(int aCount, float aLength, float aHeight = 3.0f) {
     std::vector<glm::vec3> points;
     for (int i = 0; i < aCount; ++i) {
         const float x = aLength * static_cast<float>(i) / static_cast<float>(aCount - 1);
-        points.emplace_back(x, 3.0f * std::sin(x * 0.3f), 0.5f * std::cos(x * 0.2f));
+        points.emplace_back(x, aHeight * std::sin(x * 0.3f), 0.5f * std::cos(x * 0.2f));
     }
     return points;
 }
@@ -51,17 +59,47 @@ BENCHMARK(BM_TangentFast);
 
 namespace {
 
-// A 100-unit tube of 16 sides swept every 0.25 units: the generator's work per rebuild.
+// A 100-unit tube of 12 sides with the generator's ring placement: its work per rebuild.
 void BM_GenerateTube100(benchmark::State& aState) {
-    const Platform::SplineCurve curve(TrackPoints(40, 100.0f));
+    const Platform::SplineCurve curve(TrackPoints(40, 100.0f, static_cast<float>(aState.range(0))));
     for (auto _ : aState) {
-        const auto frames = Platform::SampleFrames(curve, 0.25f);
+        const auto frames = Platform::SampleFramesAdaptive(curve, 1.0f, 8.0f);
         Platform::Mesh mesh;
-        Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 16),
+        Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 12),
                                           glm::vec2(0.0f), false, glm::mat4(1.0f), 0, mesh);
         benchmark::DoNotOptimize(mesh.positions.data());
     }
 }
-BENCHMARK(BM_GenerateTube100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateTube100)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The same tube as a live generator: each iteration changes the spline and runs one
+// frame with one physics step, so the generator rebuilds the mesh and the physics
+// rebuilds the triangle-mesh collider from it.
+void BM_RegenerateTube100WithCollider(benchmark::State& aState) {
+    Platform::ResetRuntime();
+    Platform::Scene& scene = Platform::SceneManager::CreateScene("Bench");
+    Platform::SceneObject& root = scene.CreateObject("Track");
+    root.AddComponent<Platform::TubeGenerator>();
+    Platform::SceneObject& splineObject = Platform::World::Create("Spline", &root.Transform());
+    auto& spline = splineObject.AddComponent<Platform::Spline>();
+    const auto height = static_cast<float>(aState.range(0));
+    const std::vector<glm::vec3> shapes[2] = {TrackPoints(40, 100.0f, height),
+                                              TrackPoints(41, 100.0f, height)};
+    spline.ControlPoints(shapes[0]);
+    const float step = Platform::Time::FixedDeltaTime();
+    Platform::FrameLoop::RunFrame(step);
+    int next = 1;
+    for (auto _ : aState) {
+        spline.ControlPoints(shapes[next]);
+        next ^= 1;
+        Platform::FrameLoop::RunFrame(step);
+    }
+    Platform::ResetRuntime();
+}
+BENCHMARK(BM_RegenerateTube100WithCollider)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,20 @@ btVector3 AngularFactor(int aConstraints) {
             (aConstraints & RigidbodyConstraints::FREEZE_ROTATION_Z) ? 0.0f : 1.0f};
 }
 
+// Bullet's joints see a body's mass and inertia, not its freeze factors; without this a
+// frozen anchor looks light to them and lets what it holds swing. A body frozen in every
+// position gets infinite mass; each frozen rotation axis gets infinite inertia (about
+// the body's own axis, which matches the world axis for the unrotated or z-spinning
+// anchors this is for).
+void FreezeMass(btRigidBody& aRigid, float aMass, const btVector3& aInertia, int aConstraints) {
+    const bool pinned = (aConstraints & RigidbodyConstraints::FREEZE_POSITION) ==
+                        RigidbodyConstraints::FREEZE_POSITION;
+    aRigid.setMassProps(pinned ? 0.0f : aMass, aInertia);
+    aRigid.setCollisionFlags(aRigid.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+    aRigid.setInvInertiaDiagLocal(aRigid.getInvInertiaDiagLocal() * AngularFactor(aConstraints));
+    aRigid.updateInertiaTensor();
+}
+
 // Bullet damps by (1 − d)^Δt per step; drag here means 1 / (1 + drag·Δt) per step.
 float BulletDamping(float aDrag, float aStep) {
     if (aDrag <= 0.0f) {
@@ -72,6 +86,9 @@ void PhysicsWorld::SyncBeforeStep(float aSeconds) {
         if (constraints != p.appliedConstraints) {
             rigid.setLinearFactor(LinearFactor(constraints));
             rigid.setAngularFactor(AngularFactor(constraints));
+            if (!body._isKinematic) {
+                FreezeMass(rigid, body._mass, p.localInertia, constraints);
+            }
             p.appliedConstraints = constraints;
         }
         if (body._isKinematic) {

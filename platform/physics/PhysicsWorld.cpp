@@ -19,6 +19,11 @@ namespace {
 
 std::unique_ptr<PhysicsWorld> g_world;
 
+// Fixed joints: share of the error corrected per step, and solver passes (contacts keep
+// Bullet's default 10).
+constexpr float FIXED_JOINT_ERP = 0.8f;
+constexpr int FIXED_JOINT_ITERATIONS = 40;
+
 // Touching surfaces use the average of their materials' values.
 btScalar AverageFriction(const btCollisionObject* aA, const btCollisionObject* aB) {
     return (aA->getFriction() + aB->getFriction()) * btScalar(0.5);
@@ -46,6 +51,19 @@ void ApplyMaterial(btCollisionObject& aObject, const Collider* aCollider) {
         aCollider != nullptr && aCollider->Material() ? *aCollider->Material() : fallback;
     aObject.setFriction(material.friction);
     aObject.setRestitution(material.bounciness);
+}
+
+std::unique_ptr<btTypedConstraint> MakeFixedConstraint(btRigidBody& aA, btRigidBody& aB,
+                                                       const btTransform& aInA,
+                                                       const btTransform& aInB) {
+    auto constraint = std::make_unique<btFixedConstraint>(aA, aB, aInA, aInB);
+    // Bullet's defaults let a body held at arm's length droop by several degrees.
+    for (int axis = 0; axis < 6; ++axis) {
+        constraint->setParam(BT_CONSTRAINT_STOP_ERP, FIXED_JOINT_ERP, axis);
+        constraint->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axis);
+    }
+    constraint->setOverrideNumSolverIterations(FIXED_JOINT_ITERATIONS);
+    return constraint;
 }
 
 std::string Describe(const Collider& aCollider) {
@@ -267,8 +285,15 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
     for (Collider* collider : aProxy.colliders) {
         const ColliderShape shape = collider->Shape();
         const glm::vec3 scale = collider->Transform().LossyScale();
-        // Only a kinematic body made of this one mesh may collide with its triangles.
-        const bool allowTriangles = kinematic && aProxy.colliders.size() == 1;
+        const glm::quat rotation = inverseRotation * collider->Transform().Rotation();
+        const glm::vec3 position =
+            inverseRotation * (collider->Transform().Position() - bodyPosition) +
+            rotation * (shape.center * scale);
+        const bool identity = glm::all(glm::lessThan(glm::abs(position), glm::vec3(1e-6f))) &&
+                              std::abs(std::abs(rotation.w) - 1.0f) < 1e-7f;
+        // Only a kinematic body that is exactly this one mesh collides with its triangles
+        // (compounds hold convex children, which contacts and queries rely on).
+        const bool allowTriangles = kinematic && aProxy.colliders.size() == 1 && identity;
         BuiltShape built = BuildShape(shape, scale, allowTriangles);
         collider->_builtVersion = collider->ContentVersion();
         if (!built.shape) {
@@ -279,15 +304,9 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
         }
         if (shape.kind == ColliderShape::Kind::TriangleMesh && !built.isTriangleMesh) {
             Diagnostics::Warning(Describe(*collider) +
-                                 ": a triangle mesh on a dynamic body (or beside other "
-                                 "colliders) collides as its convex hull");
+                                 ": a triangle mesh on a dynamic body, beside other colliders "
+                                 "or on a child of its body collides as its convex hull");
         }
-        const glm::quat rotation = inverseRotation * collider->Transform().Rotation();
-        const glm::vec3 position =
-            inverseRotation * (collider->Transform().Position() - bodyPosition) +
-            rotation * (shape.center * scale);
-        const bool identity = glm::all(glm::lessThan(glm::abs(position), glm::vec3(1e-6f))) &&
-                              std::abs(std::abs(rotation.w) - 1.0f) < 1e-7f;
         children.push_back({std::move(built), ToBt(position, rotation), identity});
         kept.push_back(collider);
     }
@@ -330,6 +349,7 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
             root->calculateLocalInertia(body._mass, inertia);
         }
         rigid.setMassProps(body._mass, inertia);
+        aProxy.localInertia = inertia;
     }
     if (triangleRoot) {
         flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -518,8 +538,7 @@ void PhysicsWorld::FlushJoints() {
             const btTransform inA = btTransform::getIdentity();
             const btTransform inB =
                 b->Rigid()->getWorldTransform().inverse() * a->Rigid()->getWorldTransform();
-            link.constraint =
-                std::make_unique<btFixedConstraint>(*a->Rigid(), *b->Rigid(), inA, inB);
+            link.constraint = MakeFixedConstraint(*a->Rigid(), *b->Rigid(), inA, inB);
             _dynamics->addConstraint(link.constraint.get(), true);
         }
         if (own == nullptr && joint._dirty) {

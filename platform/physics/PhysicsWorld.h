@@ -64,6 +64,7 @@ struct Proxy {
     float appliedStep = -1.0f;
     glm::vec3 velocityBeforeStep{0.0f};
     btVector3 frozenOrigin{0.0f, 0.0f, 0.0f};
+    btVector3 localInertia{0.0f, 0.0f, 0.0f};
 
     [[nodiscard]] btRigidBody* Rigid() const { return static_cast<btRigidBody*>(object.get()); }
     /// The collider behind a contact or hit on this object's child `aIndex`.
@@ -119,7 +120,7 @@ public:
 private:
     struct JointLink {
         FixedJoint* joint = nullptr;
-        std::unique_ptr<btFixedConstraint> constraint;
+        std::unique_ptr<btTypedConstraint> constraint;
         Proxy* a = nullptr;
         Proxy* b = nullptr;
     };

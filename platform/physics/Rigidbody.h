@@ -37,7 +37,8 @@ struct RigidbodyConstraints {
 /// Makes its object a simulated body. Its shape is made of the colliders on the object
 /// and below it (down to the next body). Dynamic bodies write their pose to the
 /// transform after every step; moving the transform teleports them. Kinematic bodies
-/// follow their transform and are moved only by code. Bodies never fall asleep.
+/// follow their transform and are moved only by code; they push dynamic bodies and meet
+/// triggers, but not static colliders or other kinematic bodies. Bodies never fall asleep.
 class Rigidbody final : public Cloneable<Rigidbody> {
 public:
     Rigidbody() = default;

@@ -27,6 +27,9 @@ BuiltShape::~BuiltShape() {
 
 namespace {
 
+// Balls may roll on either face of a track's triangles.
+constexpr int DOUBLE_SIDED = BT_TRIANGLE_CONVEX_DOUBLE_SIDED | BT_TRIANGLE_CONCAVE_DOUBLE_SIDED;
+
 // Hull margin: Bullet pads convex hulls outward by their margin; keep it thin.
 constexpr float HULL_MARGIN = 0.01f;
 
@@ -162,10 +165,15 @@ void FlattenSphereContact(btManifoldPoint& aPoint, const btCollisionObjectWrappe
         return;
     }
     normal.normalize();
-    // Bullet's normal points from B to A; the sphere's side of the plane.
+    // Bullet's normal points from B to A; the sphere's side of the plane, on either face
+    // (track generators may wind their triangles either way).
     const btVector3 towardsSphere = aPointsOnA ? -aPoint.m_normalWorldOnB : aPoint.m_normalWorldOnB;
-    if (normal.dot(towardsSphere) < 0.999f) {
+    const btScalar facing = normal.dot(towardsSphere);
+    if (std::abs(facing) < 0.999f) {
         return;  // a real corner (or not fixed): leave Bullet's contact
+    }
+    if (facing < 0.0f) {
+        normal = -normal;
     }
     const btVector3 center = aSphere.getWorldTransform().getOrigin();
     const btScalar radius =
@@ -195,10 +203,10 @@ bool AdjustInternalEdgeContact(btManifoldPoint& aPoint, const btCollisionObjectW
     // Only objects whose root shape is a triangle mesh ask for this callback, so the
     // triangle side's object is that mesh.
     if (aWrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-        btAdjustInternalEdgeContacts(aPoint, aWrap0, aWrap1, aPart0, aIndex0);
+        btAdjustInternalEdgeContacts(aPoint, aWrap0, aWrap1, aPart0, aIndex0, DOUBLE_SIDED);
         FlattenSphereContact(aPoint, *aWrap0, *aWrap1, true);
     } else if (aWrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-        btAdjustInternalEdgeContacts(aPoint, aWrap1, aWrap0, aPart1, aIndex1);
+        btAdjustInternalEdgeContacts(aPoint, aWrap1, aWrap0, aPart1, aIndex1, DOUBLE_SIDED);
         FlattenSphereContact(aPoint, *aWrap1, *aWrap0, false);
     }
     return true;

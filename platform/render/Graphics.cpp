@@ -428,6 +428,9 @@ void Graphics::Reset() {
     s.captureReceiver = nullptr;
     s.quitRequested = false;
     s.announceSize = true;  // Input forgets it in the same reset
+    if (!s.window) {
+        Surface::Reset();  // with a window or context open, the surface keeps its size
+    }
     s.stats = {};
     s.settings = {};
     ReleaseTemporaries();

@@ -3,6 +3,15 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's GL drivers keep some allocations until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:swrast_dri\nleak:libgallium\n"
+           "leak:libLLVM\nleak:libglapi\nleak:libSDL2\n";
+}
+#endif
 
 #include "platform/input/FingerIds.h"
 
@@ -85,23 +94,35 @@ int Window::ResolveSamples(int aSetting) const {
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
-    // The driver must be chosen before the video subsystem starts; a visible window
-    // takes the default (or $SDL_VIDEODRIVER) even after an offscreen run.
-    if (aSettings.mode == Mode::Offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    } else {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // SDL video stays up once started (a later window reuses it, and GL drivers stay
+    // loaded until the process ends); it restarts only to change between offscreen and
+    // visible, since the driver is chosen when it starts: a visible window takes the
+    // default (or $SDL_VIDEODRIVER).
+    static std::optional<Mode> started;
+    if (started && *started != aSettings.mode) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        started.reset();
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        aError = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
+    if (!started) {
+        if (aSettings.mode == Mode::Offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        } else {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            aError = std::string("cannot start SDL video: ") + SDL_GetError();
+            return nullptr;
+        }
+        // Our own hold on the GL library, so destroying a window never unloads it.
+        SDL_GL_LoadLibrary(nullptr);
+        started = aSettings.mode;
     }
     std::unique_ptr<Window> window(new Window());
     window->_mode = aSettings.mode;
     const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
     if (!window->CreateContext(aSettings, wanted)) {
         aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-        return nullptr;  // the destructor quits the video subsystem
+        return nullptr;
     }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer != nullptr ? renderer : "unknown";
@@ -124,7 +145,6 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
 
 Window::~Window() {
     DestroyContext();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::RefreshSize() {

@@ -13,7 +13,10 @@
 namespace Platform {
 
 SplineMeshGenerator::SplineMeshGenerator(const SplineMeshGenerator& aOther)
-    : Component(aOther), resolution(aOther.resolution), _piece(aOther._piece) {}
+    : Component(aOther),
+      maxSpacing(aOther.maxSpacing),
+      maxTurnDegrees(aOther.maxTurnDegrees),
+      _piece(aOther._piece) {}
 
 Spline* SplineMeshGenerator::GetSpline() const {
     return Object().GetInChildren<Spline>(true);
@@ -100,8 +103,8 @@ void SplineMeshGenerator::Refresh() {
     if (spline != nullptr) {
         _builtChange = spline->ChangeCount();
         _builtPlacement = SplineToGenerator(*spline);
-        const float spacing = resolution > 0.0f ? resolution : 0.25f;
-        Build(SampleFrames(spline->Curve(), spacing), _builtPlacement, mesh);
+        Build(SampleFramesAdaptive(spline->Curve(), maxSpacing, maxTurnDegrees), _builtPlacement,
+              mesh);
     }
     mesh.MarkChanged();
     holder->mesh = _mesh;

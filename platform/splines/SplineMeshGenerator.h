@@ -13,6 +13,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObject;
 class Spline;
 
@@ -28,8 +31,11 @@ class Spline;
 /// before the next physics step.
 class SplineMeshGenerator : public Component {
 public:
-    /// Arc length between two rings of the swept geometry (spline space).
-    float resolution = 0.25f;
+    /// Ring placement of the swept geometry (spline space): rings at most `maxSpacing`
+    /// apart and at most `maxTurnDegrees` of bend between neighbours, so the mesh (and
+    /// the collider built from it) stays light on straight stretches.
+    float maxSpacing = 1.0f;
+    float maxTurnDegrees = 8.0f;
     /// Material of each sub-mesh slot of the piece; changes reach its renderer by the
     /// next frame.
     std::vector<MaterialPtr> materials;
@@ -50,6 +56,7 @@ public:
     void Start() override;
     void FixedUpdate() override { RefreshIfChanged(); }
     void Update() override;
+    static void Describe(TypeBuilder<SplineMeshGenerator>& aType);
 
 protected:
     /// Appends the geometry to `aMesh` (already cleared). `aToMesh` maps the spline's

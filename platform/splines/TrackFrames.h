@@ -26,4 +26,11 @@ struct TrackFrame {
 /// than one step still gives its two ends; an empty or single-point curve gives none.
 [[nodiscard]] std::vector<TrackFrame> SampleFrames(const SplineCurve& aCurve, float aSpacing);
 
+/// Frames as sparse as the shape allows, with the same frame rules: consecutive frames
+/// at most `aMaxSpacing` apart and turning at most `aMaxTurnDegrees` between them, so
+/// straight stretches get few rings and bends many.
+[[nodiscard]] std::vector<TrackFrame> SampleFramesAdaptive(const SplineCurve& aCurve,
+                                                           float aMaxSpacing,
+                                                           float aMaxTurnDegrees);
+
 }  // namespace Platform

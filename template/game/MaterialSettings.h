@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/render/Material.h"
 #include "platform/resources/Resource.h"
 
 namespace Platform {
@@ -14,6 +15,27 @@ class TypeBuilder;
 /// material to the objects of its kind; an empty material leaves those as authored.
 class MaterialSettings : public Platform::SettingsAsset {
 public:
+    Platform::MaterialPtr tube;
+    Platform::MaterialPtr halfTube;
+    Platform::MaterialPtr rails;
+    Platform::MaterialPtr railGear;
+    Platform::MaterialPtr ropeGear;
+    Platform::MaterialPtr ropeCenter;
+    /// The back wall; its colour is also the camera's background colour.
+    Platform::MaterialPtr back;
+    Platform::MaterialPtr enemy;
+    Platform::MaterialPtr grill;
+    Platform::MaterialPtr crystals;
+    /// The debriefing screen's crystal particles.
+    Platform::MaterialPtr crystalParticles;
+    Platform::MaterialPtr glass;
+    Platform::MaterialPtr mainBall;
+    Platform::MaterialPtr mainBallSkills;
+    /// Only a switch: when set, the ball's particle effects take `fluidColor`.
+    Platform::MaterialPtr ballParticles;
+    Platform::MaterialPtr starterRing;
+    Platform::MaterialPtr starterPlate;
+    Platform::MaterialPtr capsule;
     /// When false, reflection probes and jump-capsule lights are switched off.
     bool isUseReflectionProbe = true;
     /// Particle colour of the fluid renderer and start colour of the ball's particles.

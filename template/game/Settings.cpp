@@ -1,3 +1,4 @@
+#include "platform/render/RenderTypes.h"
 #include "platform/resources/EnumNames.h"
 #include "platform/resources/TypeBuilder.h"
 #include "template/game/GameSettings.h"
@@ -39,6 +40,24 @@ void MainSettings::Describe(Platform::TypeBuilder<MainSettings>& aType) {
 
 void MaterialSettings::Describe(Platform::TypeBuilder<MaterialSettings>& aType) {
     aType.Name("MaterialSettings")
+        .Field("tube", &MaterialSettings::tube)
+        .Field("halfTube", &MaterialSettings::halfTube)
+        .Field("rails", &MaterialSettings::rails)
+        .Field("railGear", &MaterialSettings::railGear)
+        .Field("ropeGear", &MaterialSettings::ropeGear)
+        .Field("ropeCenter", &MaterialSettings::ropeCenter)
+        .Field("back", &MaterialSettings::back)
+        .Field("enemy", &MaterialSettings::enemy)
+        .Field("grill", &MaterialSettings::grill)
+        .Field("crystals", &MaterialSettings::crystals)
+        .Field("crystalParticles", &MaterialSettings::crystalParticles)
+        .Field("glass", &MaterialSettings::glass)
+        .Field("mainBall", &MaterialSettings::mainBall)
+        .Field("mainBallSkills", &MaterialSettings::mainBallSkills)
+        .Field("ballParticles", &MaterialSettings::ballParticles)
+        .Field("starterRing", &MaterialSettings::starterRing)
+        .Field("starterPlate", &MaterialSettings::starterPlate)
+        .Field("capsule", &MaterialSettings::capsule)
         .Field("isUseReflectionProbe", &MaterialSettings::isUseReflectionProbe)
         .Colour("fluidColor", &MaterialSettings::fluidColor)
         .Field("gemSpriteName", &MaterialSettings::gemSpriteName);

@@ -190,6 +190,26 @@ TEST_F(ScenarioTest, SystemAddedDuringTheWalkJoinsAtItsPlace) {
     EXPECT_EQ(g_calls.Joined(), "high mid low");
 }
 
+TEST_F(ScenarioTest, EnginePhasesReachTheRootScenario) {
+    KorEngine::Add(Make("p"));
+    KorEngine::Add(std::make_shared<Switches>());
+    g_calls.Clear();
+    KorEngine::Initialize();
+    KorEngine::ExecuteFixed();
+    KorEngine::Cleanup();
+    KorEngine::Deinitialize();
+    KorEngine::Reset();
+    KorEngine::Disable();
+    KorEngine::Execute();
+    KorEngine::Enable();
+    EXPECT_EQ(g_calls.Joined(), "init:p fixed cleanup deinit reset disable enable");
+
+    auto replacement = std::make_shared<KorScenario>("Other");
+    KorEngine::Scenario(replacement);
+    KorEngine::Scenario(nullptr);  // refused
+    EXPECT_EQ(&KorEngine::Scenario(), replacement.get());
+}
+
 /// A scenario with systems of its own, as the game's scenarios are written.
 class Nested : public KorScenario {
 public:

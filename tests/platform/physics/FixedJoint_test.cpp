@@ -74,6 +74,30 @@ TEST_F(FixedJointTest, SpinningAnchorSwingsTheBodyAroundItAtTheSameDistance) {
     EXPECT_GT(offset.x, 1.0f);  // swung towards +x (counter-clockwise from below)
 }
 
+TEST_F(FixedJointTest, InstantiatedJointHoldsTheCopyOfItsConnectedBody) {
+    auto original = Platform::World::CreateTemplate("Point");
+    auto& anchor = original->AddComponent<Platform::Rigidbody>();
+    anchor.Constraints(RigidbodyConstraints::FREEZE_ALL);
+    original->AddComponent<Platform::SphereCollider>().Radius(0.1f);
+    auto& joint = original->AddComponent<Platform::FixedJoint>();
+    Platform::SceneObject& weight = world.Create("Weight", &original->Transform());
+    weight.Transform().LocalPosition({1.5f, 0.0f, 0.0f});
+    auto& hanging = weight.AddComponent<Platform::Rigidbody>();
+    weight.AddComponent<Platform::SphereCollider>().Radius(0.25f);
+    joint.ConnectedBody(&hanging);
+
+    Platform::SceneObject& copy =
+        Platform::World::Instantiate(*original, {0.0f, 5.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    auto* copiedJoint = copy.Get<Platform::FixedJoint>();
+    Platform::Rigidbody* copiedWeight =
+        copy.Transform().GetChild(0).Object().Get<Platform::Rigidbody>();
+    EXPECT_EQ(copiedJoint->ConnectedBody(), copiedWeight);
+    world.Step(50, STEP);
+    // A fully frozen anchor holds the weight out level, not just at its distance.
+    EXPECT_NEAR(copiedWeight->Position().x, 1.5f, 0.01f);
+    EXPECT_NEAR(copiedWeight->Position().y, 5.0f, 0.02f);
+}
+
 TEST_F(FixedJointTest, DestroyedConnectedBodyReadsAsNone) {
     Platform::FixedJoint& joint = Anchor({0.0f, 5.0f, 0.0f});
     Platform::Rigidbody& ball = Ball({2.0f, 5.0f, 0.0f}, 0.25f);

@@ -66,6 +66,17 @@ TEST_F(MeshColliderTest, BallRollsThroughATubeWithoutSnaggingOnTriangleEdges) {
     EXPECT_LT(run.farthestFromAxis, radius - 0.4f + 0.02f);  // never sinks into the wall
 }
 
+TEST_F(MeshColliderTest, BallRollsThroughATubeWhoseFacesPointOutwards) {
+    const float radius = 1.0f;
+    Platform::SceneObject& track = Track(
+        TestSupport::MakeTube(radius, 30.0f, 24, 120, /*aHalf=*/false, /*aOutward=*/true), 8.0f);
+    const Run run = RollThrough(track, radius, 29.0f);
+    EXPECT_TRUE(run.reachedEnd);
+    EXPECT_LT(run.worstDrop, 0.02f);
+    EXPECT_LT(run.worstSideways, 0.15f);
+    EXPECT_LT(run.farthestFromAxis, radius - 0.4f + 0.02f);
+}
+
 TEST_F(MeshColliderTest, BallRollsAlongAHalfTube) {
     const float radius = 1.0f;
     Platform::SceneObject& track =
@@ -88,6 +99,22 @@ TEST_F(MeshColliderTest, FastBallCrossesAFinelySplitFloorWithoutHopping) {
     }
     EXPECT_LT(highest, 0.41f);  // every edge hit would throw it up
     EXPECT_GT(ball.Position().x, 0.0f);
+}
+
+TEST_F(MeshColliderTest, KinematicMeshMovedByCodeLiftsABall) {
+    Platform::SceneObject& lift = world.Create("Lift");
+    auto& body = lift.AddComponent<Platform::Rigidbody>();
+    body.IsKinematic(true);
+    lift.AddComponent<Platform::MeshCollider>().Mesh(TestSupport::MakeGrid(6.0f, 6));
+    Platform::Rigidbody& ball = Ball({0.2f, 0.5f, 0.1f});
+    world.Step(20, STEP);
+    for (int i = 0; i < 50; ++i) {
+        lift.Transform().Translate({0.0f, 0.02f, 0.0f});
+        StepPhysics();
+    }
+    world.Step(20, STEP);
+    EXPECT_NEAR(body.Position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(ball.Position().y, 1.5f, 0.03f);
 }
 
 TEST_F(MeshColliderTest, ConvexHullCarriesADynamicBody) {

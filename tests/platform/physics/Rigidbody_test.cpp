@@ -97,6 +97,26 @@ TEST_F(RigidbodyTest, DragShrinksVelocityByOnePlusDragTimesStep) {
     EXPECT_NEAR(body.Velocity().x, 2.0f / (1.0f + 5.0f * STEP), 1e-4f);
 }
 
+TEST_F(RigidbodyTest, InstantiatedBodyKeepsItsAuthoredValuesAndSimulates) {
+    Ground();
+    auto original = Platform::World::CreateTemplate("Ball");
+    auto& body = original->AddComponent<Platform::Rigidbody>();
+    body.Mass(3.0f);
+    body.Drag(0.5f);
+    body.Constraints(RigidbodyConstraints::FREEZE_POSITION_Z);
+    original->AddComponent<Platform::SphereCollider>().Radius(0.7f);
+    Platform::SceneObject& copy =
+        Platform::World::Instantiate(*original, {0.0f, 3.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    auto* copied = copy.Get<Platform::Rigidbody>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->Mass(), 3.0f);
+    EXPECT_FLOAT_EQ(copied->Drag(), 0.5f);
+    EXPECT_EQ(copied->Constraints(), RigidbodyConstraints::FREEZE_POSITION_Z);
+    world.Step(150, STEP);
+    EXPECT_NEAR(copied->Position().y, 0.7f, 0.02f);
+    EXPECT_FLOAT_EQ(body.Position().y, 0.0f);  // the template takes no part
+}
+
 TEST_F(RigidbodyTest, BadValuesAreRefusedAndTheOldOnesKept) {
     Platform::Rigidbody& body = Ball({0.0f, 0.0f, 0.0f}, 0.5f, 3.0f);
     body.Mass(-1.0f);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "ContentFixture.h"
+#include "platform/resources/ContentError.h"
 #include "platform/scene/World.h"
 
 using namespace Platform;
@@ -107,6 +111,74 @@ TEST_F(ResourcesTest, RegistryDescribesFieldsWithDefaultsInDeclarationOrder) {
     EXPECT_EQ(defaults["boost"], 2.0);
     EXPECT_EQ(defaults.begin().key(), "flag");
     EXPECT_TRUE(registry.Defaults("Nothing").is_null());
+}
+
+}  // namespace
+
+namespace {
+
+/// A kind another module could add (meshes, curves): its own extension and loader.
+class Points final : public Platform::Resource {
+public:
+    static constexpr const char* KIND_NAME = "point list";
+    std::vector<float> values;
+    [[nodiscard]] std::string KindName() const override { return KIND_NAME; }
+};
+
+struct PointUser {
+    Points* points = nullptr;
+    static void Describe(TypeBuilder<PointUser>& aType) {
+        aType.Name("PointUser").Field("points", &PointUser::points);
+    }
+};
+
+class ResourceKindTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        Resources::RegisterKind<Points>(
+            ".points",
+            [](const std::string&, const std::filesystem::path& aFile, const std::string& aShown) {
+                std::ifstream in(aFile);
+                if (!in) {
+                    throw ContentError(aShown, "", "the file does not exist");
+                }
+                auto points = std::make_unique<Points>();
+                std::string word;
+                while (in >> word) {
+                    char* end = nullptr;
+                    const float value = std::strtof(word.c_str(), &end);
+                    if (*end != '\0') {
+                        throw ContentError(aShown, "", "`" + word + "` is not a number");
+                    }
+                    points->values.push_back(value);
+                }
+                return points;
+            });
+    }
+};
+
+TEST_F(ResourceKindTest, AddedKindLoadsByNameAndFromFields) {
+    Points* line = Resources::Load<Points>("Shapes/Line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->values, (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(Resources::Load("Shapes/Line"), line);
+
+    ReadContext context("test");
+    PointUser user;
+    DescriptionOf<PointUser>().ReadFields(&user, Json::parse(R"({"points":"Shapes/Line"})"),
+                                          context);
+    EXPECT_EQ(user.points, line);
+    try {
+        DescriptionOf<PointUser>().ReadFields(&user, Json::parse(R"({"points":"Shapes/Bad"})"),
+                                              context);
+        FAIL() << "no error";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(),
+                     "test: at /points: resource `Shapes/Bad` cannot be loaded: "
+                     "content/resources/Shapes/Bad.points: `x` is not a number");
+    }
+    EXPECT_EQ(user.points, line);
 }
 
 }  // namespace

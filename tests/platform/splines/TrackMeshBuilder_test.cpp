@@ -35,6 +35,23 @@ TEST(TrackFrames, OrthonormalAndUntwistedOnAPlanarCurve) {
     EXPECT_TRUE(SampleFrames(SplineCurve(), 0.25f).empty());
 }
 
+TEST(TrackFrames, AdaptiveFramesKeepTheirLimitsAndSpareStraights) {
+    const auto frames = SampleFramesAdaptive(Hill(), 1.5f, 5.0f);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames.front().tf, 0.0f);
+    EXPECT_EQ(frames.back().tf, 1.0f);
+    const float minCos = std::cos(glm::radians(5.0f + 0.5f));  // one fine step of slack
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_LE(frames[i].distance - frames[i - 1].distance, 1.5f + 1e-3f);
+        EXPECT_GT(frames[i].distance, frames[i - 1].distance);
+        EXPECT_GE(glm::dot(frames[i].forward, frames[i - 1].forward), minCos) << "frame " << i;
+        EXPECT_LT(glm::distance(frames[i].right, frames.front().right), 1e-3f);  // no twist
+    }
+    // A straight line needs only its spacing limit.
+    const SplineCurve line(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
+    EXPECT_EQ(SampleFramesAdaptive(line, 2.0f, 5.0f).size(), 6u);
+}
+
 TEST(TrackMeshBuilder, SweptTubeLiesAtItsRadiusWithOutwardNormals) {
     const auto frames = SampleFrames(Hill(), 0.2f);
     Mesh mesh;

@@ -43,6 +43,28 @@ TEST_F(SettingsTest, AuthoredMainSettingsHaveEverySkillOnceAndThreePalettes) {
     for (MaterialSettings* palette : settings->materialSettingsList) {
         ASSERT_NE(palette, nullptr);
         EXPECT_FALSE(palette->gemSpriteName.empty()) << palette->ResourceName();
+        const Platform::MaterialPtr materials[] = {palette->tube,
+                                                   palette->halfTube,
+                                                   palette->rails,
+                                                   palette->railGear,
+                                                   palette->ropeGear,
+                                                   palette->ropeCenter,
+                                                   palette->back,
+                                                   palette->enemy,
+                                                   palette->grill,
+                                                   palette->crystals,
+                                                   palette->crystalParticles,
+                                                   palette->glass,
+                                                   palette->mainBall,
+                                                   palette->mainBallSkills,
+                                                   palette->ballParticles,
+                                                   palette->starterRing,
+                                                   palette->starterPlate,
+                                                   palette->capsule};
+        for (const auto& material : materials) {
+            EXPECT_NE(material, nullptr) << palette->ResourceName();
+        }
+        EXPECT_EQ(palette->glass->kind, Platform::ShaderKind::Transparent);
     }
     EXPECT_EQ(settings->materialSettings, settings->materialSettingsList[0]);
 }

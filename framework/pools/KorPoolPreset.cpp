@@ -1,0 +1,19 @@
+#include "framework/pools/KorPoolPreset.h"
+
+namespace Korvel::Pools {
+
+void KorPoolPreset::Item::Describe(Platform::TypeBuilder<Item>& aType) {
+    aType.Name("KorPoolPreset.Item")
+        .Field("template", &Item::templateObject)
+        .Field("initialSize", &Item::initialSize)
+        .Field("isGrow", &Item::isGrow)
+        .Field("isLimitCapacity", &Item::isLimitCapacity)
+        .Field("maxCapacity", &Item::maxCapacity)
+        .Field("isOpened", &Item::isOpened);
+}
+
+void KorPoolPreset::Describe(Platform::TypeBuilder<KorPoolPreset>& aType) {
+    aType.Name("KorPoolPreset").Field("items", &KorPoolPreset::items);
+}
+
+}  // namespace Korvel::Pools
