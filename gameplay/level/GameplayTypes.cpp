@@ -5,6 +5,7 @@
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Game.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
@@ -43,5 +44,6 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Glass>()
         .AddComponent<Crystal>()
         .AddComponent<DestructableObstacle>()
-        .AddComponent<CrystalGem>();
+        .AddComponent<CrystalGem>()
+        .AddComponent<Game>();
 }

@@ -2,24 +2,36 @@
 
 #include "core/engine/KorEngine.h"
 #include "core/engine/KorEntity.h"
+#include "core/inject/KorInject.h"
+#include "core/inject/KorInjectContainer.h"
 #include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
+#include "gameplay/level/Markers.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/systems/Gameplay.h"
+#include "platform/fx/BreakableBody.h"
+#include "platform/geometry/MeshBuilders.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/TrackGenerators.h"
+#include "platform/splines/TrackMarkers.h"
 #include "support/CoreReset.h"
+#include "template/game/GameData.h"
+#include "template/game/GameSettings.h"
 #include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
@@ -50,16 +62,18 @@ glm::vec3 Ball::Position() const {
     return body->Position();
 }
 
-GameplayTest::GameplayTest(std::string aSceneName) {
+GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
     TestSupport::ResetCore();
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
     RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
     Platform::SceneManager::SetActiveScene(scene);
-    scene.CreateObject("Engine").AddComponent<EngineDriver>();
     level = &scene.CreateObject("Stage");
-    KorEngine::Add<Gameplay>(0);
+    if (aDriveEngine) {
+        scene.CreateObject("Engine").AddComponent<EngineDriver>();
+        KorEngine::Add<Gameplay>(0);
+    }
 }
 
 GameplayTest::~GameplayTest() {
@@ -105,6 +119,50 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     object.SetActive(true);
     KorEngine::AddEntity(object);
     return ball;
+}
+
+DestructableObstacle& GameplayTest::MakeGlass(const glm::vec3& aAt) {
+    Platform::SceneObject& pane = Create("Glass");
+    pane.SetActive(false);
+    pane.Layer(Platform::Layers::GLASS);
+    pane.Tag("Glass");
+    pane.Transform().Position(aAt);
+    const glm::vec3 size(0.2f, 2.0f, 2.0f);
+    pane.AddComponent<Platform::BoxCollider>().Size(size);
+    auto& body = pane.AddComponent<Platform::BreakableBody>();
+    body.mesh = Platform::MeshBuilders::Box(size);
+    body.fragmentCount = 6;
+    pane.AddComponent<Glass>();
+    auto& obstacle = pane.AddComponent<DestructableObstacle>();
+    obstacle.isInitByMethod = true;
+    obstacle.isStatic = true;
+    pane.SetActive(true);
+    obstacle.Init();
+    return obstacle;
+}
+
+Platform::Spline& GameplayTest::MakeEscalator(std::vector<glm::vec3> aPoints, bool aIsEscalator) {
+    Platform::SceneObject& track = Create("Escalator");
+    track.AddComponent<Platform::RailGenerator>();
+    if (aIsEscalator) {
+        track.AddComponent<Platform::EscalatorCurve>();
+    }
+    auto& spline = Create("Spline", &track.Transform()).AddComponent<Platform::Spline>();
+    spline.ControlPoints(std::move(aPoints));
+    return spline;
+}
+
+void GameplayTest::UseSettings(MainSettings& aSettings) {
+    Platform::SceneObject& main = Create("Main");
+    auto& settings = main.AddComponent<GameSettings>();
+    settings.mainSettings = &aSettings;
+    auto& data = main.AddComponent<GameData>();
+    auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
+    container->RegisterSingleton<GameSettings>(&settings);
+    container->RegisterSingleton<GameData>(&data);
+    Korvel::Inject::KorInject::SetInjector(container);
+    KorEngine::Remove<Gameplay>();
+    KorEngine::Add<Gameplay>(0);
 }
 
 void GameplayTest::Press(glm::vec2 aAt) {

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "support/TestWorld.h"
 
@@ -11,6 +12,11 @@ class SceneObject;
 class Transform;
 }  // namespace Platform
 class ClamberSkill;
+class DestructableObstacle;
+class MainSettings;
+namespace Platform {
+class Spline;
+}
 class DemolishSkill;
 class MainBallNode;
 class SkillActivator;
@@ -34,7 +40,9 @@ struct Ball {
 /// through the input layer.
 class GameplayTest : public TestSupport::WorldTest {
 protected:
-    explicit GameplayTest(std::string aSceneName = "Level1");
+    /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
+    /// bootstrapper under test).
+    explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
     ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
@@ -42,6 +50,16 @@ protected:
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
+
+    /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
+    DestructableObstacle& MakeGlass(const glm::vec3& aAt);
+    /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
+    /// the spline), its generator marked as climbable.
+    Platform::Spline& MakeEscalator(std::vector<glm::vec3> aPoints, bool aIsEscalator = true);
+    /// Makes `aSettings` the game's main settings: a `GameSettings` and a `GameData` in the
+    /// level scene, registered for injection, and the gameplay scenario added anew so its
+    /// systems receive them.
+    void UseSettings(MainSettings& aSettings);
 
     void Press(glm::vec2 aAt = {200.0f, 400.0f});
     void Release();
