@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "CountingAllocator.h"
+#include "support/CountingAllocator.h"
 #include "EngineDriver.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"

@@ -1,46 +1,16 @@
-// Steady play allocates nothing in the core's per-frame loops. This executable replaces
-// the global operator new to count allocations made while counting is switched on.
-// The replacement pair allocates with malloc and frees with free, which the compiler
-// cannot see matched across inlined library code.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Steady play allocates nothing in the core's per-frame loops. This executable counts
+// every allocation (support/CountingAllocator.cpp) and sums those inside engine calls.
 #include <gtest/gtest.h>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/engine/EngineFixture.h"
 #include "core/logger/A.h"
 #include "core/systems/KorSimpleSystem.h"
+#include "support/CountingAllocator.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
+// Allocations made inside the engine's phase calls (not the platform's frame around them).
+std::size_t g_allocations = 0;
 }  // namespace
-
-void* operator new(std::size_t aSize) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* memory = std::malloc(aSize == 0 ? 1 : aSize)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t aSize) {
-    return ::operator new(aSize);
-}
-void operator delete(void* aMemory) noexcept {
-    std::free(aMemory);
-}
-void operator delete[](void* aMemory) noexcept {
-    std::free(aMemory);
-}
-void operator delete(void* aMemory, std::size_t) noexcept {
-    std::free(aMemory);
-}
-void operator delete[](void* aMemory, std::size_t) noexcept {
-    std::free(aMemory);
-}
 
 using namespace Korvel::Core;
 using namespace CoreTest;
@@ -99,9 +69,9 @@ public:
 private:
     template <class Call>
     static void Counted(Call aCall) {
-        g_counting = true;
+        const std::size_t before = TestSupport::HeapAllocations();
         aCall();
-        g_counting = false;
+        g_allocations += TestSupport::HeapAllocations() - before;
     }
 };
 
@@ -120,13 +90,12 @@ TEST_F(SteadyFrameTest, FrameAfterWarmUpAllocatesNothing) {
     world.Step(3);  // warm-up
     g_allocations = 0;
     world.Step(10);
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(g_allocations, 0u);
 
     // The counter sees the engine's allocations: adding a system allocates.
-    g_counting = true;
+    const std::size_t before = TestSupport::HeapAllocations();
     KorEngine::Add<Mover>(5);
-    g_counting = false;
-    EXPECT_GT(g_allocations.load(), 0);
+    EXPECT_GT(TestSupport::HeapAllocations(), before);
     EXPECT_GT(KorEngine::Get<Inner>()->Get<LockedWalker>()->late, 10);
 }
 

@@ -1,5 +1,6 @@
-// Replaces the global allocation functions of this test program with counting ones.
-#include "CountingAllocator.h"
+// Replaces the global allocation functions of a test program with counting ones. Not part
+// of the support library: a test program that counts lists this file among its sources.
+#include "support/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
