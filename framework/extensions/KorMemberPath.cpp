@@ -46,7 +46,10 @@ KorMemberPath::Result ReadStatic(const std::vector<std::string_view>& aParts) {
     }
     std::string typeName;
     for (std::size_t i = 0; i + 1 < aParts.size(); ++i) {
-        typeName += (i > 0 ? "." : "") + std::string(aParts[i]);
+        if (i > 0) {
+            typeName += '.';
+        }
+        typeName += aParts[i];
     }
     const auto& registry = Platform::ComponentRegistry::Instance();
     if (registry.FindComponent(typeName) == nullptr && registry.FindAsset(typeName) == nullptr) {

@@ -13,6 +13,10 @@
 #include "framework/json/KorJSONItem.h"
 #include "framework/json/KorJSONObject.h"
 
+namespace Platform {
+class TypeDescription;
+}
+
 namespace Korvel::Json {
 
 /// Entry points of the document model.
@@ -40,10 +44,19 @@ public:
     [[nodiscard]] static KorJSONItemPtr LoadFromAsText(std::string_view aAsset) {
         return Parse(aAsset);
     }
+    /// Text of the named text asset parsed; no item (and a warning) when it is missing.
+    [[nodiscard]] static KorJSONItemPtr LoadFromResourcesAsText(std::string_view aFileName);
     [[nodiscard]] static KorJSONItemPtr LoadFromFileAsText(const std::string& aFileName);
     /// One item of the binary form from the bytes of a text asset.
     [[nodiscard]] static KorJSONItemPtr LoadFromAsStream(std::span<const std::uint8_t> aAsset);
+    /// Binary form from the bytes of the named text asset ("Tovrik/NameData"); no item
+    /// (and a warning) when it is missing.
+    [[nodiscard]] static KorJSONItemPtr LoadFromResourcesAsStream(std::string_view aFileName);
     [[nodiscard]] static KorJSONItemPtr LoadFromFileAsStream(const std::string& aFileName);
+
+    /// The description of the component or settings-asset type of that name; none when
+    /// no such type is registered.
+    [[nodiscard]] static const Platform::TypeDescription* GetType(std::string_view aTypeName);
 };
 
 }  // namespace Korvel::Json

@@ -9,11 +9,13 @@
 #include "framework/json/KorJSONObject.h"
 #include "framework/json/KorJSONText.h"
 #include "framework/utils/KorNumberText.h"
+#include "framework/utils/KorVectorText.h"
 
 namespace Korvel::Json {
 
 using Extensions::ColorExtension;
 using Utils::KorNumberText;
+using Utils::KorVectorText;
 
 namespace {
 
@@ -25,29 +27,6 @@ bool IsHexDigits(std::string_view aText) {
         }
     }
     return true;
-}
-
-// Up to four floats from a blank-separated text; none when there are fewer than `aCount`.
-bool ReadFloats(const std::string& aText, int aCount, float* aOut) {
-    const auto parts = KorNumberText::Split(aText, ' ');
-    if (static_cast<int>(parts.size()) < aCount) {
-        return false;
-    }
-    for (int i = 0; i < aCount; ++i) {
-        aOut[i] = KorNumberText::ParseFloat(parts[static_cast<std::size_t>(i)]);
-    }
-    return true;
-}
-
-std::string JoinFloats(std::initializer_list<float> aValues) {
-    std::string text;
-    for (float value : aValues) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += KorNumberText::FloatText(value);
-    }
-    return text;
 }
 
 }  // namespace
@@ -149,30 +128,22 @@ void KorJSONItem::AsBool(bool aValue) {
 }
 
 glm::vec2 KorJSONItem::AsVector2() const {
-    float parts[2];
-    return ReadFloats(Value(), 2, parts) ? glm::vec2(parts[0], parts[1]) : glm::vec2(0);
+    return KorVectorText::StrToVec2(Value());
 }
 void KorJSONItem::AsVector2(glm::vec2 aValue) {
-    Value(JoinFloats({aValue.x, aValue.y}));
+    Value(KorVectorText::Vec2ToStr(aValue));
 }
-
 glm::vec3 KorJSONItem::AsVector3() const {
-    float parts[3];
-    return ReadFloats(Value(), 3, parts) ? glm::vec3(parts[0], parts[1], parts[2]) : glm::vec3(0);
+    return KorVectorText::StrToVec3(Value());
 }
 void KorJSONItem::AsVector3(glm::vec3 aValue) {
-    Value(JoinFloats({aValue.x, aValue.y, aValue.z}));
+    Value(KorVectorText::Vec3ToStr(aValue));
 }
-
 glm::quat KorJSONItem::AsQuaternion() const {
-    float parts[4];
-    if (!ReadFloats(Value(), 4, parts)) {
-        return glm::quat(1, 0, 0, 0);
-    }
-    return glm::quat(parts[3], parts[0], parts[1], parts[2]);  // text order x y z w
+    return KorVectorText::StrToQuat(Value());
 }
 void KorJSONItem::AsQuaternion(glm::quat aValue) {
-    Value(JoinFloats({aValue.x, aValue.y, aValue.z, aValue.w}));
+    Value(KorVectorText::QuatToStr(aValue));
 }
 
 glm::vec4 KorJSONItem::AsColor() const {

@@ -10,8 +10,8 @@ namespace Korvel::Utils {
 
 namespace {
 
-// Shortest round-trip digits in scientific form ("1.5e+02"), then laid out the way the
-// game's text files expect: fixed for moderate exponents, "E+XX" otherwise.
+// Shortest round-trip digits, always in plain decimal notation: the lenient reader takes
+// no exponent, so "1E-05" would read back as 0 and lose the value.
 template <class T>
 std::string ShortestText(T aValue) {
     if (std::isnan(aValue)) {
@@ -20,28 +20,10 @@ std::string ShortestText(T aValue) {
     if (std::isinf(aValue)) {
         return aValue > 0 ? "Infinity" : "-Infinity";
     }
-    char buffer[64];
+    char buffer[400];  // the longest fixed form of a double is about 330 characters
     auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, aValue, std::chars_format::scientific);
-    std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const auto ePos = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + ePos + 1 + (scientific[ePos + 1] == '+' ? 1 : 0),
-                    scientific.data() + scientific.size(), exponent);
-    if (exponent >= -4 && exponent < 15) {
-        auto [fixedEnd, fixedEc] =
-            std::to_chars(buffer, buffer + sizeof buffer, aValue, std::chars_format::fixed);
-        return std::string(buffer, fixedEnd);
-    }
-    std::string result(scientific.substr(0, ePos));
-    result += 'E';
-    result += exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-        result += '0';
-    }
-    result += std::to_string(magnitude);
-    return result;
+        std::to_chars(buffer, buffer + sizeof buffer, aValue, std::chars_format::fixed);
+    return std::string(buffer, end);
 }
 
 // en-US lenient number: [blanks][sign|$ in either order][digits[.digits]][$|sign][blanks].

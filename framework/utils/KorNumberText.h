@@ -12,8 +12,8 @@ namespace Korvel::Utils {
 /// serializer and the string helpers, so that every writer and reader agrees.
 class KorNumberText {
 public:
-    /// The shortest text that reads back to the same value; plain digits for exponents
-    /// from -4 to 14, otherwise "1E-05" / "1E+15" (upper-case, signed, two digits at least).
+    /// The shortest plain decimal text ("0.00001", never "1E-05") that reads back to the
+    /// same value through `ParseFloat`/`ParseDouble`.
     [[nodiscard]] static std::string FloatText(float aValue);
     [[nodiscard]] static std::string DoubleText(double aValue);
     [[nodiscard]] static std::string IntText(std::int64_t aValue);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "framework/json/KorJSON.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -61,6 +62,28 @@ TEST_F(KorJSONFiles, StreamFileRoundTrip) {
     root->SaveToFileAsStream(path);
     EXPECT_EQ(KorJSON::LoadFromFileAsStream(path)->ToString(), root->ToString());
     EXPECT_THROW((void)KorJSON::LoadFromFileAsStream(PathOf("none.bytes")), KorJSONException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KorJSONResources, NameListsLoadFromTheirBinaryResource) {
+    const fs::path root = fs::temp_directory_path() / "korvel_json_resources";
+    fs::remove_all(root);
+    fs::create_directories(root / "resources" / "Tovrik");
+    const auto names = KorJSON::Parse(R"({"content": {"names": ["Ann", "Bob"]}})");
+    names->SaveToFileAsStream((root / "resources" / "Tovrik" / "NameData.bytes").string());
+    std::ofstream(root / "resources" / "Tovrik" / "Text.bytes") << R"({"a": [1]})";
+    Platform::Resources::Reset();
+    Platform::Resources::SetAssetsRoot(root);
+    const auto loaded = KorJSON::LoadFromResourcesAsStream("Tovrik/NameData");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Query("content.names.1")->Value(), "Bob");
+    EXPECT_EQ(KorJSON::LoadFromResourcesAsText("Tovrik/Text")->ToString(), "{ \"a\": [ 1 ] }");
+    EXPECT_EQ(KorJSON::LoadFromResourcesAsStream("Tovrik/Missing").get(), nullptr);
+    Platform::Resources::Reset();
+    fs::remove_all(root);
 }
 
 }  // namespace

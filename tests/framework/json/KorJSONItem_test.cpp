@@ -50,7 +50,8 @@ TEST(KorJSONItem, TypedSettersWriteTheirTextForms) {
     item->AsFloat(0.1f);
     EXPECT_EQ(item->Value(), "0.1");
     item->AsFloat(1e-05f);
-    EXPECT_EQ(item->Value(), "1E-05");
+    EXPECT_EQ(item->Value(), "0.00001");
+    EXPECT_EQ(item->AsFloat(), 1e-05f);  // plain digits read back; an exponent would not
     item->AsDouble(0.1);
     EXPECT_EQ(item->Value(), "0.1");
     item->AsBool(true);

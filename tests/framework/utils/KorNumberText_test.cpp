@@ -8,7 +8,7 @@ namespace {
 
 using Korvel::Utils::KorNumberText;
 
-TEST(KorNumberText, FloatTextIsShortestWithExponentOutsideTheUsualRange) {
+TEST(KorNumberText, FloatTextIsShortestPlainDecimalThatReadsBack) {
     const struct {
         float value;
         const char* text;
@@ -18,16 +18,19 @@ TEST(KorNumberText, FloatTextIsShortestWithExponentOutsideTheUsualRange) {
                  {0.1f, "0.1"},
                  {1.0f / 3, "0.33333334"},
                  {0.0001f, "0.0001"},
-                 {1e-05f, "1E-05"},
+                 {1e-05f, "0.00001"},
                  {123456.f, "123456"},
-                 {1e15f, "1E+15"},
-                 {-2.5e-7f, "-2.5E-07"},
+                 {1e15f, "999999986991104"},
+                 {-2.5e-7f, "-0.00000025"},
                  {std::numeric_limits<float>::infinity(), "Infinity"}};
     for (const auto& c : cases) {
         EXPECT_EQ(KorNumberText::FloatText(c.value), c.text) << c.text;
     }
     EXPECT_EQ(KorNumberText::DoubleText(0.1), "0.1");
-    EXPECT_EQ(KorNumberText::DoubleText(1e100), "1E+100");
+    EXPECT_EQ(KorNumberText::DoubleText(1e20), "100000000000000000000");
+    for (float value : {1e-05f, 3.4e38f, -1.17549435e-38f, 0.3f, 12345.678f}) {
+        EXPECT_EQ(KorNumberText::ParseFloat(KorNumberText::FloatText(value)), value) << value;
+    }
 }
 
 TEST(KorNumberText, ParseFloatFollowsTheLenientRules) {
