@@ -7,6 +7,7 @@ namespace Platform {
 
 namespace {
 Diagnostics::Sink g_sink;
+unsigned g_errorCount = 0;
 
 void Emit(Diagnostics::Level aLevel, std::string_view aMessage) {
     if (g_sink) {
@@ -22,7 +23,11 @@ void Diagnostics::Warning(std::string_view aMessage) {
     Emit(Level::Warning, aMessage);
 }
 void Diagnostics::Error(std::string_view aMessage) {
+    ++g_errorCount;
     Emit(Level::Error, aMessage);
+}
+unsigned Diagnostics::ErrorCount() {
+    return g_errorCount;
 }
 void Diagnostics::SetSink(Sink aSink) {
     g_sink = std::move(aSink);

@@ -11,6 +11,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObject;
 
 /// A body that can shatter. `Initialize` prepares convex fragments of its mesh and sets
@@ -51,6 +54,8 @@ public:
     [[nodiscard]] bool IsDemolished() const { return _demolished; }
     /// The fragment objects made by `Demolish` that still exist.
     [[nodiscard]] std::vector<SceneObject*> Fragments() const;
+
+    static void Describe(TypeBuilder<BreakableBody>& aType);
 
 private:
     [[nodiscard]] MeshPtr SourceMesh() const;

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class VirtualCamera;
 
 /// On the main camera: after every frame's updates it places the camera on the live
@@ -23,6 +26,7 @@ public:
     [[nodiscard]] bool IsBlending() const { return _blendElapsed < _blendDuration; }
 
     void LateUpdate() override;
+    static void Describe(TypeBuilder<CameraBrain>& aType);
 
 private:
     [[nodiscard]] static VirtualCamera* Choose();

@@ -8,11 +8,15 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// The sphere an emitter on the same object releases particles from. It has its own
 /// switch: a disabled shape releases nothing even while the emitter is on.
 class FluidEmitterSphereShape : public Cloneable<FluidEmitterSphereShape> {
 public:
     float radius = 0.25f;
+    static void Describe(TypeBuilder<FluidEmitterSphereShape>& aType);
 };
 
 /// One fluid particle, in world space.
@@ -47,6 +51,7 @@ public:
     /// Advances on the physics clock so a run replays the same fluid.
     void FixedUpdate() override;
     void OnDisable() override { _emitDebt = 0.0f; }
+    static void Describe(TypeBuilder<FluidEmitter>& aType);
 
 private:
     std::vector<FluidParticle> _particles;
@@ -58,6 +63,7 @@ class FluidParticleRenderer : public Cloneable<FluidParticleRenderer> {
 public:
     /// The emitter on the same object, or null.
     [[nodiscard]] FluidEmitter* Emitter() const;
+    static void Describe(TypeBuilder<FluidParticleRenderer>& aType);
 };
 
 /// On the camera: draws the fluid of the listed particle renderers in `particleColor`
@@ -70,6 +76,7 @@ public:
 
     /// Particles of every listed renderer whose emitter is still there.
     [[nodiscard]] std::size_t VisibleParticleCount() const;
+    static void Describe(TypeBuilder<FluidRenderer>& aType);
 };
 
 }  // namespace Platform

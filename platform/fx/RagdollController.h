@@ -4,6 +4,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// Switches a figure between being animated and going limp. In state `ANIMATED` (0)
 /// every rigid body below it (the limbs) is kinematic and follows the animation; in
 /// state `DEAD` (1) the limbs become dynamic with gravity and fall, and an animator on
@@ -18,6 +21,7 @@ public:
     void State(int aState);
 
     void Awake() override { Apply(); }
+    static void Describe(TypeBuilder<RagdollController>& aType);
 
 private:
     void Apply();

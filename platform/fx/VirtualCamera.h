@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A camera placement the camera brain can show: it follows a target at an offset
 /// and turns towards a look-at target. The brain shows the live virtual camera with the
 /// highest priority.
@@ -36,6 +39,7 @@ public:
     void OnDisable() override;
     /// Keeps its own object on the placement, so it shows where the view is.
     void LateUpdate() override;
+    static void Describe(TypeBuilder<VirtualCamera>& aType);
 
 private:
     int _priority = 10;

@@ -73,9 +73,9 @@ public:
     // The frame's side -----------------------------------------------------------------
     /// Applies the events fed since the last frame; run by the `FrameStart` hook.
     static void BeginFrame();
-    /// Forgets every state and event, connects the window's events and installs the
-    /// `FrameStart` hook; part of `ResetRuntime`, after the frame loop's and the graphics'
-    /// resets (so the window is pumped before the events are applied).
+    /// Forgets every state, event and finger id and installs the `FrameStart` hook; part of
+    /// `ResetRuntime`, after the frame loop's and the graphics' resets (so the window is pumped
+    /// before the events are applied).
     static void Reset();
 };
 

@@ -8,8 +8,9 @@ Collider::Collider(const Collider& aOther)
     : Component(aOther), _isTrigger(aOther._isTrigger), _material(aOther._material) {}
 
 Collider::~Collider() {
-    if (_serial != 0) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveCollider(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
+        world->RemoveCollider(*this);
     }
 }
 
@@ -18,8 +19,9 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (_serial != 0) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveCollider(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
+        world->RemoveCollider(*this);
     }
 }
 
@@ -40,8 +42,8 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::ShapeChanged() {
-    if (_serial != 0) {
-        PhysicsDetail::PhysicsWorld::Current()->RebuildCollider(*this);
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
+        world->RebuildCollider(*this);
     }
 }
 

@@ -8,8 +8,9 @@ FixedJoint::FixedJoint(const FixedJoint& aOther)
     : Cloneable(aOther), _connectedBody(aOther._connectedBody) {}
 
 FixedJoint::~FixedJoint() {
-    if (_registered) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveJoint(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
+        world->RemoveJoint(*this);
     }
 }
 
@@ -18,8 +19,9 @@ void FixedJoint::OnEnable() {
 }
 
 void FixedJoint::OnDisable() {
-    if (_registered) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveJoint(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
+        world->RemoveJoint(*this);
     }
 }
 

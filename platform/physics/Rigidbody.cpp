@@ -30,8 +30,10 @@ Rigidbody::Rigidbody(const Rigidbody& aOther)
       _constraints(aOther._constraints) {}
 
 Rigidbody::~Rigidbody() {
-    if (_proxy != nullptr) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveBody(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current();
+        world != nullptr && _proxy != nullptr) {
+        world->RemoveBody(*this);
     }
 }
 
@@ -40,8 +42,10 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (_proxy != nullptr) {
-        PhysicsDetail::PhysicsWorld::Current()->RemoveBody(*this);
+    // The world may already be gone (a runtime reset drops it after the scenes).
+    if (auto* world = PhysicsDetail::PhysicsWorld::Current();
+        world != nullptr && _proxy != nullptr) {
+        world->RemoveBody(*this);
     }
 }
 

@@ -76,6 +76,10 @@ const float* Animator::Slot(std::string_view aName, ParameterType aType) const {
 }
 
 void Animator::ReportParameter(std::string_view aName) const {
+    // Game code sets parameters every frame; one warning per name is enough.
+    if (!_reported.emplace(aName).second) {
+        return;
+    }
     Diagnostics::Warning("Animator on '" + OwnerName() + "': parameter '" + std::string(aName) +
                          "' does not exist or has another type.");
 }
@@ -140,8 +144,10 @@ float Animator::NormalizedTime() const {
 void Animator::Play(std::string_view aStateName, float aNormalizedTime) {
     const auto* state = _controller ? _controller->FindState(aStateName) : nullptr;
     if (state == nullptr) {
-        Diagnostics::Warning("Animator on '" + OwnerName() + "': state '" +
-                             std::string(aStateName) + "' does not exist.");
+        if (_reported.emplace("state " + std::string(aStateName)).second) {
+            Diagnostics::Warning("Animator on '" + OwnerName() + "': state '" +
+                                 std::string(aStateName) + "' does not exist.");
+        }
         return;
     }
     Enter(*state, aNormalizedTime);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/AnimatorController.h"
 #include "platform/scene/Component.h"
@@ -77,6 +78,7 @@ private:
     std::string _stateName;
     float _stateTime = 0.0f;
     bool _started = false;
+    mutable std::unordered_set<std::string> _reported;  // names already warned about
 };
 
 }  // namespace Platform

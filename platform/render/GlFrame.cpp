@@ -178,14 +178,16 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             const Material& material = assigned ? *assigned : *_defaultMaterial;
             const BatchKey key{mesh, static_cast<int>(slot), &material};
             const Instance instance{model, material.color};
+            const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
             if (IsOpaque(material.kind)) {
                 auto [found, added] = _batchIndex.try_emplace(key, _batches.size());
                 if (added) {
-                    _batches.push_back({key, {}, 0});
+                    _batches.push_back({key, {}, 0, depth});
                 }
-                _batches[found->second].instances.push_back(instance);
+                Batch& batch = _batches[found->second];
+                batch.nearest = batch.instances.empty() ? depth : std::min(batch.nearest, depth);
+                batch.instances.push_back(instance);
             } else {
-                const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
                 _transparent.push_back({depth, key, _singles.size()});
                 _singles.push_back(instance);
             }
@@ -346,10 +348,18 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     glUseProgram(_programs.unlit);
     glUniformMatrix4fv(_u.unlitViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
 
-    for (const Batch& batch : _batches) {
-        if (batch.instances.empty()) {
-            continue;
+    // Nearer batches first, so the depth test spares hidden pixels the lit shader.
+    _batchOrder.clear();
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        if (!_batches[i].instances.empty()) {
+            _batchOrder.push_back(i);
         }
+    }
+    std::sort(_batchOrder.begin(), _batchOrder.end(), [this](std::size_t aA, std::size_t aB) {
+        return _batches[aA].nearest < _batches[aB].nearest;
+    });
+    for (const std::size_t index : _batchOrder) {
+        const Batch& batch = _batches[index];
         UseMaterial(*batch.key.material, IsLit(batch.key.material->kind));
         DrawInstanced(batch.key, batch.firstInstance, batch.instances.size());
         aStats.objects += static_cast<int>(batch.instances.size());
@@ -418,7 +428,7 @@ void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
                 float fade = 1.0f;
                 if (system->fadeOut) {
                     const float left = 1.0f - particle.age / particle.lifetime;
-                    fade = std::clamp(left / 0.35f, 0.0f, 1.0f);
+                    fade = std::clamp(left / ParticleSystem::FADE_PART, 0.0f, 1.0f);
                 }
                 const glm::vec4 color = particle.color * tint;
                 const float values[FLOATS_PER_PARTICLE] = {particle.position.x,

@@ -59,6 +59,7 @@ private:
         BatchKey key;
         std::vector<Instance> instances;
         std::size_t firstInstance = 0;  // in the frame's instance buffer
+        float nearest = 0.0f;           // view depth of the nearest instance this frame
     };
     struct Single {
         float depth;
@@ -95,6 +96,7 @@ private:
 
     // Per-frame work lists, kept to reuse their memory.
     std::vector<Batch> _batches;
+    std::vector<std::size_t> _batchOrder;  // front to back
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> _batchIndex;
     std::vector<Single> _transparent;
     std::vector<Single> _shadows;

@@ -80,18 +80,20 @@ void main() {
         diffuse += uPointColor[i] * max(dot(n, d / max(distance, 1e-4)), 0.0) * fall * fall;
     }
     float facing = max(dot(n, v), 0.0);
+    float edge = 1.0 - facing;
+    float edge2 = edge * edge;
     vec3 color = base.rgb * diffuse + specular;
-    color += uSkyColor * pow(1.0 - facing, 3.0) * uRim;
+    color += uSkyColor * (edge2 * edge) * uRim;
     if (uReflection > 0.0) {
         vec3 r = reflect(-v, n);
         vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
-        float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+        float fresnel = 0.1 + 0.9 * edge2 * edge2 * edge;
         color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
     }
     // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading
     // instead of clipping to white.
     vec3 over = max(color - 0.8, 0.0);
-    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+    color = min(color, 0.8) + over * 0.2 / (over + 0.2);
     fragColor = vec4(color, base.a);
 }
 )";

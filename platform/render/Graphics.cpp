@@ -406,9 +406,11 @@ void Graphics::InstallHooks() {
     });
     // Animators pose after the frame's updates and routines, before late updates.
     FrameLoop::AddHook(FrameLoop::Stage::Tweens, [] {
-        const std::vector<Animator*> animators = LiveList<Animator>::All();
-        for (Animator* animator : animators) {
-            if (animator->IsActiveAndEnabled()) {
+        // Weak handles: an animation event may destroy another animated object at once.
+        std::vector<Ref<Animator>> animators(LiveList<Animator>::All().begin(),
+                                             LiveList<Animator>::All().end());
+        for (const Ref<Animator>& animator : animators) {
+            if (animator && animator->IsActiveAndEnabled()) {
                 animator->Advance(Time::DeltaTime());
             }
         }
@@ -428,6 +430,9 @@ void Graphics::Reset() {
     s.captureReceiver = nullptr;
     s.quitRequested = false;
     s.announceSize = true;  // Input forgets it in the same reset
+    if (!s.window) {
+        Surface::Reset();  // with a window or context open, the surface keeps its size
+    }
     s.stats = {};
     s.settings = {};
     ReleaseTemporaries();

@@ -12,7 +12,6 @@ namespace Platform {
 
 namespace {
 constexpr float GRAVITY = 9.81f;
-constexpr float FADE_PART = 0.35f;  // last part of a life spent fading
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& aOther)

@@ -46,8 +46,9 @@ public:
     float shapeRadius = 0.1f;
     float gravityModifier = 0.0f;  // × 9.81 downward
     int maxParticles = 1000;
-    /// Particles fade out and shrink over their last part of life.
+    /// Particles fade out and shrink over the last FADE_PART of their life.
     bool fadeOut = true;
+    static constexpr float FADE_PART = 0.35f;
     /// Drawn with this material's kind and colour (tinting each particle's colour);
     /// additive when none is set.
     MaterialPtr material;

@@ -1,6 +1,8 @@
 #include "platform/render/Shader.h"
 
-#include <cstdlib>
+#include "platform/resources/Resources.h"
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -42,9 +44,8 @@ ShaderPtr Shader::Find(std::string_view aName) {
     if (!IsSafeName(aName)) {
         return nullptr;
     }
-    const char* root = std::getenv("KORVEL_ASSETS");
-    const std::string path = std::string(root != nullptr && *root != '\0' ? root : "assets") +
-                             "/shaders/" + std::string(aName) + ".frag";
+    const std::filesystem::path path =
+        Resources::AssetsRoot() / "shaders" / (std::string(aName) + ".frag");
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return nullptr;

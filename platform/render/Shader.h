@@ -18,8 +18,8 @@ public:
     [[nodiscard]] const std::string& FragmentSource() const { return _fragmentSource; }
 
     /// The program named `aName` ("Korvel/Grain"): one registered in code, else the file
-    /// `<assets>/shaders/<aName>.frag` (assets from $KORVEL_ASSETS, else "assets").
-    /// Null when there is neither; the caller reports it.
+    /// `shaders/<aName>.frag` of the assets folder (`Resources::AssetsRoot`), read once;
+    /// null when there is neither, or the name would leave the shader folder.
     [[nodiscard]] static std::shared_ptr<const Shader> Find(std::string_view aName);
     /// Makes a program known by name (replacing one of the same name).
     static void Register(std::string aName, std::string aFragmentSource);

@@ -1,9 +1,11 @@
 #include "platform/resources/PlatformTypes.h"
 
+#include "platform/fx/FxTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/EnumNames.h"
 #include "platform/scene/AsyncOperation.h"
+#include "platform/splines/SplineTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace Platform {
@@ -21,6 +23,8 @@ void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
     // RegisterPhysicsTypes(aRegistry);
     RegisterUiTypes(aRegistry);
     RegisterRenderTypes(aRegistry);
+    RegisterSplineTypes(aRegistry);
+    RegisterFxTypes(aRegistry);
 }
 
 }  // namespace Platform

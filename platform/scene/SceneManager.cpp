@@ -40,6 +40,17 @@ SceneBuilder FindBuilder(std::string_view aName) {
     return g_provider ? g_provider(aName) : SceneBuilder{};
 }
 
+/// The builder of a scene for loading; when there is none, says so unless the provider
+/// has already reported why (a bad scene file).
+SceneBuilder BuilderToLoad(std::string_view aName) {
+    const unsigned errorsBefore = Diagnostics::ErrorCount();
+    SceneBuilder builder = FindBuilder(aName);
+    if (!builder && Diagnostics::ErrorCount() == errorsBefore) {
+        Diagnostics::Error("scene `" + std::string(aName) + "` is not known; nothing was loaded");
+    }
+    return builder;
+}
+
 void PickActive() {
     if (g_active != nullptr && g_active->IsLoaded()) {
         return;
@@ -118,9 +129,8 @@ Scene& SceneManager::CreateScene(std::string aName) {
 }
 
 Scene* SceneManager::LoadScene(std::string_view aName, LoadSceneMode aMode) {
-    SceneBuilder builder = FindBuilder(aName);
+    SceneBuilder builder = BuilderToLoad(aName);
     if (!builder) {
-        Diagnostics::Error("scene `" + std::string(aName) + "` is not known; nothing was loaded");
         return nullptr;
     }
     return &Activate(std::string(aName), builder, aMode);
@@ -128,9 +138,8 @@ Scene* SceneManager::LoadScene(std::string_view aName, LoadSceneMode aMode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view aName,
                                                              LoadSceneMode aMode) {
-    SceneBuilder builder = FindBuilder(aName);
+    SceneBuilder builder = BuilderToLoad(aName);
     if (!builder) {
-        Diagnostics::Error("scene `" + std::string(aName) + "` is not known; nothing was loaded");
         return nullptr;
     }
     auto handle = std::make_shared<AsyncOperation>();

@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A 2D outline swept along a spline: x to the frame's right, y to its up. A closed
 /// outline (counter-clockwise) joins its last point to its first; an open one is a
 /// strip such as a channel's floor. Normals point out of the outline's left-hand side
@@ -24,6 +27,8 @@ struct CrossSection {
     [[nodiscard]] std::vector<glm::vec2> Normals() const;
     /// True when there are enough finite points to sweep (3 closed, 2 open).
     [[nodiscard]] bool IsUsable() const;
+
+    static void Describe(TypeBuilder<CrossSection>& aType);
 };
 
 }  // namespace Platform

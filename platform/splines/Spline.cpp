@@ -24,6 +24,14 @@ bool Spline::ControlPoints(std::vector<glm::vec3> aPoints) {
     return true;
 }
 
+void Spline::Awake() {
+    // Content files fill the points directly; the setter path has built the curve already.
+    if (_curve.IsEmpty() && !_controlPoints.empty()) {
+        _curve.Build(_controlPoints);
+        ++_changeCount;
+    }
+}
+
 glm::vec3 Spline::InterpolateWorld(float aTF) const {
     return Transform().TransformPoint(Interpolate(aTF));
 }

@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A track spline: control points in the spline's own space (its object's local
 /// coordinates) and the smooth curve through them (see `SplineCurve`). Queries take and
 /// give points in that own space; callers place them in the world with the transform.
@@ -40,6 +43,10 @@ public:
     /// World-space helpers over the object's transform.
     [[nodiscard]] glm::vec3 InterpolateWorld(float aTF) const;
     [[nodiscard]] SplineHit GetNearestPointWorld(const glm::vec3& aWorldPoint) const;
+
+    /// Builds the curve of control points read from a content file.
+    void Awake() override;
+    static void Describe(TypeBuilder<Spline>& aType);
 
 private:
     std::vector<glm::vec3> _controlPoints;

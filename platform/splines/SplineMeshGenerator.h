@@ -13,6 +13,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObject;
 class Spline;
 
@@ -53,6 +56,7 @@ public:
     void Start() override;
     void FixedUpdate() override { RefreshIfChanged(); }
     void Update() override;
+    static void Describe(TypeBuilder<SplineMeshGenerator>& aType);
 
 protected:
     /// Appends the geometry to `aMesh` (already cleared). `aToMesh` maps the spline's

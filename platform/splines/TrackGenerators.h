@@ -13,6 +13,7 @@ namespace Platform {
 /// carries the `Tube` marker.
 class TubeGenerator : public Cloneable<TubeGenerator, SplineMeshGenerator> {
 public:
+    static void Describe(TypeBuilder<TubeGenerator>& aType);
     float radius = 1.0f;
     int sides = 12;
 
@@ -27,6 +28,7 @@ protected:
 /// frame's up. Its piece is "HalfTube" and carries the `HalfTube` marker.
 class HalfTubeGenerator : public Cloneable<HalfTubeGenerator, SplineMeshGenerator> {
 public:
+    static void Describe(TypeBuilder<HalfTubeGenerator>& aType);
     float radius = 1.0f;
     int sides = 12;  // pieces of the half circle
 
@@ -42,6 +44,7 @@ protected:
 /// "Rails".
 class RailGenerator : public Cloneable<RailGenerator, SplineMeshGenerator> {
 public:
+    static void Describe(TypeBuilder<RailGenerator>& aType);
     CrossSection crossSection = CrossSection::Circle(0.08f, 12);
     std::vector<glm::vec2> offsets{{-0.35f, -0.45f}, {0.35f, -0.45f}};
 
@@ -58,9 +61,11 @@ protected:
 /// one after another (the generator's own `materials` are not used).
 class InputMeshGenerator : public Cloneable<InputMeshGenerator, SplineMeshGenerator> {
 public:
+    static void Describe(TypeBuilder<InputMeshGenerator>& aType);
     struct Entry {
         MeshPtr mesh;
         std::vector<MaterialPtr> materials;  // one per sub-mesh of `mesh`
+        static void Describe(TypeBuilder<Entry>& aType);
     };
     std::vector<Entry> meshes;
     float spacing = 1.0f;

@@ -63,7 +63,9 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> ||
 
 /// The tween engine: starts tweens and advances all of them once per frame (the frame
 /// loop's tween stage). A tween started during a frame moves from the next frame on, so
-/// its duration counts from the frame that started it.
+/// its duration counts from the frame that started it. Tweens count scaled time unless
+/// `SetUpdate(true)` asks for the unscaled clock (UI that must move while the game is
+/// paused), as delayed calls and routines do.
 class Tweens {
 public:
     template <TweenValue T>

@@ -17,6 +17,7 @@ namespace Platform {
 namespace {
 
 int g_currentTouchId = UiInput::MOUSE_ID;
+bool g_delivered = false;  // a handler ran: the tree may have changed since it was walked
 
 bool Listens(const SceneObject& aObject) {
     for (const auto& component : aObject.Components()) {
@@ -44,10 +45,32 @@ void Send(SceneObject* aObject, int aTouchId, const std::function<void(PointerHa
     g_currentTouchId = aTouchId;
     for (const Ref<Component>& handler : handlers) {
         if (handler && handler->IsActiveAndEnabled()) {
+            g_delivered = true;
             aCall(*dynamic_cast<PointerHandler*>(handler.Get()));
         }
     }
     g_currentTouchId = outer;
+}
+
+/// The topmost listening widget of `aVisits` (in draw order) under a screen point.
+Widget* HitIn(const std::vector<UiTree::Visit>& aVisits, const UiRoot& aRoot,
+              const glm::vec2& aPixel) {
+    const glm::vec2 point = aRoot.ScreenToRoot(aPixel);
+    const std::vector<UiTree::Visit>& visits = aVisits;
+    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+        Widget& widget = *it->widget;
+        if (!widget.raycastTarget && !Listens(widget.Object())) {
+            continue;
+        }
+        if (it->state.clip.enabled && !it->state.clip.rect.Contains(point)) {
+            continue;
+        }
+        const glm::vec4 local = glm::inverse(it->state.toRoot) * glm::vec4(point, 0.0f, 1.0f);
+        if (widget.LocalRect().Contains({local.x, local.y})) {
+            return &widget;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -64,26 +87,8 @@ UiRoot* UiCamera::FindRoot() const {
 }
 
 Widget* UiCamera::WidgetAt(const glm::vec2& aPixel) const {
-    UiRoot* root = FindRoot();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const glm::vec2 point = root->ScreenToRoot(aPixel);
-    const std::vector<UiTree::Visit> visits = UiTree::Collect(*root);
-    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
-        Widget& widget = *it->widget;
-        if (!widget.raycastTarget && !Listens(widget.Object())) {
-            continue;
-        }
-        if (it->state.clip.enabled && !it->state.clip.rect.Contains(point)) {
-            continue;
-        }
-        const glm::vec4 local = glm::inverse(it->state.toRoot) * glm::vec4(point, 0.0f, 1.0f);
-        if (widget.LocalRect().Contains({local.x, local.y})) {
-            return &widget;
-        }
-    }
-    return nullptr;
+    const UiRoot* root = FindRoot();
+    return root != nullptr ? HitIn(UiTree::Collect(*root), *root, aPixel) : nullptr;
 }
 
 void UiCamera::Update() {
@@ -102,12 +107,25 @@ void UiCamera::Hover(Pointer& aPointer, SceneObject* aTarget) {
 }
 
 void UiCamera::ProcessInput() {
-    if (UiRoot* root = FindRoot()) {
+    const std::vector<UiInput::PointerEvent> events = UiInput::TakeEvents();
+    if (events.empty()) {
+        return;
+    }
+    UiRoot* root = FindRoot();
+    if (root != nullptr) {
         root->Layout();  // hit-test the layout of this frame
     }
-    for (const UiInput::PointerEvent& event : UiInput::TakeEvents()) {
+    std::vector<UiTree::Visit> visits;
+    bool walked = false;
+    for (const UiInput::PointerEvent& event : events) {
         Pointer& pointer = _pointers[event.touchId];
-        Widget* hit = WidgetAt(event.position);
+        // One walk serves every event until a handler runs (it may change the tree).
+        if (root != nullptr && (!walked || g_delivered)) {
+            visits = UiTree::Collect(*root);
+            walked = true;
+            g_delivered = false;
+        }
+        Widget* hit = root != nullptr ? HitIn(visits, *root, event.position) : nullptr;
         SceneObject* target = hit != nullptr ? &hit->Object() : nullptr;
         const int id = event.touchId;
         const int outer = g_currentTouchId;

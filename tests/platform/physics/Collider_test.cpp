@@ -66,6 +66,32 @@ TEST_F(ColliderTest, CollidersOnChildrenShapeTheBodyAboveThem) {
     EXPECT_NEAR(foot.Transform().Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(ColliderTest, ColliderBelongsToTheNearestBodyAboveIt) {
+    Platform::SceneObject& outer = world.Create("Outer");
+    auto& outerBody = outer.AddComponent<Platform::Rigidbody>();
+    outer.AddComponent<Platform::SphereCollider>();
+    Platform::SceneObject& inner = world.Create("Inner", &outer.Transform());
+    inner.Transform().LocalPosition({3.0f, 0.0f, 0.0f});
+    auto& innerBody = inner.AddComponent<Platform::Rigidbody>();
+    Platform::SceneObject& shell = world.Create("Shell", &inner.Transform());
+    auto& shellCollider = shell.AddComponent<Platform::BoxCollider>();
+    EXPECT_EQ(outer.Get<Platform::Collider>()->AttachedRigidbody(), &outerBody);
+    EXPECT_EQ(shellCollider.AttachedRigidbody(), &innerBody);
+}
+
+TEST_F(ColliderTest, BodyAddedLaterTakesOverTheStaticColliderBelowIt) {
+    Ground();
+    Platform::SceneObject& rock = world.Create("Rock");
+    rock.Transform().Position({0.0f, 3.0f, 0.0f});
+    auto& collider = rock.AddComponent<Platform::SphereCollider>();
+    world.Step(20, STEP);
+    EXPECT_FLOAT_EQ(rock.Transform().Position().y, 3.0f);  // static: hangs in the air
+    rock.AddComponent<Platform::Rigidbody>();
+    world.Step(100, STEP);
+    EXPECT_NEAR(rock.Transform().Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(collider.AttachedRigidbody(), rock.Get<Platform::Rigidbody>());
+}
+
 TEST_F(ColliderTest, ColliderWithoutABodyIsStaticAndItsSwitchRemovesIt) {
     Platform::BoxCollider& floor = Ground();
     EXPECT_EQ(floor.AttachedRigidbody(), nullptr);

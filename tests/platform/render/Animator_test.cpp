@@ -161,6 +161,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreReportedAndIgnored) {
     int warnings = 0;
     Platform::Diagnostics::SetSink([&](auto, std::string_view) { ++warnings; });
     animator->SetFloat("Speed", 2.0f);
+    animator->SetFloat("Speed", 3.0f);  // reported once per name
     animator->SetFloat("State", 3.0f);  // an int parameter
     animator->Play("Nowhere");
     Platform::Diagnostics::SetSink(nullptr);
@@ -176,6 +177,35 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsThePose) {
     animator->Enabled(false);
     world.Step(10);
     EXPECT_FLOAT_EQ(ArmAngle(), angle);
+}
+
+}  // namespace
+
+namespace {
+
+/// An operation that destroys another animated object on the spot.
+class Wrecker final : public Platform::Cloneable<Wrecker> {
+public:
+    Platform::Ref<Platform::SceneObject> victim;
+    void Wreck() {
+        if (victim) {
+            Platform::World::DestroyImmediate(*victim);
+        }
+    }
+};
+
+TEST_F(AnimatorTest, EventMayDestroyAnotherAnimatedObjectAtOnce) {
+    static bool registered = false;
+    if (!registered) {
+        Platform::AnimationEvents::Register<Wrecker>("AddForce", &Wrecker::Wreck);
+        registered = true;
+    }
+    auto& other = world.Create("Other");
+    other.AddComponent<Animator>(FigureController());
+    figure->AddComponent<Wrecker>().victim = &other;
+    animator->Play("Boost");
+    world.Step(30);  // the kick destroys "Other" while animators are being advanced
+    EXPECT_EQ(Platform::World::Find("Other"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "RenderTestScene.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/render/Shader.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ TEST_F(FullScreenPassTest, PassDrawsThePictureThroughTheNamedShaderWithItsParame
     pass.SetFloat("_Value", 0.5f);
     RENDER_OR_SKIP(dimmer);
     EXPECT_NEAR(dimmer.ColorAt(1, 1).g, BACKGROUND.g * 0.5f, 0.03f);
+}
+
+TEST_F(FullScreenPassTest, ShaderFilesAreFoundInTheAssetsFolder) {
+    Platform::Resources::SetAssetsRoot(KORVEL_RENDER_TEST_CONTENT);
+    ASSERT_NE(Shader::Find("Test/Invert"), nullptr);
+    camera->Object().AddComponent<FullScreenPass>("Test/Invert");
+    world.Step(1);
+    RENDER_OR_SKIP(image);
+    const glm::vec4 corner = image.ColorAt(1, 1);
+    EXPECT_NEAR(corner.r, 1.0f - BACKGROUND.r, 0.03f);
+    EXPECT_NEAR(corner.g, 1.0f - BACKGROUND.g, 0.03f);
 }
 
 }  // namespace

@@ -159,3 +159,55 @@ TEST_F(RenderingTest, FrameLoopDrawsEveryFrameAndCaptureReceivesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class SwitchesTest : public RenderTest::SceneTest {};
+
+float Brightness(const glm::vec4& aColor) {
+    return aColor.r + aColor.g + aColor.b;
+}
+
+TEST_F(SwitchesTest, LightsAndReflectionProbesAreSwitches) {
+    AddSphere({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).Material()->smoothness = 1.0f;
+    auto* sun = Platform::World::Find("Sun")->Get<Platform::Light>();
+    RENDER_OR_SKIP(lit);
+    sun->Enabled(false);
+    RENDER_OR_SKIP(dark);
+    const glm::ivec2 at(WIDTH / 2 - 6, HEIGHT / 2 + 6);  // towards the light
+    EXPECT_GT(Brightness(lit.ColorAt(at.x, at.y)), Brightness(dark.ColorAt(at.x, at.y)) + 0.3f);
+
+    sun->Enabled(true);
+    Platform::World::Find("Sphere")->Get<Platform::MeshRenderer>()->Material()->color = {1, 0, 0,
+                                                                                         1};
+    auto& probe = world.Create("Probe").AddComponent<Platform::ReflectionProbe>();
+    RENDER_OR_SKIP(reflecting);
+    probe.Enabled(false);
+    RENDER_OR_SKIP(plain);
+    // The upper rim of a shiny red ball reflects the bluish sky while a probe is live.
+    const glm::ivec2 rim(WIDTH / 2, HEIGHT / 2 + 14);
+    EXPECT_GT(reflecting.ColorAt(rim.x, rim.y).b, plain.ColorAt(rim.x, rim.y).b + 0.03f)
+        << Describe(reflecting.ColorAt(rim.x, rim.y)) << Describe(plain.ColorAt(rim.x, rim.y));
+}
+
+TEST_F(SwitchesTest, TexturedMaterialShowsItsTexture) {
+    camera->BackgroundColor({0, 0, 0, 1});
+    // Left half red, right half blue: two texels of each, so the samples taken below stay
+    // clear of filtering across the middle.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 2; ++y) {
+        pixels.insert(pixels.end(),
+                      {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    }
+    auto material = std::make_shared<Platform::Material>(ShaderKind::Unlit);
+    material->mainTexture = std::make_shared<Platform::Texture>(4, 2, pixels);
+    auto& quad = world.Create("Poster");
+    quad.AddComponent<Platform::MeshRenderer>(Platform::MeshBuilders::Quad({4, 6}), material);
+    RENDER_OR_SKIP(image);
+    const glm::vec4 left = image.ColorAt(WIDTH / 2 - 10, HEIGHT / 2);
+    const glm::vec4 right = image.ColorAt(WIDTH / 2 + 10, HEIGHT / 2);
+    EXPECT_GT(left.r, 0.8f) << Describe(left);
+    EXPECT_GT(right.b, 0.8f) << Describe(right);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "gameplay/level/GameplayTypes.h"
+
+#include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/BallStarter.h"
+#include "gameplay/level/ConstrainController.h"
+#include "gameplay/level/CrystalGem.h"
+#include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Game.h"
+#include "gameplay/level/JumpCapsule.h"
+#include "gameplay/level/MainBall.h"
+#include "gameplay/level/Markers.h"
+#include "gameplay/level/PlayerInput.h"
+#include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/SpeedFixTrigger.h"
+#include "gameplay/level/TimeScale.h"
+#include "gameplay/skills/CatapultSkill.h"
+#include "gameplay/skills/ClamberSkill.h"
+#include "gameplay/skills/DemolishSkill.h"
+#include "gameplay/skills/RopeSkill.h"
+#include "gameplay/skills/SkillActivator.h"
+#include "gameplay/visuals/SmileEmotions.h"
+#include "platform/resources/ComponentRegistry.h"
+
+void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
+    aRegistry.AddComponent<MainBall>()
+        .AddComponent<SkillActivator>()
+        .AddComponent<ClamberSkill>()
+        .AddComponent<DemolishSkill>()
+        .AddComponent<RopeSkill>()
+        .AddComponent<RopePoint>()
+        .AddComponent<CatapultSkill>()
+        .AddComponent<BallGrilling>()
+        .AddComponent<SmileEmotions>()
+        .AddComponent<PlayerInput>()
+        .AddComponent<BallStarter>()
+        .AddComponent<StarterPlate>()
+        .AddComponent<StarterRing>()
+        .AddComponent<RaycastPlane>()
+        .AddComponent<ConstrainController>()
+        .AddComponent<TimeScale>()
+        .AddComponent<SpeedFixTrigger>()
+        .AddComponent<CurveSpeedFixer>()
+        .AddComponent<JumpCapsule>()
+        .AddComponent<Glass>()
+        .AddComponent<Crystal>()
+        .AddComponent<DestructableObstacle>()
+        .AddComponent<CrystalGem>()
+        .AddComponent<Game>();
+}

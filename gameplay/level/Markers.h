@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
+// Data-less markers that tell level pieces apart; the palette set-up and the crystal
+// system find them by type.
+
+/// On the start area's plate meshes.
+class StarterPlate final : public Platform::Cloneable<StarterPlate> {
+public:
+    static void Describe(Platform::TypeBuilder<StarterPlate>& aType);
+};
+/// On the start area's ring mesh.
+class StarterRing final : public Platform::Cloneable<StarterRing> {
+public:
+    static void Describe(Platform::TypeBuilder<StarterRing>& aType);
+};
+/// On glass panes.
+class Glass final : public Platform::Cloneable<Glass> {
+public:
+    static void Describe(Platform::TypeBuilder<Glass>& aType);
+};
+/// On a collectable crystal (which is also a destructible object).
+class Crystal final : public Platform::Cloneable<Crystal> {
+public:
+    static void Describe(Platform::TypeBuilder<Crystal>& aType);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/engine/KorNode.h"
+#include "core/engine/KorSlotTable.h"
+
+class Crystal;
+class CurveSpeedFixer;
+class DestructableObstacle;
+class JumpCapsule;
+class PlayerInput;
+
+/// Level objects that carry a pointer movement.
+class InputNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] PlayerInput* Input() const { return _input; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    PlayerInput* _input = nullptr;
+};
+
+/// Curve objects with authored speed data.
+class CurveNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::CurveSpeedFixer* CurveSpeedFixer() const { return _curveSpeedFixer; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::CurveSpeedFixer* _curveSpeedFixer = nullptr;
+};
+
+/// The level's jump capsules.
+class JumpCapsuleNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::JumpCapsule* JumpCapsule() const { return _jumpCapsule; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::JumpCapsule* _jumpCapsule = nullptr;
+};
+
+/// Collectable crystals, each also a destructible object.
+class CrystalNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::Crystal* Crystal() const { return _crystal; }
+    [[nodiscard]] ::DestructableObstacle* DestructableObstacle() const { return _obstacle; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::Crystal* _crystal = nullptr;
+    ::DestructableObstacle* _obstacle = nullptr;
+};

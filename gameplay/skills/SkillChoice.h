@@ -1,0 +1,20 @@
+#pragma once
+
+class GameData;
+class GameSettings;
+class MainBallNode;
+
+/// Chooses the ball's skill for where it is now: the usable unlocked skill of lowest
+/// priority (ties in the order Demolish, Rope, Clamber, Catapult, neutral last), and
+/// hands it to the ball's activator.
+class SkillChoice {
+public:
+    /// The level number read from the active scene's name: the text after its first five
+    /// characters ("Level12" gives 12). A name without a number there is reported once
+    /// and the saved level + 1 is used instead (level 1 without game data).
+    [[nodiscard]] static int CurrentLevelNumber(GameData* aData);
+
+    /// `aSettings` may be null or without main settings: "Data/MainSettings" is loaded
+    /// then (and stored in the settings when they are given).
+    static void Choose(MainBallNode& aBall, GameSettings* aSettings, GameData* aData);
+};

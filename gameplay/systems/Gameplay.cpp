@@ -1,0 +1,22 @@
+#include "gameplay/systems/Gameplay.h"
+
+#include "gameplay/systems/CurveDetectionSystem.h"
+#include "gameplay/systems/InputSystem.h"
+#include "gameplay/systems/SkillChangeSystem.h"
+#include "gameplay/systems/ZControlSystem.h"
+
+void Gameplay::AddedToEngine() {
+    KorScenario::AddedToEngine();
+    Add<SkillChangeSystem>(0);
+    Add<CurveDetectionSystem>(0);
+    Add<ZControlSystem>(0);
+    Add<InputSystem>(0);
+}
+
+void Gameplay::RemovedFromEngine() {
+    Remove<SkillChangeSystem>();
+    Remove<CurveDetectionSystem>();
+    Remove<ZControlSystem>();
+    Remove<InputSystem>();
+    KorScenario::RemovedFromEngine();
+}

@@ -1,0 +1,7 @@
+#include "gameplay/visuals/SmileEmotions.h"
+
+#include "platform/resources/TypeBuilder.h"
+
+void SmileEmotions::Describe(Platform::TypeBuilder<SmileEmotions>& aType) {
+    aType.Name("SmileEmotions");
+}

@@ -1,0 +1,90 @@
+// What content files may say about the splines module's types, field by field.
+#include "platform/splines/SplineTypes.h"
+
+#include "platform/render/RenderTypes.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/TypeBuilder.h"
+#include "platform/splines/CrossSection.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/SplineMeshGenerator.h"
+#include "platform/splines/TrackGenerators.h"
+#include "platform/splines/TrackMarkers.h"
+
+namespace Platform {
+
+void Spline::Describe(TypeBuilder<Spline>& aType) {
+    aType.Name("Spline").Field("controlPoints", &Spline::_controlPoints);
+}
+
+void CrossSection::Describe(TypeBuilder<CrossSection>& aType) {
+    aType.Name("CrossSection")
+        .Field("points", &CrossSection::points)
+        .Field("closed", &CrossSection::closed);
+}
+
+void SplineMeshGenerator::Describe(TypeBuilder<SplineMeshGenerator>& aType) {
+    aType.Name("SplineMeshGenerator")
+        .Field("maxSpacing", &SplineMeshGenerator::maxSpacing)
+        .Field("maxTurnDegrees", &SplineMeshGenerator::maxTurnDegrees)
+        .Field("materials", &SplineMeshGenerator::materials);
+}
+
+void TubeGenerator::Describe(TypeBuilder<TubeGenerator>& aType) {
+    aType.Name("TubeGenerator")
+        .Inherit<SplineMeshGenerator>()
+        .Field("radius", &TubeGenerator::radius)
+        .Field("sides", &TubeGenerator::sides);
+}
+
+void HalfTubeGenerator::Describe(TypeBuilder<HalfTubeGenerator>& aType) {
+    aType.Name("HalfTubeGenerator")
+        .Inherit<SplineMeshGenerator>()
+        .Field("radius", &HalfTubeGenerator::radius)
+        .Field("sides", &HalfTubeGenerator::sides);
+}
+
+void RailGenerator::Describe(TypeBuilder<RailGenerator>& aType) {
+    aType.Name("RailGenerator")
+        .Inherit<SplineMeshGenerator>()
+        .Field("crossSection", &RailGenerator::crossSection)
+        .Field("offsets", &RailGenerator::offsets);
+}
+
+void InputMeshGenerator::Entry::Describe(TypeBuilder<Entry>& aType) {
+    aType.Name("InputMesh").Field("mesh", &Entry::mesh).Field("materials", &Entry::materials);
+}
+
+void InputMeshGenerator::Describe(TypeBuilder<InputMeshGenerator>& aType) {
+    aType.Name("InputMeshGenerator")
+        .Inherit<SplineMeshGenerator>()
+        .Field("meshes", &InputMeshGenerator::meshes)
+        .Field("spacing", &InputMeshGenerator::spacing)
+        .Field("offset", &InputMeshGenerator::offset);
+}
+
+void EscalatorCurve::Describe(TypeBuilder<EscalatorCurve>& aType) {
+    aType.Name("EscalatorCurve");
+}
+void RoundedSpline::Describe(TypeBuilder<RoundedSpline>& aType) {
+    aType.Name("RoundedSpline");
+}
+void Tube::Describe(TypeBuilder<Tube>& aType) {
+    aType.Name("Tube");
+}
+void HalfTube::Describe(TypeBuilder<HalfTube>& aType) {
+    aType.Name("HalfTube");
+}
+
+void RegisterSplineTypes(ComponentRegistry& aRegistry) {
+    aRegistry.AddComponent<Spline>()
+        .AddComponent<TubeGenerator>()
+        .AddComponent<HalfTubeGenerator>()
+        .AddComponent<RailGenerator>()
+        .AddComponent<InputMeshGenerator>()
+        .AddComponent<EscalatorCurve>()
+        .AddComponent<RoundedSpline>()
+        .AddComponent<Tube>()
+        .AddComponent<HalfTube>();
+}
+
+}  // namespace Platform

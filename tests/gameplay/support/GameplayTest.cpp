@@ -1,0 +1,177 @@
+#include "gameplay/support/GameplayTest.h"
+
+#include "core/engine/KorEngine.h"
+#include "core/engine/KorEntity.h"
+#include "core/inject/KorInject.h"
+#include "core/inject/KorInjectContainer.h"
+#include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/GameplayTypes.h"
+#include "gameplay/level/MainBall.h"
+#include "gameplay/level/Markers.h"
+#include "gameplay/skills/CatapultSkill.h"
+#include "gameplay/skills/ClamberSkill.h"
+#include "gameplay/skills/DemolishSkill.h"
+#include "gameplay/skills/RopeSkill.h"
+#include "gameplay/skills/SkillActivator.h"
+#include "gameplay/systems/Gameplay.h"
+#include "platform/fx/BreakableBody.h"
+#include "platform/geometry/MeshBuilders.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/PlatformTypes.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/TrackGenerators.h"
+#include "platform/splines/TrackMarkers.h"
+#include "support/CoreReset.h"
+#include "template/game/GameData.h"
+#include "template/game/GameSettings.h"
+#include "template/game/GameTypes.h"
+
+using Korvel::Core::KorEngine;
+using Platform::DeviceEvent;
+
+namespace GameplayTesting {
+
+namespace {
+
+/// Runs the engine's phases from the frame loop, as the game's bootstrapper does.
+class EngineDriver final : public Platform::Cloneable<EngineDriver> {
+public:
+    void FixedUpdate() override { KorEngine::ExecuteFixed(); }
+    void Update() override { KorEngine::Execute(); }
+    void LateUpdate() override { KorEngine::ExecuteLate(); }
+};
+
+/// A spike: an object with two segment children (its poles).
+void AddSpike(Platform::Transform& aParent) {
+    Platform::SceneObject& spike = Platform::World::Create("Spike", &aParent);
+    Platform::World::Create("Segment", &spike.Transform());
+    Platform::World::Create("Segment", &spike.Transform());
+}
+
+}  // namespace
+
+glm::vec3 Ball::Position() const {
+    return body->Position();
+}
+
+GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
+    TestSupport::ResetCore();
+    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
+    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
+    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
+    Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
+    Platform::SceneManager::SetActiveScene(scene);
+    level = &scene.CreateObject("Stage");
+    if (aDriveEngine) {
+        scene.CreateObject("Engine").AddComponent<EngineDriver>();
+        KorEngine::Add<Gameplay>(0);
+    }
+}
+
+GameplayTest::~GameplayTest() {
+    TestSupport::ResetCore();
+}
+
+Platform::SceneObject& GameplayTest::Create(std::string aName, Platform::Transform* aParent) {
+    return Platform::World::Create(std::move(aName),
+                                   aParent != nullptr ? aParent : &level->Transform());
+}
+
+Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
+    Ball ball;
+    Platform::SceneObject& object = Create("Ball");
+    // Built switched off so the skills find their authored fields when they wake.
+    object.SetActive(false);
+    object.Tag("Player");
+    object.Transform().Position(aAt);
+    ball.object = &object;
+    ball.body = &object.AddComponent<Platform::Rigidbody>();
+    ball.body->UseGravity(aUseGravity);
+    object.AddComponent<Platform::SphereCollider>().Radius(0.5f);
+    object.AddComponent<Korvel::Core::KorEntity>();
+    object.AddComponent<MainBall>();
+    ball.activator = &object.AddComponent<SkillActivator>();
+    object.AddComponent<RopeSkill>();
+    object.AddComponent<BallGrilling>();
+    object.AddComponent<CatapultSkill>();
+
+    Platform::SceneObject& holder = Create("SpikeBall", &object.Transform());
+    Platform::SceneObject& hagehog = Create("Hagehog", &holder.Transform());
+    AddSpike(hagehog.Transform());
+    ball.hagehog = &hagehog.Transform();
+    ball.clamber = &object.AddComponent<ClamberSkill>();
+    ball.clamber->hagehog = ball.hagehog;
+
+    Platform::SceneObject& shell = Create("Shell", &object.Transform());
+    AddSpike(shell.Transform());
+    ball.shell = &shell.Transform();
+    ball.demolish = &object.AddComponent<DemolishSkill>();
+    ball.demolish->root = ball.shell;
+
+    object.SetActive(true);
+    KorEngine::AddEntity(object);
+    return ball;
+}
+
+DestructableObstacle& GameplayTest::MakeGlass(const glm::vec3& aAt) {
+    Platform::SceneObject& pane = Create("Glass");
+    pane.SetActive(false);
+    pane.Layer(Platform::Layers::GLASS);
+    pane.Tag("Glass");
+    pane.Transform().Position(aAt);
+    const glm::vec3 size(0.2f, 2.0f, 2.0f);
+    pane.AddComponent<Platform::BoxCollider>().Size(size);
+    auto& body = pane.AddComponent<Platform::BreakableBody>();
+    body.mesh = Platform::MeshBuilders::Box(size);
+    body.fragmentCount = 6;
+    pane.AddComponent<Glass>();
+    auto& obstacle = pane.AddComponent<DestructableObstacle>();
+    obstacle.isInitByMethod = true;
+    obstacle.isStatic = true;
+    pane.SetActive(true);
+    obstacle.Init();
+    return obstacle;
+}
+
+Platform::Spline& GameplayTest::MakeEscalator(std::vector<glm::vec3> aPoints, bool aIsEscalator) {
+    Platform::SceneObject& track = Create("Escalator");
+    track.AddComponent<Platform::RailGenerator>();
+    if (aIsEscalator) {
+        track.AddComponent<Platform::EscalatorCurve>();
+    }
+    auto& spline = Create("Spline", &track.Transform()).AddComponent<Platform::Spline>();
+    spline.ControlPoints(std::move(aPoints));
+    return spline;
+}
+
+void GameplayTest::UseSettings(MainSettings& aSettings) {
+    Platform::SceneObject& main = Create("Main");
+    auto& settings = main.AddComponent<GameSettings>();
+    settings.mainSettings = &aSettings;
+    auto& data = main.AddComponent<GameData>();
+    auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
+    container->RegisterSingleton<GameSettings>(&settings);
+    container->RegisterSingleton<GameData>(&data);
+    Korvel::Inject::KorInject::SetInjector(container);
+    KorEngine::Remove<Gameplay>();
+    KorEngine::Add<Gameplay>(0);
+}
+
+void GameplayTest::Press(glm::vec2 aAt) {
+    Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, aAt));
+}
+
+void GameplayTest::Release() {
+    Platform::Input::Feed(
+        DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, Platform::Input::PointerPosition()));
+}
+
+}  // namespace GameplayTesting

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+namespace Platform {
+class Rigidbody;
+class SceneObject;
+class Transform;
+}  // namespace Platform
+class ClamberSkill;
+class DestructableObstacle;
+class MainSettings;
+namespace Platform {
+class Spline;
+}
+class DemolishSkill;
+class MainBallNode;
+class SkillActivator;
+
+namespace GameplayTesting {
+
+/// The parts of a ball built in code, as a level template authors it.
+struct Ball {
+    Platform::SceneObject* object = nullptr;
+    Platform::Rigidbody* body = nullptr;
+    SkillActivator* activator = nullptr;
+    ClamberSkill* clamber = nullptr;
+    DemolishSkill* demolish = nullptr;
+    Platform::Transform* hagehog = nullptr;  // the clamber spikes' parent
+    Platform::Transform* shell = nullptr;    // the demolish spikes' parent
+    [[nodiscard]] glm::vec3 Position() const;
+};
+
+/// A level scene (active, named like a level) with the gameplay scenario in a fresh
+/// engine, driven every frame and physics step by the frame loop; the pointer is fed
+/// through the input layer.
+class GameplayTest : public TestSupport::WorldTest {
+protected:
+    /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
+    /// bootstrapper under test).
+    explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
+    ~GameplayTest() override;
+
+    /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
+    /// 0.5), tag "Player", every skill, spikes with two segments each.
+    Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
+    /// A new object in the level scene, or under `aParent`.
+    Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
+
+    /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
+    DestructableObstacle& MakeGlass(const glm::vec3& aAt);
+    /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
+    /// the spline), its generator marked as climbable.
+    Platform::Spline& MakeEscalator(std::vector<glm::vec3> aPoints, bool aIsEscalator = true);
+    /// Makes `aSettings` the game's main settings: a `GameSettings` and a `GameData` in the
+    /// level scene, registered for injection, and the gameplay scenario added anew so its
+    /// systems receive them.
+    void UseSettings(MainSettings& aSettings);
+
+    void Press(glm::vec2 aAt = {200.0f, 400.0f});
+    void Release();
+
+    /// Steps frames until `aDone` holds, at most `aMaxFrames`; whether it held.
+    template <class Done>
+    bool StepUntil(Done aDone, int aMaxFrames = 600) {
+        for (int i = 0; i < aMaxFrames && !aDone(); ++i) {
+            world.Step();
+        }
+        return aDone();
+    }
+
+    Platform::SceneObject* level = nullptr;
+};
+
+}  // namespace GameplayTesting
