@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/base/Hex.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Korvel::Core {
@@ -11,19 +12,6 @@ namespace Korvel::Core {
 namespace {
 
 constexpr std::string_view RESET_COLOR = "\x1b[39m";
-
-int HexDigit(char aChar) {
-    if (aChar >= '0' && aChar <= '9') {
-        return aChar - '0';
-    }
-    if (aChar >= 'a' && aChar <= 'f') {
-        return aChar - 'a' + 10;
-    }
-    if (aChar >= 'A' && aChar <= 'F') {
-        return aChar - 'A' + 10;
-    }
-    return -1;
-}
 
 /// "\x1b[38;2;r;g;bm" for "#rrggbb" or "#rgb" (an optional alpha is ignored); empty for
 /// anything else.
@@ -34,8 +22,8 @@ std::string AnsiColor(std::string_view aHex) {
     int channels[3] = {0, 0, 0};
     if (aHex.size() == 6 || aHex.size() == 8) {
         for (int i = 0; i < 3; ++i) {
-            const int high = HexDigit(aHex[2 * i]);
-            const int low = HexDigit(aHex[2 * i + 1]);
+            const int high = Platform::HexDigitValue(aHex[2 * i]);
+            const int low = Platform::HexDigitValue(aHex[2 * i + 1]);
             if (high < 0 || low < 0) {
                 return {};
             }
@@ -43,7 +31,7 @@ std::string AnsiColor(std::string_view aHex) {
         }
     } else if (aHex.size() == 3 || aHex.size() == 4) {
         for (int i = 0; i < 3; ++i) {
-            const int digit = HexDigit(aHex[i]);
+            const int digit = Platform::HexDigitValue(aHex[i]);
             if (digit < 0) {
                 return {};
             }

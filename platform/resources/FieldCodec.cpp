@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/base/Hex.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -97,21 +98,6 @@ void FieldCodec<glm::quat>::Read(const Json& aValue, glm::quat& aOut, ReadContex
     aOut = glm::normalize(value);
 }
 
-namespace {
-int HexDigit(char aChar) {
-    if (aChar >= '0' && aChar <= '9') {
-        return aChar - '0';
-    }
-    if (aChar >= 'a' && aChar <= 'f') {
-        return aChar - 'a' + 10;
-    }
-    if (aChar >= 'A' && aChar <= 'F') {
-        return aChar - 'A' + 10;
-    }
-    return -1;
-}
-}  // namespace
-
 void ColourCodec::Read(const Json& aValue, glm::vec4& aOut, ReadContext& aContext) {
     if (aValue.is_string()) {
         const std::string& text = aValue.get_ref<const std::string&>();
@@ -119,8 +105,8 @@ void ColourCodec::Read(const Json& aValue, glm::vec4& aOut, ReadContext& aContex
         glm::vec4 colour(1.0f);
         bool digitsOk = shapeOk;
         for (std::size_t i = 1; digitsOk && i < text.size(); i += 2) {
-            const int high = HexDigit(text[i]);
-            const int low = HexDigit(text[i + 1]);
+            const int high = Platform::HexDigitValue(text[i]);
+            const int low = Platform::HexDigitValue(text[i + 1]);
             digitsOk = high >= 0 && low >= 0;
             colour[static_cast<int>(i / 2)] = static_cast<float>(high * 16 + low) / 255.0f;
         }

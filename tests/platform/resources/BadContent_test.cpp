@@ -172,9 +172,8 @@ TEST_P(BadContentCases, OneErrorNamingFilePlaceAndProblemAndNothingLoaded) {
     } else {
         EXPECT_EQ(reports[0], GetParam().message);
     }
-    // The scene manager adds only its own "nothing was loaded".
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1], "scene `Bad` is not known; nothing was loaded");
+    // One report: the file's problem (the scene manager adds nothing to it).
+    EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(SceneManager::SceneCount(), scenesBefore);
     EXPECT_EQ(World::Find("A"), nullptr);
 }
@@ -238,7 +237,7 @@ TEST_F(BadContentTest, GarbageBytesNeverCrashTheReader) {
         Write("scenes/Bad.json", good.substr(0, cut) + "\xff");
         reports.clear();
         EXPECT_EQ(SceneManager::LoadScene("Bad", LoadSceneMode::Additive), nullptr);
-        EXPECT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports.size(), 1u);
     }
     Write("scenes/Bad.json", good);
     EXPECT_NE(SceneManager::LoadScene("Bad", LoadSceneMode::Additive), nullptr);

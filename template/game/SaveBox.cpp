@@ -1,0 +1,20 @@
+#include "template/game/SaveBox.h"
+
+#include "platform/store/Store.h"
+
+namespace Tovrik {
+
+std::shared_ptr<SaveBox> SaveBoxLoader::Load(std::shared_ptr<SaveBox> aSaveBox) {
+    if (!aSaveBox) {
+        aSaveBox = std::make_shared<SaveBox>();
+    }
+    Korvel::Prefs::KorPrefs::Deserialize(*aSaveBox);
+    return aSaveBox;
+}
+
+void SaveBoxLoader::Write(const SaveBox& aSaveBox) {
+    Korvel::Prefs::KorPrefs::Serialize(aSaveBox);
+    Platform::Store::Save();
+}
+
+}  // namespace Tovrik
