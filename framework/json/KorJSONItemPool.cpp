@@ -68,7 +68,8 @@ void* AllocateItem(std::size_t aSize) {
         return block;
     }
     const std::size_t blockSize = (index + 1) * GRANULE;
-    if (sizeClass.bump + blockSize > sizeClass.bumpEnd || sizeClass.bump == nullptr) {
+    if (static_cast<std::size_t>(sizeClass.bumpEnd - sizeClass.bump) <
+        blockSize) {  // also before the first slab
         void* slab = nullptr;
         if (!pool.spare.empty()) {
             slab = pool.spare.back();
