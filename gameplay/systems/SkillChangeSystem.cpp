@@ -22,11 +22,20 @@ void SkillChangeSystem::AddedToEngine() {
     if (Korvel::Inject::KorInject::Injector() != nullptr) {
         Korvel::Inject::KorInject::Inject(*this);
     }
+    ReleaseNodes();  // added twice: one subscription
     _mainBallNodes = Korvel::Core::KorEngine::GetNodes<MainBallNode>();
     _mainBallNodes->EventNodeRemoved.Subscribe<&SkillChangeSystem::OnNodeRemoved>(*this);
 }
 
+SkillChangeSystem::~SkillChangeSystem() {
+    ReleaseNodes();
+}
+
 void SkillChangeSystem::RemovedFromEngine() {
+    ReleaseNodes();
+}
+
+void SkillChangeSystem::ReleaseNodes() {
     if (_mainBallNodes) {
         _mainBallNodes->EventNodeRemoved.Unsubscribe(
             decltype(_mainBallNodes->EventNodeRemoved)::Handler::Bind<

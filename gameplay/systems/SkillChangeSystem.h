@@ -22,6 +22,13 @@ public:
     Platform::Ref<::GameSettings> GameSettings;
     Platform::Ref<::GameData> GameData;
 
+    SkillChangeSystem() = default;
+    /// Lets go of the ball list even when dropped without `RemovedFromEngine` (an engine
+    /// reset), so the list never calls into a dead system.
+    ~SkillChangeSystem() override;
+    SkillChangeSystem(const SkillChangeSystem&) = delete;
+    SkillChangeSystem& operator=(const SkillChangeSystem&) = delete;
+
     void AddedToEngine() override;
     void RemovedFromEngine() override;
     void Execute() override;
@@ -31,6 +38,7 @@ public:
 private:
     void UpdateBall(MainBallNode& aBall);
     void OnNodeRemoved(MainBallNode& aBall);
+    void ReleaseNodes();
 
     std::shared_ptr<Korvel::Core::KorNodeList<MainBallNode>> _mainBallNodes;
 };

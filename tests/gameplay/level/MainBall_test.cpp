@@ -6,6 +6,7 @@
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/splines/Spline.h"
 #include "platform/splines/TrackGenerators.h"
@@ -53,12 +54,12 @@ TEST_F(MainBallTest, ASoftTouchDoesNotSplash) {
 }
 
 TEST_F(MainBallTest, TheBallRollsDownATubeUnderGravity) {
-    Platform::SceneObject& track = Create("Track");
-    auto& tube = track.AddComponent<Platform::TubeGenerator>();
-    tube.radius = 1.0f;
-    Platform::SceneObject& splineObject = Create("Spline", &track.Transform());
-    auto& spline = splineObject.AddComponent<Platform::Spline>();
-    spline.ControlPoints({{0, 0, 0}, {8, -2.5f, 0}, {16, -3.5f, 0}, {24, -5, 0}});
+    // The authored tube piece.
+    Platform::SceneObject* track =
+        Platform::Resources::Instantiate("Pieces/Tube", &level->Transform());
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(track->Get<Platform::TubeGenerator>(), nullptr);
+    Platform::Spline& spline = *track->GetInChildren<Platform::Spline>();
     world.Step();
     const glm::vec3 start = spline.InterpolateWorld(0.02f);
     Ball ball = MakeBall(start - glm::vec3(0, 0.45f, 0));

@@ -7,6 +7,7 @@
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/splines/Spline.h"
 
@@ -62,6 +63,18 @@ TEST_F(ClamberSkillTest, HoldingNearAnEscalatorClimbsItToTheEnd) {
     ball.body->Position(spline.InterpolateWorld(0.5f));
     world.Step(10);
     EXPECT_FALSE(ball.clamber->IsActive());
+}
+
+TEST_F(ClamberSkillTest, TheAuthoredEscalatorPieceIsClimbable) {
+    Platform::SceneObject* piece =
+        Platform::Resources::Instantiate("Pieces/Escalator", &level->Transform());
+    ASSERT_NE(piece, nullptr);
+    world.Step();
+    Platform::Spline& spline = *piece->GetInChildren<Platform::Spline>();
+    Ball ball = BallOn(spline, 0.1f);
+    Press();
+    ASSERT_TRUE(StepUntil([&] { return ball.clamber->mTF > 0.6f; }, 600));
+    EXPECT_TRUE(ball.clamber->IsActive());
 }
 
 TEST_F(ClamberSkillTest, WithoutHoldingTheBallRollsBackDown) {
