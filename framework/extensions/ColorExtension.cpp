@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/utils/KorNumberText.h"
+#include "platform/base/Hex.h"
 
 namespace Korvel::Extensions {
 
@@ -14,26 +15,13 @@ namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 
-int HexValue(char aChar) {
-    if (aChar >= '0' && aChar <= '9') {
-        return aChar - '0';
-    }
-    if (aChar >= 'a' && aChar <= 'f') {
-        return aChar - 'a' + 10;
-    }
-    if (aChar >= 'A' && aChar <= 'F') {
-        return aChar - 'A' + 10;
-    }
-    return -1;
-}
-
 // A pair of hex digits; a pair that is not hex reads as 0 (bad colour text must not throw).
 float HexPair(std::string_view aText, std::size_t aAt) {
     if (aAt + 2 > aText.size()) {
         return 0.0f;
     }
-    const int high = HexValue(aText[aAt]);
-    const int low = HexValue(aText[aAt + 1]);
+    const int high = Platform::HexDigitValue(aText[aAt]);
+    const int low = Platform::HexDigitValue(aText[aAt + 1]);
     if (high < 0 || low < 0) {
         return 0.0f;
     }

@@ -13,23 +13,11 @@
 #include "framework/json/KorJSONException.h"
 #include "framework/json/KorJSONObject.h"
 #include "framework/utils/KorNumberText.h"
+#include "platform/base/Hex.h"
 
 namespace Korvel::Json::Detail {
 
 namespace {
-
-int HexDigit(char aChar) {
-    if (aChar >= '0' && aChar <= '9') {
-        return aChar - '0';
-    }
-    if (aChar >= 'a' && aChar <= 'f') {
-        return aChar - 'a' + 10;
-    }
-    if (aChar >= 'A' && aChar <= 'F') {
-        return aChar - 'A' + 10;
-    }
-    return -1;
-}
 
 // Four hex digits at `aAt`, or -1 when there are not four.
 int ReadCodeUnit(std::string_view aText, std::size_t aAt) {
@@ -38,7 +26,7 @@ int ReadCodeUnit(std::string_view aText, std::size_t aAt) {
     }
     int code = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        const int digit = HexDigit(aText[aAt + i]);
+        const int digit = Platform::HexDigitValue(aText[aAt + i]);
         if (digit < 0) {
             return -1;
         }
