@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LiveList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -54,6 +56,50 @@ void FluidEmitter::FixedUpdate() {
 
 FluidEmitter* FluidParticleRenderer::Emitter() const {
     return Object().Get<FluidEmitter>();
+}
+
+FluidRenderer::FluidRenderer(const FluidRenderer& aOther)
+    : Cloneable<FluidRenderer>(aOther),
+      ParticleSource(),
+      particleRenderers(aOther.particleRenderers),
+      particleColor(aOther.particleColor) {}
+
+FluidRenderer::~FluidRenderer() {
+    LiveList<ParticleSource>::Remove(this);
+}
+
+void FluidRenderer::OnEnable() {
+    LiveList<ParticleSource>::Add(this);
+}
+
+void FluidRenderer::OnDisable() {
+    LiveList<ParticleSource>::Remove(this);
+}
+
+bool FluidRenderer::DrawsFor(const Camera& aCamera) const {
+    // The renderer belongs to the camera it sits on; elsewhere it shows in every picture.
+    const Camera* own = Object().Get<Camera>();
+    return own == nullptr || own == &aCamera;
+}
+
+void FluidRenderer::AppendParticles(std::vector<Particle>& aOut) const {
+    for (const auto& renderer : particleRenderers) {
+        const FluidParticleRenderer* live = renderer.Get();
+        const FluidEmitter* emitter = live ? live->Emitter() : nullptr;
+        if (emitter == nullptr || !live->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const FluidParticle& fluid : emitter->Particles()) {
+            Particle particle;
+            particle.position = fluid.position;
+            particle.velocity = fluid.velocity;
+            particle.color = particleColor;
+            particle.size = PARTICLE_SIZE;
+            particle.age = fluid.age;
+            particle.lifetime = emitter->lifetime;
+            aOut.push_back(particle);
+        }
+    }
 }
 
 std::size_t FluidRenderer::VisibleParticleCount() const {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/render/ParticleSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -66,16 +67,27 @@ public:
     static void Describe(TypeBuilder<FluidParticleRenderer>& aType);
 };
 
-/// On the camera: draws the fluid of the listed particle renderers in `particleColor`
-/// while enabled. (Nothing is drawn by this component itself in a headless run; the
-/// list and colour are what the game sets.)
-class FluidRenderer : public Cloneable<FluidRenderer> {
+/// On the camera: draws the fluid of the listed particle renderers in `particleColor`,
+/// as soft camera-facing particles, in that camera's picture while enabled.
+class FluidRenderer : public Cloneable<FluidRenderer>, public ParticleSource {
 public:
+    /// Size of one drawn fluid particle, in world units.
+    static constexpr float PARTICLE_SIZE = 0.12f;
+
     std::vector<Ref<FluidParticleRenderer>> particleRenderers;
     glm::vec4 particleColor{1.0f, 0.55f, 0.1f, 1.0f};
 
+    FluidRenderer() = default;
+    FluidRenderer(const FluidRenderer& aOther);
+    ~FluidRenderer() override;
+
     /// Particles of every listed renderer whose emitter is still there.
     [[nodiscard]] std::size_t VisibleParticleCount() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    [[nodiscard]] bool DrawsFor(const Camera& aCamera) const override;
+    void AppendParticles(std::vector<Particle>& aOut) const override;
     static void Describe(TypeBuilder<FluidRenderer>& aType);
 };
 

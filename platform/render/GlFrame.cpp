@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/LiveList.h"
+#include "platform/render/ParticleSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -440,6 +441,22 @@ void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
                                                            color.b,
                                                            color.a * fade};
                 _particleData.insert(_particleData.end(), values, values + FLOATS_PER_PARTICLE);
+            }
+        }
+        if (!additive) {
+            for (const ParticleSource* source : LiveList<ParticleSource>::All()) {
+                if (!source->DrawsFor(aCamera)) {
+                    continue;
+                }
+                _sourceParticles.clear();
+                source->AppendParticles(_sourceParticles);
+                for (const Particle& particle : _sourceParticles) {
+                    const float values[FLOATS_PER_PARTICLE] = {
+                        particle.position.x, particle.position.y, particle.position.z,
+                        particle.size,       particle.color.r,    particle.color.g,
+                        particle.color.b,    particle.color.a};
+                    _particleData.insert(_particleData.end(), values, values + FLOATS_PER_PARTICLE);
+                }
             }
         }
         const auto count = static_cast<GLsizei>(_particleData.size() / FLOATS_PER_PARTICLE);

@@ -8,6 +8,7 @@
 
 #include "platform/render/GlPrograms.h"
 #include "platform/render/GlResources.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace Platform {
 class Camera;
@@ -103,6 +104,7 @@ private:
     std::vector<Instance> _singles;
     std::vector<Instance> _upload;
     std::vector<float> _particleData;
+    std::vector<Particle> _sourceParticles;  // scratch, kept to avoid per-frame allocation
 };
 
 }  // namespace Platform::Gl
