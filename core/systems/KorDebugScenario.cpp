@@ -121,21 +121,26 @@ std::shared_ptr<ISystem> KorDebugScenario::Remove(ISystem& aSystem) {
     return result;
 }
 
+template <class Call>
+void KorDebugScenario::TimedCall(std::vector<KorSystemInfo>& aInfos, const ISystem& aSystem,
+                                 Call aCall) {
+    KorSystemInfo* info = FindInfo(aInfos, aSystem);
+    if (info != nullptr && !info->isActive) {
+        return;  // switched off in the debug view
+    }
+    const auto start = Stopwatch::now();
+    aCall();
+    const double ms = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+    _totalMilliseconds += ms;
+    if (info != nullptr) {
+        info->AddDuration(ms);
+    }
+}
+
 void KorDebugScenario::Initialize() {
     _totalMilliseconds = 0.0;
     Walk(InitializeSystems(), [this](IInitializeSystem& aSystem) {
-        KorSystemInfo* info = FindInfo(_initializeInfos, dynamic_cast<ISystem&>(aSystem));
-        if (info != nullptr && !info->isActive) {
-            return;
-        }
-        const auto start = Stopwatch::now();
-        aSystem.Initialize();
-        const double ms =
-            std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-        _totalMilliseconds += ms;
-        if (info != nullptr) {
-            info->AddDuration(ms);
-        }
+        TimedCall(_initializeInfos, dynamic_cast<ISystem&>(aSystem), [&] { aSystem.Initialize(); });
     });
     Rename();
 }
@@ -158,18 +163,7 @@ void KorDebugScenario::Execute() {
     }
     _totalMilliseconds = 0.0;
     Walk(ExecuteSystems(), [this](IExecuteSystem& aSystem) {
-        KorSystemInfo* info = FindInfo(_executeInfos, dynamic_cast<ISystem&>(aSystem));
-        if (info != nullptr && !info->isActive) {
-            return;
-        }
-        const auto start = Stopwatch::now();
-        aSystem.Execute();
-        const double ms =
-            std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-        _totalMilliseconds += ms;
-        if (info != nullptr) {
-            info->AddDuration(ms);
-        }
+        TimedCall(_executeInfos, dynamic_cast<ISystem&>(aSystem), [&] { aSystem.Execute(); });
     });
     Rename();
 }

@@ -108,6 +108,9 @@ public:
 
 private:
     void Rename();
+    /// Runs one system's phase call unless it is switched off, adding its time.
+    template <class Call>
+    void TimedCall(std::vector<KorSystemInfo>& aInfos, const ISystem& aSystem, Call aCall);
 
     Platform::Ref<Platform::SceneObject> _object;
     std::vector<KorSystemInfo> _initializeInfos;
