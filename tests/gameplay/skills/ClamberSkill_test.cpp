@@ -90,11 +90,15 @@ TEST_F(ClamberSkillTest, NoClimbNearTheEndOrOnAnOrdinaryTrack) {
         bool isEscalator;
         float tf;
     };
-    for (const Case c : {Case{true, 0.992f}, Case{false, 0.3f}}) {
+    for (const Case c : {Case{true, 0.986f}, Case{false, 0.3f}}) {
         Platform::Spline& spline = Rising(c.isEscalator);
         Ball ball = BallOn(spline, c.tf);
         ball.body->UseGravity(false);
         ball.body->Velocity(glm::vec3(0.0f));
+        if (c.isEscalator) {
+            ASSERT_GT(ball.clamber->mTF, 0.98f);  // refused although a climb would go on
+            ASSERT_LT(ball.clamber->mTF, 0.99f);
+        }
         Press();
         world.Step(5);
         EXPECT_FALSE(ball.clamber->IsActive()) << c.isEscalator << " " << c.tf;

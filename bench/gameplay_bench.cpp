@@ -1,0 +1,140 @@
+// A headless frame of a gameplay sandbox with every gameplay system and the physics: the
+// ball climbs an escalator with the pointer held, a tube and glass panes stand beside it.
+#include <benchmark/benchmark.h>
+
+#include "core/engine/KorEngine.h"
+#include "core/engine/KorEntity.h"
+#include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Game.h"
+#include "gameplay/level/GameplayTypes.h"
+#include "gameplay/level/MainBall.h"
+#include "gameplay/skills/CatapultSkill.h"
+#include "gameplay/skills/ClamberSkill.h"
+#include "gameplay/skills/DemolishSkill.h"
+#include "gameplay/skills/RopeSkill.h"
+#include "gameplay/skills/SkillActivator.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Runtime.h"
+#include "platform/fx/BreakableBody.h"
+#include "platform/geometry/MeshBuilders.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/PlatformTypes.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/splines/Spline.h"
+#include "template/game/GameData.h"
+#include "template/game/GameSettings.h"
+#include "template/game/GameTypes.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int FRAMES_PER_CLIMB = 120;
+
+void AddSpike(Platform::Transform& aParent) {
+    Platform::SceneObject& spike = Platform::World::Create("Spike", &aParent);
+    Platform::World::Create("Segment", &spike.Transform());
+}
+
+Platform::Rigidbody& MakeBall(Platform::Transform& aStage, const glm::vec3& aAt) {
+    Platform::SceneObject& ball = Platform::World::Create("Ball", &aStage);
+    ball.SetActive(false);
+    ball.Tag("Player");
+    ball.Transform().Position(aAt);
+    auto& body = ball.AddComponent<Platform::Rigidbody>();
+    ball.AddComponent<Platform::SphereCollider>().Radius(0.5f);
+    ball.AddComponent<Korvel::Core::KorEntity>();
+    ball.AddComponent<MainBall>();
+    ball.AddComponent<SkillActivator>();
+    ball.AddComponent<RopeSkill>();
+    ball.AddComponent<BallGrilling>();
+    ball.AddComponent<CatapultSkill>();
+    Platform::SceneObject& holder = Platform::World::Create("SpikeBall", &ball.Transform());
+    Platform::SceneObject& hagehog = Platform::World::Create("Hagehog", &holder.Transform());
+    AddSpike(hagehog.Transform());
+    ball.AddComponent<ClamberSkill>().hagehog = &hagehog.Transform();
+    Platform::SceneObject& shell = Platform::World::Create("Shell", &ball.Transform());
+    AddSpike(shell.Transform());
+    ball.AddComponent<DemolishSkill>().root = &shell.Transform();
+    ball.SetActive(true);
+    Korvel::Core::KorEngine::AddEntity(ball);
+    return body;
+}
+
+void MakeGlass(Platform::Transform& aStage, const glm::vec3& aAt) {
+    Platform::SceneObject& pane = Platform::World::Create("Glass", &aStage);
+    pane.SetActive(false);
+    pane.Layer(Platform::Layers::GLASS);
+    pane.Transform().Position(aAt);
+    pane.AddComponent<Platform::BoxCollider>().Size({0.2f, 2, 2});
+    pane.AddComponent<Platform::BreakableBody>().mesh = Platform::MeshBuilders::Box({0.2f, 2, 2});
+    auto& obstacle = pane.AddComponent<DestructableObstacle>();
+    obstacle.isInitByMethod = true;
+    obstacle.isStatic = true;
+    pane.SetActive(true);
+    obstacle.Init();
+}
+
+void BM_GameplayFrame(benchmark::State& aState) {
+    Platform::ResetRuntime(1);
+    Korvel::Core::KorEngine::ResetForTests();
+    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
+    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
+    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
+    Platform::Scene& scene = Platform::SceneManager::CreateScene("Level1");
+    Platform::SceneManager::SetActiveScene(scene);
+    Platform::SceneObject& main = scene.CreateObject("Main");
+    main.SetActive(false);
+    main.AddComponent<GameData>();
+    main.AddComponent<GameSettings>();
+    main.AddComponent<Game>();
+    main.SetActive(true);
+    Platform::Transform& stage = scene.CreateObject("Stage").Transform();
+    Platform::SceneObject* escalator = Platform::Resources::Instantiate("Pieces/Escalator", &stage);
+    Platform::SceneObject* tube = Platform::Resources::Instantiate("Pieces/Tube", &stage);
+    if (escalator == nullptr || tube == nullptr) {
+        aState.SkipWithError("the track pieces did not load");
+        return;
+    }
+    tube->Transform().Position({0, -5, 6});
+    for (int i = 0; i < 3; ++i) {
+        MakeGlass(stage, {4.0f * static_cast<float>(i), 0, -6});
+    }
+    Platform::FrameLoop::RunFrame(FRAME);
+    const Platform::Spline& spline = *escalator->GetInChildren<Platform::Spline>();
+    const glm::vec3 start = spline.InterpolateWorld(0.1f) + glm::vec3(0, 0.05f, 0);
+    Platform::Rigidbody& ball = MakeBall(stage, start);
+    Platform::FrameLoop::RunFrame(FRAME);
+
+    int frame = 0;
+    for (auto _ : aState) {
+        if (frame % FRAMES_PER_CLIMB == 0) {
+            // Back to the foot of the escalator with a new press: the climb restarts.
+            aState.PauseTiming();
+            Platform::Input::Feed(
+                Platform::DeviceEvent::Pointer(Platform::DeviceEvent::Type::PointerUp, {200, 400}));
+            Platform::FrameLoop::RunFrame(FRAME);
+            ball.Position(start);
+            ball.Velocity(glm::vec3(0.0f));
+            Platform::Input::Feed(Platform::DeviceEvent::Pointer(
+                Platform::DeviceEvent::Type::PointerDown, {200, 400}));
+            aState.ResumeTiming();
+        }
+        Platform::FrameLoop::RunFrame(FRAME);
+        ++frame;
+    }
+    aState.counters["real-time factor"] = benchmark::Counter(
+        static_cast<double>(aState.iterations()) * FRAME, benchmark::Counter::kIsRate);
+    Korvel::Core::KorEngine::ResetForTests();
+    Platform::ResetRuntime();
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
