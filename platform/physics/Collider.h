@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 class Rigidbody;
 
 namespace PhysicsDetail {
@@ -49,6 +52,8 @@ public:
     [[nodiscard]] Rigidbody* AttachedRigidbody() const;
 
     [[nodiscard]] virtual ColliderShape Shape() const = 0;
+
+    static void Describe(TypeBuilder<Collider>& aType);
 
 protected:
     Collider() = default;

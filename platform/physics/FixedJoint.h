@@ -6,6 +6,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 namespace PhysicsDetail {
 class PhysicsWorld;
 }
@@ -23,6 +26,8 @@ public:
     /// Null when none is set or it was destroyed.
     [[nodiscard]] Rigidbody* ConnectedBody() const { return _connectedBody.Get(); }
     void ConnectedBody(Rigidbody* aBody);
+
+    static void Describe(TypeBuilder<FixedJoint>& aType);
 
 private:
     friend class PhysicsDetail::PhysicsWorld;

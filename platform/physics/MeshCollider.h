@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A collider made from a mesh: all its triangles (static or kinematic use; contacts on
 /// the edges between neighbouring triangles are smoothed so balls roll across them), or
 /// with `Convex` the mesh's convex hull, which dynamic bodies can carry too. Edits to the
@@ -17,6 +20,8 @@ public:
     void Convex(bool aConvex);
 
     [[nodiscard]] ColliderShape Shape() const override;
+
+    static void Describe(TypeBuilder<MeshCollider>& aType);
 
 private:
     [[nodiscard]] std::uint64_t ContentVersion() const override;

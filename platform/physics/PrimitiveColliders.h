@@ -6,6 +6,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 /// A ball around `Center` (object space).
 class SphereCollider final : public Cloneable<SphereCollider, Collider> {
 public:
@@ -16,6 +19,8 @@ public:
     void Radius(float aRadius);
 
     [[nodiscard]] ColliderShape Shape() const override;
+
+    static void Describe(TypeBuilder<SphereCollider>& aType);
 
 private:
     glm::vec3 _center{0.0f};
@@ -32,6 +37,8 @@ public:
     void Size(const glm::vec3& aSize);
 
     [[nodiscard]] ColliderShape Shape() const override;
+
+    static void Describe(TypeBuilder<BoxCollider>& aType);
 
 private:
     glm::vec3 _center{0.0f};
@@ -53,6 +60,8 @@ public:
     void Direction(int aDirection);
 
     [[nodiscard]] ColliderShape Shape() const override;
+
+    static void Describe(TypeBuilder<CapsuleCollider>& aType);
 
 private:
     glm::vec3 _center{0.0f};

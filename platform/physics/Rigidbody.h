@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+template <class T>
+class TypeBuilder;
+
 namespace PhysicsDetail {
 struct Proxy;
 class PhysicsWorld;
@@ -76,6 +79,8 @@ public:
     /// Ignored by kinematic bodies. Frozen axes ignore it from the next step on.
     void AddForce(const glm::vec3& aForce, ForceMode aMode = ForceMode::Force);
     void AddTorque(const glm::vec3& aTorque, ForceMode aMode = ForceMode::Force);
+
+    static void Describe(TypeBuilder<Rigidbody>& aType);
 
 private:
     friend class PhysicsDetail::PhysicsWorld;

@@ -1,6 +1,7 @@
 #include "platform/resources/PlatformTypes.h"
 
 #include "platform/fx/FxTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/EnumNames.h"
@@ -19,8 +20,8 @@ void DescribeEnum(EnumNames<ThreadPriority>& aNames) {
 }
 
 void RegisterPlatformTypes(ComponentRegistry& aRegistry) {
-    // Platform modules with authored components add their registration here, e.g.
-    // RegisterPhysicsTypes(aRegistry);
+    // Each platform module with authored components adds its registration here.
+    RegisterPhysicsTypes(aRegistry);
     RegisterUiTypes(aRegistry);
     RegisterRenderTypes(aRegistry);
     RegisterSplineTypes(aRegistry);
