@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/DeferredChanges.h"
 #include "core/engine/Event.h"
 #include "core/engine/OrderedList.h"
 
@@ -29,7 +30,7 @@ public:
     KorNodeList& operator=(const KorNodeList&) = delete;
 
     [[nodiscard]] int Count() const { return _nodes.Count(); }
-    [[nodiscard]] bool IsLocked() const { return _lockCount > 0; }
+    [[nodiscard]] bool IsLocked() const { return _deferred.IsLocked(); }
 
     /// The node at `aIndex`; throws `std::out_of_range` outside 0 .. Count() - 1.
     [[nodiscard]] T& operator[](int aIndex) const { return *_nodes.AtChecked(aIndex); }
@@ -67,7 +68,7 @@ public:
 
     void Add(T& aNode) {
         if (IsLocked()) {
-            _pending.emplace_back(&aNode, PendingChange::Add);
+            _deferred.Queue({&aNode, PendingChange::Add});
             return;
         }
         if (EventNodeAdded.HasListeners()) {
@@ -80,7 +81,7 @@ public:
     /// ignored: no event, and `Count` stays as it is.
     void Remove(T& aNode) {
         if (IsLocked()) {
-            _pending.emplace_back(&aNode, PendingChange::Remove);
+            _deferred.Queue({&aNode, PendingChange::Remove});
             return;
         }
         if (!_nodes.Contains(&aNode)) {
@@ -92,37 +93,21 @@ public:
         _nodes.Remove(&aNode);
     }
 
-    void Lock() { ++_lockCount; }
-    /// The unlock that brings the depth to 0 replays the queued changes in order. Should
-    /// a handler lock the list again during the replay, the rest waits for its unlock;
-    /// changes queued meanwhile are kept, not dropped.
+    void Lock() { _deferred.Lock(); }
+    /// The unlock that brings the depth to 0 replays the queued changes in order.
     void Unlock() {
-        if (--_lockCount > 0) {
-            return;
-        }
-        _lockCount = 0;
-        if (_replaying || _pending.empty()) {
-            return;
-        }
-        _replaying = true;
-        std::size_t done = 0;
-        while (done < _pending.size() && !IsLocked()) {
-            const auto [node, change] = _pending[done++];
-            if (change == PendingChange::Remove) {
-                Remove(*node);
+        _deferred.Unlock([this](const std::pair<T*, PendingChange>& aChange) {
+            if (aChange.second == PendingChange::Remove) {
+                Remove(*aChange.first);
             } else {
-                Add(*node);
+                Add(*aChange.first);
             }
-        }
-        _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(done));
-        _replaying = false;
+        });
     }
 
 private:
     OrderedList<T> _nodes;
-    std::vector<std::pair<T*, PendingChange>> _pending;
-    int _lockCount = 0;
-    bool _replaying = false;
+    DeferredChanges<std::pair<T*, PendingChange>> _deferred;
 };
 
 }  // namespace Korvel::Core

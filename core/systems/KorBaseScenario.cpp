@@ -41,7 +41,7 @@ std::shared_ptr<ISystem> KorBaseScenario::Add(std::shared_ptr<ISystem> aSystem, 
         return nullptr;
     }
     if (IsLocked()) {
-        _pending.push_back({aSystem, aPriority, PendingChange::Add});
+        _deferred.Queue({aSystem, aPriority, PendingChange::Add});
         return aSystem;
     }
     InsertSorted(_systems, aSystem, aPriority, aSystem.get());
@@ -69,7 +69,7 @@ std::shared_ptr<ISystem> KorBaseScenario::Remove(ISystem& aSystem) {
         }
     }
     if (!kept) {
-        for (const Pending& pending : _pending) {
+        for (const Pending& pending : _deferred.Queued()) {
             if (pending.system.get() == &aSystem) {
                 kept = pending.system;
                 break;
@@ -80,7 +80,7 @@ std::shared_ptr<ISystem> KorBaseScenario::Remove(ISystem& aSystem) {
         kept = std::shared_ptr<ISystem>(std::shared_ptr<ISystem>(), &aSystem);  // not owned
     }
     if (IsLocked()) {
-        _pending.push_back({kept, 0, PendingChange::Remove});
+        _deferred.Queue({kept, 0, PendingChange::Remove});
         return kept;
     }
     Unlist(_systems, &aSystem);
@@ -97,28 +97,14 @@ std::shared_ptr<ISystem> KorBaseScenario::Remove(ISystem& aSystem) {
     return kept;
 }
 
-// As with node lists: should a replayed change lock the scenario again, the rest waits
-// for that unlock, and changes queued meanwhile are kept.
 void KorBaseScenario::Unlock() {
-    if (--_lockCount > 0) {
-        return;
-    }
-    _lockCount = 0;
-    if (_replaying || _pending.empty()) {
-        return;
-    }
-    _replaying = true;
-    std::size_t done = 0;
-    while (done < _pending.size() && !IsLocked()) {
-        const Pending pending = _pending[done++];
-        if (pending.change == PendingChange::Remove) {
-            Remove(*pending.system);
+    _deferred.Unlock([this](const Pending& aPending) {
+        if (aPending.change == PendingChange::Remove) {
+            Remove(*aPending.system);
         } else {
-            Add(pending.system, pending.priority);
+            Add(aPending.system, aPending.priority);
         }
-    }
-    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(done));
-    _replaying = false;
+    });
 }
 
 void KorBaseScenario::Initialize() {

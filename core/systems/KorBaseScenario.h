@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/DeferredChanges.h"
 #include "core/systems/ISystem.h"
 #include "core/systems/KorPriorityPair.h"
 
@@ -37,7 +38,7 @@ public:
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     void Name(std::string aName) { _name = std::move(aName); }
-    [[nodiscard]] bool IsLocked() const { return _lockCount > 0; }
+    [[nodiscard]] bool IsLocked() const { return _deferred.IsLocked(); }
     [[nodiscard]] bool IsEnabled() const { return _enabled; }
 
     /// Creates a T with its parameterless constructor and adds it.
@@ -83,7 +84,7 @@ public:
     /// Every entry, in ascending priority order.
     [[nodiscard]] const std::vector<KorPriorityPair<ISystem>>& Systems() const { return _systems; }
 
-    void Lock() { ++_lockCount; }
+    void Lock() { _deferred.Lock(); }
     void Unlock();
 
     void AddedToEngine() override {}
@@ -130,9 +131,7 @@ private:
         PendingChange change;
     };
 
-    int _lockCount = 0;
     bool _enabled = true;
-    bool _replaying = false;
     std::vector<KorPriorityPair<ISystem>> _systems;
     std::vector<KorPriorityPair<IInitializeSystem>> _initializeSystems;
     std::vector<KorPriorityPair<IDeinitializeSystem>> _deinitializeSystems;
@@ -143,7 +142,7 @@ private:
     std::vector<KorPriorityPair<IDisableSystem>> _disableSystems;
     std::vector<KorPriorityPair<ICleanupSystem>> _cleanupSystems;
     std::vector<KorPriorityPair<IResetSystem>> _resetSystems;
-    std::vector<Pending> _pending;
+    DeferredChanges<Pending> _deferred;
     std::string _name;
 };
 
