@@ -11,6 +11,7 @@
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
 #include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/RopePoint.h"
 #include "gameplay/level/SpeedFixTrigger.h"
 #include "gameplay/level/TimeScale.h"
 #include "gameplay/skills/CatapultSkill.h"
@@ -28,6 +29,8 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<DemolishSkill>()
         .AddComponent<RopeSkill>()
         .AddComponent<RopePoint>()
+        .AddComponent<RopeCenter>()
+        .AddComponent<RopeGear>()
         .AddComponent<CatapultSkill>()
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()

@@ -1,13 +1,6 @@
 #include "gameplay/skills/CatapultSkill.h"
-#include "gameplay/skills/RopeSkill.h"
 #include "platform/resources/TypeBuilder.h"
 
-void RopeSkill::Describe(Platform::TypeBuilder<RopeSkill>& aType) {
-    aType.Name("RopeSkill");
-}
-void RopePoint::Describe(Platform::TypeBuilder<RopePoint>& aType) {
-    aType.Name("RopePoint");
-}
 void CatapultSkill::Describe(Platform::TypeBuilder<CatapultSkill>& aType) {
     aType.Name("CatapultSkill");
 }

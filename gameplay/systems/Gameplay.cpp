@@ -2,11 +2,13 @@
 
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/InputSystem.h"
+#include "gameplay/systems/RopeConnectionSystem.h"
 #include "gameplay/systems/SkillChangeSystem.h"
 #include "gameplay/systems/ZControlSystem.h"
 
 void Gameplay::AddedToEngine() {
     KorScenario::AddedToEngine();
+    Add<RopeConnectionSystem>(0);
     Add<SkillChangeSystem>(0);
     Add<CurveDetectionSystem>(0);
     Add<ZControlSystem>(0);
@@ -14,6 +16,7 @@ void Gameplay::AddedToEngine() {
 }
 
 void Gameplay::RemovedFromEngine() {
+    Remove<RopeConnectionSystem>();
     Remove<SkillChangeSystem>();
     Remove<CurveDetectionSystem>();
     Remove<ZControlSystem>();

@@ -18,6 +18,8 @@ namespace Platform {
 class Spline;
 }
 class DemolishSkill;
+class RopePoint;
+class RopeSkill;
 class MainBallNode;
 class SkillActivator;
 
@@ -32,6 +34,8 @@ struct Ball {
     DemolishSkill* demolish = nullptr;
     Platform::Transform* hagehog = nullptr;  // the clamber spikes' parent
     Platform::Transform* shell = nullptr;    // the demolish spikes' parent
+    RopeSkill* rope = nullptr;
+    Platform::Transform* ropeSegments = nullptr;  // the rope's parent of segments
     [[nodiscard]] glm::vec3 Position() const;
 };
 
@@ -46,11 +50,16 @@ protected:
     ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
-    /// 0.5), tag "Player", every skill, spikes with two segments each.
+    /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
+    /// segments.
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
 
+    /// A rope point from the level piece "Pieces/RopePoint" at `aAt`, registered with the
+    /// engine.
+    RopePoint& MakeRopePoint(const glm::vec3& aAt, float aMaxRadius = 5.0f,
+                             float aNormalRadius = 2.0f);
     /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
     DestructableObstacle& MakeGlass(const glm::vec3& aAt);
     /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
