@@ -4,16 +4,22 @@
 
 #include <vector>
 
+#include "core/engine/KorEngine.h"
 #include "gameplay/skills/RopeSkill.h"
+#include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
+#include "gameplay/systems/Gameplay.h"
 #include "platform/physics/Rigidbody.h"
 
 using namespace GameplayTesting;
 
 namespace {
 
+// Rope points are open from level 2 in the shipped settings.
 class RopeConnectionTest : public GameplayTest {
 protected:
+    RopeConnectionTest() : GameplayTest("Level2") {}
+
     [[nodiscard]] static std::vector<RopePoint*> Listed(const Ball& aBall) {
         std::vector<RopePoint*> points;
         for (const auto& point : aBall.rope->availablePoints) {
@@ -41,6 +47,24 @@ TEST_F(RopeConnectionTest, PointsWithinTheirOwnReachAreListedNearestFirst) {
     world.Step();
     EXPECT_TRUE(Listed(ball).empty());
     EXPECT_FALSE(ball.rope->IsCanUse());
+}
+
+TEST_F(RopeConnectionTest, RunsLastInTheFrameAndLeavesWithTheScenario) {
+    Ball ball = MakeBall({0, 0, 0}, false);
+    MakeRopePoint({0, 2, 0});
+    // Pressed on the first frame: the choice comes before the point is listed.
+    Press();
+    world.Step();
+    EXPECT_NE(&ball.activator->CurrentSkill(), ball.rope);
+    world.Step();  // still held: chosen from the list of the frame before
+    EXPECT_EQ(&ball.activator->CurrentSkill(), ball.rope);
+
+    auto* gameplay = Korvel::Core::KorEngine::Get<Gameplay>();
+    ASSERT_NE(gameplay->Get<RopeConnectionSystem>(), nullptr);
+    Korvel::Core::KorEngine::Remove<Gameplay>();
+    ball.body->Position({0, 30, 0});
+    world.Step();
+    EXPECT_EQ(ball.rope->availablePoints.size(), 1u);  // nobody lists them any more
 }
 
 }  // namespace
