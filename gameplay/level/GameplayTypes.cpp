@@ -2,6 +2,7 @@
 
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
@@ -29,6 +30,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<RopeSkill>()
         .AddComponent<RopePoint>()
         .AddComponent<CatapultSkill>()
+        .AddComponent<CatapultPoint>()
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()
         .AddComponent<PlayerInput>()

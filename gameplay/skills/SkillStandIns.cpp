@@ -1,4 +1,3 @@
-#include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/RopeSkill.h"
 #include "platform/resources/TypeBuilder.h"
 
@@ -7,7 +6,4 @@ void RopeSkill::Describe(Platform::TypeBuilder<RopeSkill>& aType) {
 }
 void RopePoint::Describe(Platform::TypeBuilder<RopePoint>& aType) {
     aType.Name("RopePoint");
-}
-void CatapultSkill::Describe(Platform::TypeBuilder<CatapultSkill>& aType) {
-    aType.Name("CatapultSkill");
 }

@@ -1,5 +1,6 @@
 #include "gameplay/systems/Gameplay.h"
 
+#include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/InputSystem.h"
 #include "gameplay/systems/SkillChangeSystem.h"
@@ -11,6 +12,7 @@ void Gameplay::AddedToEngine() {
     Add<CurveDetectionSystem>(0);
     Add<ZControlSystem>(0);
     Add<InputSystem>(0);
+    Add<CatapultDetectionSystem>(0);
 }
 
 void Gameplay::RemovedFromEngine() {
@@ -18,5 +20,6 @@ void Gameplay::RemovedFromEngine() {
     Remove<CurveDetectionSystem>();
     Remove<ZControlSystem>();
     Remove<InputSystem>();
+    Remove<CatapultDetectionSystem>();
     KorScenario::RemovedFromEngine();
 }

@@ -20,6 +20,7 @@ TEST_F(GameplayTypesTest, ContentFilesCanNameEveryGameplayComponentWithItsAuthor
                              "RopeSkill",
                              "RopePoint",
                              "CatapultSkill",
+                             "CatapultPoint",
                              "BallGrilling",
                              "SmileEmotions",
                              "PlayerInput",
