@@ -1,5 +1,6 @@
 #include "gameplay/level/GameplayTypes.h"
 
+#include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/CatapultPoint.h"
@@ -23,6 +24,8 @@
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
+    // Level objects become entities by carrying one.
+    aRegistry.AddComponent<Korvel::Core::KorEntity>();
     aRegistry.AddComponent<MainBall>()
         .AddComponent<SkillActivator>()
         .AddComponent<ClamberSkill>()

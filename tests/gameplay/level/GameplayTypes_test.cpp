@@ -13,7 +13,8 @@ using GameplayTypesTest = GameplayTest;
 
 TEST_F(GameplayTypesTest, ContentFilesCanNameEveryGameplayComponentWithItsAuthoredFields) {
     const Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
-    for (const char* name : {"MainBall",
+    for (const char* name : {"KorEntity",
+                             "MainBall",
                              "SkillActivator",
                              "ClamberSkill",
                              "DemolishSkill",
