@@ -1,7 +1,9 @@
 #include "gameplay/level/GameplayTypes.h"
 
+#include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
@@ -23,6 +25,8 @@
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
+    // Level objects become entities by carrying one.
+    aRegistry.AddComponent<Korvel::Core::KorEntity>();
     aRegistry.AddComponent<MainBall>()
         .AddComponent<SkillActivator>()
         .AddComponent<ClamberSkill>()
@@ -32,6 +36,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<RopeCenter>()
         .AddComponent<RopeGear>()
         .AddComponent<CatapultSkill>()
+        .AddComponent<CatapultPoint>()
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()
         .AddComponent<PlayerInput>()

@@ -1,5 +1,6 @@
 #include "gameplay/systems/Gameplay.h"
 
+#include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/InputSystem.h"
 #include "gameplay/systems/RopeConnectionSystem.h"
@@ -13,6 +14,7 @@ void Gameplay::AddedToEngine() {
     Add<CurveDetectionSystem>(0);
     Add<ZControlSystem>(0);
     Add<InputSystem>(0);
+    Add<CatapultDetectionSystem>(0);
 }
 
 void Gameplay::RemovedFromEngine() {
@@ -21,5 +23,6 @@ void Gameplay::RemovedFromEngine() {
     Remove<CurveDetectionSystem>();
     Remove<ZControlSystem>();
     Remove<InputSystem>();
+    Remove<CatapultDetectionSystem>();
     KorScenario::RemovedFromEngine();
 }

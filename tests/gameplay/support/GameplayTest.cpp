@@ -7,10 +7,12 @@
 #include "core/inject/KorInject.h"
 #include "core/inject/KorInjectContainer.h"
 #include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/level/RaycastPlane.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -22,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
@@ -57,6 +60,15 @@ void AddSpike(Platform::Transform& aParent) {
     Platform::SceneObject& spike = Platform::World::Create("Spike", &aParent);
     Platform::World::Create("Segment", &spike.Transform());
     Platform::World::Create("Segment", &spike.Transform());
+}
+
+/// A catapult band: an object with four segment children.
+Platform::Transform& AddBand(std::string aName, Platform::Transform& aParent) {
+    Platform::SceneObject& band = Platform::World::Create(std::move(aName), &aParent);
+    for (int i = 0; i < 4; ++i) {
+        Platform::World::Create("Segment", &band.Transform());
+    }
+    return band.Transform();
 }
 
 }  // namespace
@@ -110,7 +122,11 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     ball.ropeSegments = &rope.Transform();
     ball.rope->rope = ball.ropeSegments;
     object.AddComponent<BallGrilling>();
-    object.AddComponent<CatapultSkill>();
+    ball.catapult = &object.AddComponent<CatapultSkill>();
+    ball.leftBand = &AddBand("LeftRope", object.Transform());
+    ball.rightBand = &AddBand("RightRope", object.Transform());
+    ball.catapult->leftRope = ball.leftBand;
+    ball.catapult->rightRope = ball.rightBand;
 
     Platform::SceneObject& holder = Create("SpikeBall", &object.Transform());
     Platform::SceneObject& hagehog = Create("Hagehog", &holder.Transform());
@@ -189,6 +205,43 @@ void GameplayTest::UseSettings(MainSettings& aSettings) {
     Korvel::Inject::KorInject::SetInjector(container);
     KorEngine::Remove<Gameplay>();
     KorEngine::Add<Gameplay>(0);
+}
+
+CatapultPoint& GameplayTest::MakeCatapult(const glm::vec3& aAt, const glm::vec3& aLeftAnchor,
+                                          const glm::vec3& aRightAnchor) {
+    Platform::SceneObject& object = Create("Catapult");
+    object.Transform().Position(aAt);
+    auto& catapult = object.AddComponent<CatapultPoint>();
+    Platform::SceneObject& left = Create("Left", &object.Transform());
+    left.Transform().Position(aAt + aLeftAnchor);
+    Platform::SceneObject& right = Create("Right", &object.Transform());
+    right.Transform().Position(aAt + aRightAnchor);
+    catapult.leftPoint = &left.Transform();
+    catapult.rightPoint = &right.Transform();
+    object.AddComponent<Korvel::Core::KorEntity>();
+    KorEngine::AddEntity(object);
+    return catapult;
+}
+
+Platform::Camera& GameplayTest::MakePointerView(const Ball& aBall, const glm::vec3& aCameraAt) {
+    Platform::SceneObject& view = Create("Main Camera");
+    view.Tag(Platform::Camera::MAIN_CAMERA_TAG);
+    view.Transform().Position(aCameraAt);
+    auto& camera = view.AddComponent<Platform::Camera>();
+
+    Platform::SceneObject& plane = Create("RaycastPlane");
+    plane.SetActive(false);
+    plane.Layer(Platform::Layers::BALL_PLANE);
+    auto& collider = plane.AddComponent<Platform::BoxCollider>();
+    collider.Size({400.0f, 400.0f, 0.001f});
+    collider.IsTrigger(true);  // the ball rolls through it
+    plane.AddComponent<RaycastPlane>().mainBall = &aBall.object->Transform();
+    plane.SetActive(true);
+    return camera;
+}
+
+void GameplayTest::MovePointer(glm::vec2 aTo) {
+    Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerMove, aTo));
 }
 
 void GameplayTest::Press(glm::vec2 aAt) {

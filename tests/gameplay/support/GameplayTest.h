@@ -7,10 +7,13 @@
 #include "support/TestWorld.h"
 
 namespace Platform {
+class Camera;
 class Rigidbody;
 class SceneObject;
 class Transform;
 }  // namespace Platform
+class CatapultPoint;
+class CatapultSkill;
 class ClamberSkill;
 class DestructableObstacle;
 class MainSettings;
@@ -36,6 +39,9 @@ struct Ball {
     Platform::Transform* shell = nullptr;    // the demolish spikes' parent
     RopeSkill* rope = nullptr;
     Platform::Transform* ropeSegments = nullptr;  // the rope's parent of segments
+    CatapultSkill* catapult = nullptr;
+    Platform::Transform* leftBand = nullptr;  // the catapult bands, four segments each
+    Platform::Transform* rightBand = nullptr;
     [[nodiscard]] glm::vec3 Position() const;
 };
 
@@ -51,7 +57,7 @@ protected:
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
     /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
-    /// segments.
+    /// segments, catapult bands.
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
@@ -70,7 +76,15 @@ protected:
     /// systems receive them.
     void UseSettings(MainSettings& aSettings);
 
+    /// A catapult entity at `aAt` with its anchors at `aAt` + the offsets.
+    CatapultPoint& MakeCatapult(const glm::vec3& aAt, const glm::vec3& aLeftAnchor = {1, 1, 0.5f},
+                                const glm::vec3& aRightAnchor = {1, 1, -0.5f});
+    /// The pointer's view of the ball's plane: a main camera at `aCameraAt` looking along +z
+    /// and a large pointer plane (layer "BallPlane") following `aBall` at depth 0.
+    Platform::Camera& MakePointerView(const Ball& aBall, const glm::vec3& aCameraAt);
+
     void Press(glm::vec2 aAt = {200.0f, 400.0f});
+    void MovePointer(glm::vec2 aTo);
     void Release();
 
     /// Steps frames until `aDone` holds, at most `aMaxFrames`; whether it held.
