@@ -157,8 +157,6 @@ RopePoint& GameplayTest::MakeRopePoint(const glm::vec3& aAt, float aMaxRadius,
     auto& rope = *point->Get<RopePoint>();
     rope.maxRadius = aMaxRadius;
     rope.normalRadius = aNormalRadius;
-    // Content files cannot name the entity component; the level registers it in code.
-    point->AddComponent<Korvel::Core::KorEntity>();
     KorEngine::AddEntity(*point);
     return rope;
 }
