@@ -43,7 +43,7 @@ void RopeSkill::StartSkill() {
     if (_targetRopePoint) {
         return;
     }
-    if (availablePoints.size() > 1) {
+    if (availablePoints.size() > 1 && _lastRopePoint) {
         // The point let go of last is not taken again while another is in reach.
         std::erase(availablePoints, _lastRopePoint);
     }
@@ -112,7 +112,7 @@ void RopeSkill::DrawIn(RopePoint& aPoint) {
     const glm::vec3 anchor = aPoint.Transform().Position();
     const glm::vec3 at = body->Position();
     const float distance = glm::distance(at, anchor);
-    if (distance <= aPoint.normalRadius) {
+    if (distance <= aPoint.normalRadius || distance <= 0.0f) {
         return;
     }
     // The joint holds the pose it was given; re-attaching after the move makes it hold the
