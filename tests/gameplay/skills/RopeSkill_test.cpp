@@ -150,6 +150,26 @@ TEST_F(RopeSkillTest, LettingGoPushesTheBallAlongItsMotionAndGivesGravityBack) {
     EXPECT_EQ(ball.ropeSegments->GetChild(3).LocalPosition(), glm::vec3(0.0f));
 }
 
+TEST_F(RopeSkillTest, AFastStopLetsGoWithoutAPushAndRetractsTheRopeAtOnce) {
+    Ball ball = MakeBall({0, 0, 0}, true);
+    RopePoint& point = MakeRopePoint({0, 3, 0});
+    ball.rope->connectionTime = 0.05f;
+    world.Step();
+    ASSERT_NE(HoldUntilHanging(ball), nullptr);
+    world.StepSeconds(0.5f);  // the rope is all the way out
+
+    ball.body->Velocity({3, 4, 0});
+    ball.rope->FastStopSkill();  // no caller in the game: the press handling never fast-stops
+    EXPECT_EQ(ball.body->Velocity(), glm::vec3(3, 4, 0));
+    EXPECT_TRUE(ball.body->UseGravity());
+    EXPECT_FALSE(ball.rope->IsActive());
+    EXPECT_EQ(ball.rope->connectedRopePoint.Get(), nullptr);
+    EXPECT_EQ(point.fixedJoint->ConnectedBody(), nullptr);
+    Release();  // held on, the skill would throw the rope again
+    world.StepSeconds(0.15f);
+    EXPECT_EQ(ball.ropeSegments->GetChild(3).LocalPosition(), glm::vec3(0.0f));
+}
+
 TEST_F(RopeSkillTest, APointThatVanishesUnderTheHangingBallLetsItFallOnRelease) {
     Ball ball = MakeBall({0, 0, 0}, true);
     RopePoint& point = MakeRopePoint({0, 3, 0});
