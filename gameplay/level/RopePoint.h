@@ -13,6 +13,10 @@ class TypeBuilder;
 /// An anchor the ball can hang from on a rope. Its object carries a rigid body hinged
 /// about the depth axis and a fixed joint; while the joint holds the ball the anchor
 /// spins at a steady rate, reversing when the swing has stalled.
+///
+/// The level piece "Pieces/RopePoint" hinges the body by freezing x/y position and x/y
+/// rotation, gravity off. z position stays free on purpose: a body frozen in every
+/// position is immovable to the solver, so nothing the ball meets could stall its spin.
 class RopePoint final : public Platform::Cloneable<RopePoint> {
 public:
     static constexpr float SPIN_SPEED = 2.5f;  // radians per second about z
