@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/logger/Verbosity.h"
+#include "core/logger/A.h"
 
 namespace Platform {
 class InputSource;
@@ -35,6 +35,8 @@ struct Options {
     /// The real time of each frame (from 1), as a window would measure it; empty: 1/60 s
     /// headless, the clock in a window. A replay's own frame times come first.
     std::function<float(std::uint64_t)> frameSeconds;
+    /// Where the log goes (a test capturing it); empty: standard error.
+    Korvel::Core::A::Sink logSink;
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.

@@ -3,7 +3,6 @@
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "core/inject/KorInject.h"
-#include "core/logger/A.h"
 #include "framework/fsm/KorFsmAgent.h"
 #include "framework/pools/KorPool.h"
 #include "framework/pools/PoolTypes.h"
@@ -33,8 +32,7 @@ void ResetFramework() {
     Korvel::Pools::KorPool::ResetForTests();
     Korvel::Core::KorDelayed::ResetForTests();
     Korvel::Inject::KorInject::ResetForTests();
-    Korvel::Core::KorEngine::ResetForTests();
-    Korvel::Core::A::ResetForTests();
+    Korvel::Core::KorEngine::ResetForTests();  // the logger's settings and sink too
 }
 
 }  // namespace App

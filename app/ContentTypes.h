@@ -7,7 +7,8 @@ namespace App {
 void RegisterContentTypes();
 
 /// Puts the process-wide state of the framework back to its start-up state (the engine,
-/// injection, delayed calls, tasks, pools, the logger), so runs in one process start alike.
+/// injection, delayed calls, tasks, pools, the logger's settings and sink), so runs in one
+/// process start alike.
 void ResetFramework();
 
 }  // namespace App

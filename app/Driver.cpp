@@ -120,6 +120,7 @@ RunSummary Run(const Options& aOptions) {
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
+    Korvel::Core::A::SetSink(aOptions.logSink);
     RegisterContentTypes();
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
         summary.error = problem;

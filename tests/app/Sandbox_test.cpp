@@ -79,6 +79,7 @@ protected:
         fs::copy_file(_realAssets / "scenes" / "Sandbox.json", assets / "scenes" / "Sandbox.json");
         Write(assets / "scenes" / "TestRamp.json", RAMP_LEVEL);
         Write(assets / "scenes" / "TestDrop.json", DROP_LEVEL);
+        Write(assets / "scenes" / "TestBare.json", R"({ "objects": [ { "name": "Stage" } ] })");
         Write(assets / "scenes" / "TestBroken.json", R"({ "objects": [ { "name": 3 } ] })");
         setenv("KORVEL_ASSETS", assets.c_str(), 1);
     }
@@ -108,19 +109,34 @@ TEST_F(SandboxTest, TheBallRestsUntilThePressAndTheLevelReloadsAtItsEndOrAfterAF
         const char* level;
         const char* input;
         std::vector<std::string> flow;
+        std::optional<float> restingHeight;  // the ball's, when the run ends
+        const char* warning;
     };
     const Case cases[] = {
-        {"TestRamp", "", {"TestRamp: loaded"}},
+        {"TestRamp", "", {"TestRamp: loaded"}, 2.5f, nullptr},
         {"TestRamp",
          TAP,
-         {"TestRamp: loaded", "TestRamp: started", "TestRamp: completed", "TestRamp: loaded"}},
+         {"TestRamp: loaded", "TestRamp: started", "TestRamp: completed", "TestRamp: loaded"},
+         2.5f,
+         nullptr},
         {"TestDrop",
          TAP,
-         {"TestDrop: loaded", "TestDrop: started", "TestDrop: failed", "TestDrop: loaded"}},
+         {"TestDrop: loaded", "TestDrop: started", "TestDrop: failed", "TestDrop: loaded"},
+         2.0f,
+         nullptr},
+        {"TestBare",
+         TAP,
+         {"TestBare: loaded"},
+         std::nullopt,
+         "The level `TestBare` has no BallStarter: nothing to release."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " with input `" + c.input + "`");
-        const App::RunSummary run = App::Run(Sandbox(c.level, 600, c.input));
+        App::Options options = Sandbox(c.level, 600, c.input);
+        std::string log;
+        options.verbosity = Korvel::Core::Verbosity::ErrorsAndWarnings;
+        options.logSink = [&log](auto, std::string_view aText, auto) { log += aText; };
+        const App::RunSummary run = App::Run(options);
         ASSERT_EQ(run.error, "");
         EXPECT_EQ(run.frames, 600u);
         EXPECT_EQ(run.flow, c.flow);
@@ -128,9 +144,16 @@ TEST_F(SandboxTest, TheBallRestsUntilThePressAndTheLevelReloadsAtItsEndOrAfterAF
                       run.flowCounts.failed,
                   c.flow.size());
         // Unreleased, or reloaded and waiting again: the ball rests where it was authored.
-        ASSERT_TRUE(run.ballPosition.has_value());
-        EXPECT_EQ(run.ballPosition->x, 0.0f);
-        EXPECT_EQ(run.ballPosition->y, c.level == std::string("TestRamp") ? 2.5f : 2.0f);
+        ASSERT_EQ(run.ballPosition.has_value(), c.restingHeight.has_value());
+        if (c.restingHeight) {
+            EXPECT_EQ(run.ballPosition->x, 0.0f);
+            EXPECT_EQ(run.ballPosition->y, *c.restingHeight);
+        }
+        if (c.warning != nullptr) {
+            EXPECT_NE(log.find(c.warning), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(log, "");
+        }
     }
 }
 
