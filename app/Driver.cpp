@@ -93,14 +93,9 @@ std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSu
     }
     return problem;
 }
-}  // namespace
 
-void RequestStop() {
-    g_stop = true;
-}
-
-RunSummary Run(const Options& aOptions) {
-    g_stop = false;
+/// One run from a fresh state to its summary.
+RunSummary Play(const Options& aOptions) {
     RunSummary summary;
     // A replay decides the seed, and the level unless one is named.
     std::optional<ReplayPlayer> replay;
@@ -207,7 +202,6 @@ RunSummary Run(const Options& aOptions) {
         sandbox->onFlow = nullptr;
     }
     if (recorder.IsOpen()) {
-        Platform::Input::SetObserver({});
         if (std::string problem = recorder.Close(summary.frames); !problem.empty()) {
             summary.error = problem;
         }
@@ -218,6 +212,22 @@ RunSummary Run(const Options& aOptions) {
         summary.error = screenshots.Error();
     }
     Platform::Graphics::Close();
+    return summary;
+}
+
+}  // namespace
+
+void RequestStop() {
+    g_stop = true;
+}
+
+RunSummary Run(const Options& aOptions) {
+    g_stop = false;
+    RunSummary summary = Play(aOptions);
+    // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
+    // called once the run is over.
+    Platform::Input::SetObserver({});
+    Korvel::Core::A::SetSink({});
     return summary;
 }
 
