@@ -1,5 +1,6 @@
 #include "gameplay/level/GameplayTypes.h"
 
+#include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/ConstrainController.h"
@@ -22,7 +23,9 @@
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
-    aRegistry.AddComponent<MainBall>()
+    // Level objects are marked as entities in their files.
+    aRegistry.AddComponent<Korvel::Core::KorEntity>()
+        .AddComponent<MainBall>()
         .AddComponent<SkillActivator>()
         .AddComponent<ClamberSkill>()
         .AddComponent<DemolishSkill>()
