@@ -106,7 +106,7 @@ public:
     /// the families never keep a dangling entity.
     void OnDestroy() override;
 
-    /// Content files mark the objects of a level that become entities with it.
+    /// Content files name it "KorEntity"; it has no authored fields.
     static void Describe(Platform::TypeBuilder<KorEntity>& aType);
 
 private:
