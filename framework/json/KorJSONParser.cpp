@@ -135,6 +135,43 @@ constexpr auto MakeKeptTable() {
 }
 constexpr auto IS_KEPT_OUTSIDE_QUOTES = MakeKeptTable();
 
+// Index of the first character kept outside quotes at or after `aFrom`, or `aSize`.
+std::size_t FindKept(const char* aData, std::size_t aFrom, std::size_t aSize) {
+    std::size_t i = aFrom;
+#if defined(__SSE2__)
+    // "{" and "[" differ only in bit 5, as do "}" and "]"; digits are one unsigned range.
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i openers = _mm_set1_epi8('{');
+    const __m128i closers = _mm_set1_epi8('}');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    for (; i + 16 <= aSize; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aData + i));
+        const __m128i folded = _mm_or_si128(chunk, bit5);
+        const __m128i offset = _mm_sub_epi8(chunk, zero);
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(offset, nine), offset);
+        __m128i kept =
+            _mm_or_si128(_mm_cmpeq_epi8(folded, openers), _mm_cmpeq_epi8(folded, closers));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, quote));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, colon));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, comma));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, backslash));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(kept, digit));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    while (i < aSize && !IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(aData[i])]) {
+        ++i;
+    }
+    return i;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view aText) : _text(aText) {}
@@ -159,8 +196,8 @@ public:
                 continue;
             }
             // Outside quotes most characters (blanks, letters, points, signs) are dropped.
-            while (i < size && !IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
-                ++i;
+            if (!IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
+                i = FindKept(data, i + 1, size);
             }
             if (i == size) {
                 break;
@@ -238,7 +275,8 @@ private:
 
     static void AddTo(KorJSONItem& aContainer, std::string_view aKey, KorJSONItemPtr aItem) {
         if (aContainer.Kind() == KorJSONKind::Array) {
-            aContainer.Add(std::move(aItem));  // arrays take values whatever the key
+            // Arrays take values whatever the key.
+            static_cast<KorJSONArray&>(aContainer).Append(std::move(aItem));
         } else {
             aContainer.Add(aKey, std::move(aItem));
         }
