@@ -172,6 +172,54 @@ std::size_t FindKept(const char* aData, std::size_t aFrom, std::size_t aSize) {
     return i;
 }
 
+// The text gathered for the next key or value. While it is one unbroken run of the input
+// (the usual case) it is only a view; it is copied out when a second piece or an escape
+// joins it.
+class Token {
+public:
+    void Append(const char* aData, std::size_t aSize) {
+        if (!_copied) {
+            if (_view.empty()) {
+                _view = {aData, aSize};
+                return;
+            }
+            if (_view.data() + _view.size() == aData) {
+                _view = {_view.data(), _view.size() + aSize};
+                return;
+            }
+        }
+        Text().append(aData, aSize);
+    }
+    /// The gathered text as a string to append to.
+    std::string& Text() {
+        if (!_copied) {
+            _text.assign(_view);
+            _copied = true;
+        }
+        return _text;
+    }
+    [[nodiscard]] std::string_view View() const { return _copied ? _text : _view; }
+    [[nodiscard]] bool Empty() const { return View().empty(); }
+    void MoveTo(std::string& aOut) {
+        if (_copied) {
+            aOut.swap(_text);
+        } else {
+            aOut.assign(_view);
+        }
+        Clear();
+    }
+    void Clear() {
+        _view = {};
+        _text.clear();
+        _copied = false;
+    }
+
+private:
+    std::string_view _view;
+    std::string _text;
+    bool _copied = false;
+};
+
 class Parser {
 public:
     explicit Parser(std::string_view aText) : _text(aText) {}
@@ -183,7 +231,7 @@ public:
             if (_quoted) {
                 // Copy the run up to the next quote or backslash in one go.
                 const std::size_t end = FindQuoteOrBackslash(data, i, size);
-                _token.append(data + i, end - i);
+                _token.Append(data + i, end - i);
                 if (end == size) {
                     break;
                 }
@@ -191,7 +239,7 @@ public:
                 if (data[i] == '"') {
                     _quoted = false;
                 } else if (i + 1 < size) {
-                    i = AppendEscape(_text, i, _token);
+                    i = AppendEscape(_text, i, _token.Text());
                 }
                 continue;
             }
@@ -218,22 +266,21 @@ public:
                     Close();
                     break;
                 case ':':
-                    _key.swap(_token);
-                    _token.clear();
+                    _token.MoveTo(_key);
                     break;
                 case ',':
-                    if (!_token.empty() && _current.get() != nullptr) {
+                    if (!_token.Empty() && _current.get() != nullptr) {
                         AddValue(_key);
                     }
                     _key.clear();
-                    _token.clear();
+                    _token.Clear();
                     break;
                 case '\\':
                     ++i;
                     break;
                 default:
                     if (c >= '0' && c <= '9') {
-                        _token += c;
+                        _token.Append(data + i, 1);
                     }
             }
         }
@@ -250,7 +297,7 @@ private:
         }
         _stack.push_back(aContainer);
         _key.clear();
-        _token.clear();
+        _token.Clear();
         _current = std::move(aContainer);
     }
 
@@ -259,18 +306,18 @@ private:
             throw KorJSONException("KorJSON Parse: To many closing brackets.");
         }
         _stack.pop_back();
-        if (!_token.empty() && _current.get() != nullptr) {
+        if (!_token.Empty() && _current.get() != nullptr) {
             AddValue(Utils::KorNumberText::Trim(_key));
         }
         _key.clear();
-        _token.clear();
+        _token.Clear();
         if (!_stack.empty()) {
             _current = _stack.back();
         }
     }
 
     void AddValue(std::string_view aKey) {
-        AddTo(*_current, aKey, MakeItem<KorJSONData>(std::string_view(_token)));
+        AddTo(*_current, aKey, MakeItem<KorJSONData>(_token.View()));
     }
 
     static void AddTo(KorJSONItem& aContainer, std::string_view aKey, KorJSONItemPtr aItem) {
@@ -286,7 +333,7 @@ private:
     std::vector<KorJSONItemPtr> _stack;
     KorJSONItemPtr _current;
     std::string _key;
-    std::string _token;
+    Token _token;
     bool _quoted = false;
 };
 
