@@ -13,8 +13,11 @@
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
 #include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/RopePoint.h"
+#include "gameplay/level/SandboxLevel.h"
 #include "gameplay/level/SpeedFixTrigger.h"
 #include "gameplay/level/TimeScale.h"
+#include "gameplay/level/TrackEnd.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -32,6 +35,8 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<DemolishSkill>()
         .AddComponent<RopeSkill>()
         .AddComponent<RopePoint>()
+        .AddComponent<RopeCenter>()
+        .AddComponent<RopeGear>()
         .AddComponent<CatapultSkill>()
         .AddComponent<CatapultPoint>()
         .AddComponent<BallGrilling>()
@@ -50,5 +55,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Crystal>()
         .AddComponent<DestructableObstacle>()
         .AddComponent<CrystalGem>()
-        .AddComponent<Game>();
+        .AddComponent<Game>()
+        .AddComponent<TrackEnd>()
+        .AddComponent<SandboxLevel>();
 }

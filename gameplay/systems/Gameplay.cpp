@@ -3,11 +3,13 @@
 #include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/InputSystem.h"
+#include "gameplay/systems/RopeConnectionSystem.h"
 #include "gameplay/systems/SkillChangeSystem.h"
 #include "gameplay/systems/ZControlSystem.h"
 
 void Gameplay::AddedToEngine() {
     KorScenario::AddedToEngine();
+    Add<RopeConnectionSystem>(0);
     Add<SkillChangeSystem>(0);
     Add<CurveDetectionSystem>(0);
     Add<ZControlSystem>(0);
@@ -16,6 +18,7 @@ void Gameplay::AddedToEngine() {
 }
 
 void Gameplay::RemovedFromEngine() {
+    Remove<RopeConnectionSystem>();
     Remove<SkillChangeSystem>();
     Remove<CurveDetectionSystem>();
     Remove<ZControlSystem>();

@@ -1,5 +1,7 @@
 #include "gameplay/support/GameplayTest.h"
 
+#include <stdexcept>
+
 #include "core/engine/KorEngine.h"
 #include "core/engine/KorEntity.h"
 #include "core/inject/KorInject.h"
@@ -25,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -111,7 +114,13 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     object.AddComponent<Korvel::Core::KorEntity>();
     object.AddComponent<MainBall>();
     ball.activator = &object.AddComponent<SkillActivator>();
-    object.AddComponent<RopeSkill>();
+    ball.rope = &object.AddComponent<RopeSkill>();
+    Platform::SceneObject& rope = Create("Rope", &object.Transform());
+    for (int i = 0; i < 4; ++i) {
+        Create("RopeSegment", &rope.Transform());
+    }
+    ball.ropeSegments = &rope.Transform();
+    ball.rope->rope = ball.ropeSegments;
     object.AddComponent<BallGrilling>();
     ball.catapult = &object.AddComponent<CatapultSkill>();
     ball.leftBand = &AddBand("LeftRope", object.Transform());
@@ -135,6 +144,23 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     object.SetActive(true);
     KorEngine::AddEntity(object);
     return ball;
+}
+
+RopePoint& GameplayTest::MakeRopePoint(const glm::vec3& aAt, float aMaxRadius,
+                                       float aNormalRadius) {
+    Platform::SceneObject* point =
+        Platform::Resources::Instantiate("Pieces/RopePoint", &level->Transform());
+    if (point == nullptr) {
+        throw std::runtime_error("the level piece Pieces/RopePoint did not load");
+    }
+    point->Transform().Position(aAt);
+    auto& rope = *point->Get<RopePoint>();
+    rope.maxRadius = aMaxRadius;
+    rope.normalRadius = aNormalRadius;
+    // Content files cannot name the entity component; the level registers it in code.
+    point->AddComponent<Korvel::Core::KorEntity>();
+    KorEngine::AddEntity(*point);
+    return rope;
 }
 
 DestructableObstacle& GameplayTest::MakeGlass(const glm::vec3& aAt) {

@@ -21,6 +21,8 @@ namespace Platform {
 class Spline;
 }
 class DemolishSkill;
+class RopePoint;
+class RopeSkill;
 class MainBallNode;
 class SkillActivator;
 
@@ -35,6 +37,8 @@ struct Ball {
     DemolishSkill* demolish = nullptr;
     Platform::Transform* hagehog = nullptr;  // the clamber spikes' parent
     Platform::Transform* shell = nullptr;    // the demolish spikes' parent
+    RopeSkill* rope = nullptr;
+    Platform::Transform* ropeSegments = nullptr;  // the rope's parent of segments
     CatapultSkill* catapult = nullptr;
     Platform::Transform* leftBand = nullptr;  // the catapult bands, four segments each
     Platform::Transform* rightBand = nullptr;
@@ -52,11 +56,16 @@ protected:
     ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
-    /// 0.5), tag "Player", every skill, spikes with two segments each, catapult bands.
+    /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
+    /// segments, catapult bands.
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
 
+    /// A rope point from the level piece "Pieces/RopePoint" at `aAt`, registered with the
+    /// engine.
+    RopePoint& MakeRopePoint(const glm::vec3& aAt, float aMaxRadius = 5.0f,
+                             float aNormalRadius = 2.0f);
     /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
     DestructableObstacle& MakeGlass(const glm::vec3& aAt);
     /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
