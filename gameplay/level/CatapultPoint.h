@@ -15,5 +15,9 @@ public:
     Platform::Ref<Platform::Transform> leftPoint;
     Platform::Ref<Platform::Transform> rightPoint;
 
+    /// A catapult authored without an anchor is reported; its band then ends at the
+    /// catapult's own position.
+    void Awake() override;
+
     static void Describe(Platform::TypeBuilder<CatapultPoint>& aType);
 };

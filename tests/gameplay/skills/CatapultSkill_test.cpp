@@ -321,4 +321,29 @@ TEST_F(CatapultSkillTest, WithoutTheCatapultCameraThePullIsRefusedWithOneError) 
     expectRefused("an object without a virtual camera");
 }
 
+TEST_F(CatapultSkillTest, WithoutAMainCameraThePullHoldsTheBallStillWithOneError) {
+    TestSupport::Recorder errors;
+    Korvel::Core::A::SetSink(
+        [&](Korvel::Core::A::LogKind aKind, std::string_view aText, Korvel::Core::A::Context) {
+            if (aKind == Korvel::Core::A::LogKind::Error) {
+                errors.Add(std::string(aText));
+            }
+        });
+    const glm::vec2 over = ScreenOf(CATAPULT_AT);
+    camera->Object().SetActive(false);
+    Press(over);
+    world.Step();
+    for (int i = 1; i <= 10; ++i) {
+        MovePointer(over - glm::vec2(5.0f * i, 3.0f * i));
+        world.Step();
+    }
+    EXPECT_TRUE(ball.catapult->IsActive());
+    ExpectNear(At(), CATAPULT_AT, 1e-6f);
+    ASSERT_EQ(errors.Entries().size(), 1u) << errors.Joined();
+    EXPECT_NE(errors.Entries()[0].find("main camera"), std::string::npos);
+    Release();
+    world.Step();
+    ExpectNear(ball.body->Velocity(), LAUNCH, 1e-4f);
+}
+
 }  // namespace

@@ -208,6 +208,7 @@ void GameplayTest::UseSettings(MainSettings& aSettings) {
 CatapultPoint& GameplayTest::MakeCatapult(const glm::vec3& aAt, const glm::vec3& aLeftAnchor,
                                           const glm::vec3& aRightAnchor) {
     Platform::SceneObject& object = Create("Catapult");
+    object.SetActive(false);  // woken with its anchors set
     object.Transform().Position(aAt);
     auto& catapult = object.AddComponent<CatapultPoint>();
     Platform::SceneObject& left = Create("Left", &object.Transform());
@@ -217,6 +218,7 @@ CatapultPoint& GameplayTest::MakeCatapult(const glm::vec3& aAt, const glm::vec3&
     catapult.leftPoint = &left.Transform();
     catapult.rightPoint = &right.Transform();
     object.AddComponent<Korvel::Core::KorEntity>();
+    object.SetActive(true);
     KorEngine::AddEntity(object);
     return catapult;
 }
