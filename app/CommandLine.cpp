@@ -123,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
     }
     if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
+    } else if (!options.sandbox.empty() && !options.scene.empty()) {
+        result.error = "--scene and --sandbox both name the scene to open: give one";
     }
     return result;
 }

@@ -35,5 +35,12 @@ int main(int argc, char** argv) {
     }
     std::printf("Ran %llu frames, %.3f s of simulated time.\n",
                 static_cast<unsigned long long>(summary.frames), summary.simulatedSeconds);
+    if (summary.ballPosition) {
+        // Exact digits: two replays of one file print the same line.
+        std::printf("The ball ended at (%.9g, %.9g, %.9g).\n",
+                    static_cast<double>(summary.ballPosition->x),
+                    static_cast<double>(summary.ballPosition->y),
+                    static_cast<double>(summary.ballPosition->z));
+    }
     return 0;
 }

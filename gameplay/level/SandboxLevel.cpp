@@ -109,6 +109,8 @@ void SandboxLevel::EndReachedHandler() {
 }
 
 void SandboxLevel::Update() {
+    // Only a press while the ball waits releases it; one made during a (re)load is not
+    // kept, as a player presses again once they see the level.
     if (_state == State::Waiting && _starter && Platform::Input::PointerDown()) {
         Release();
     } else if (_state == State::Running) {

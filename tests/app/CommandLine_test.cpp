@@ -9,8 +9,8 @@ namespace {
 TEST(CommandLine, AcceptsEveryOption) {
     const auto result =
         ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
-                          "--scene", "Level1", "--screenshot", "/tmp/shots", "--sandbox",
-                          "Level_2-b", "--record", "run.replay", "--replay", "old.replay"});
+                          "--scene", "Level1", "--screenshot", "/tmp/shots", "--record",
+                          "run.replay", "--replay", "old.replay"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120u);
@@ -18,9 +18,9 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
     EXPECT_EQ(result.options.scene, "Level1");
     EXPECT_EQ(result.options.screenshotDir, "/tmp/shots");
-    EXPECT_EQ(result.options.sandbox, "Level_2-b");
     EXPECT_EQ(result.options.recordFile, "run.replay");
     EXPECT_EQ(result.options.replayFile, "old.replay");
+    EXPECT_EQ(ParseCommandLine({"--sandbox", "Level_2-b"}).options.sandbox, "Level_2-b");
     EXPECT_FALSE(result.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
@@ -52,6 +52,8 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--replay", ""}, "--replay needs a file, not ''"},
         {{"--replay", "a.replay", "--record", "a.replay"},
          "--record would write over the file --replay plays"},
+        {{"--sandbox", "Level1", "--scene", "Main"},
+         "--scene and --sandbox both name the scene to open: give one"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);
