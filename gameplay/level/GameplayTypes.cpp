@@ -14,8 +14,10 @@
 #include "gameplay/level/PlayerInput.h"
 #include "gameplay/level/RaycastPlane.h"
 #include "gameplay/level/RopePoint.h"
+#include "gameplay/level/SandboxLevel.h"
 #include "gameplay/level/SpeedFixTrigger.h"
 #include "gameplay/level/TimeScale.h"
+#include "gameplay/level/TrackEnd.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -53,5 +55,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Crystal>()
         .AddComponent<DestructableObstacle>()
         .AddComponent<CrystalGem>()
-        .AddComponent<Game>();
+        .AddComponent<Game>()
+        .AddComponent<TrackEnd>()
+        .AddComponent<SandboxLevel>();
 }

@@ -32,12 +32,30 @@ Collider* ColliderOf(const btCollisionObjectWrapper& aWrapper) {
     return at->m_parent != nullptr ? proxy.ColliderAt(at->m_index) : nullptr;
 }
 
+/// Candidates from the broad phase: objects whose bounds meet the sphere's and that hold
+/// a collider on the masked layers (a compound's children are told apart later).
+struct OverlapCandidates final : btBroadphaseAabbCallback {
+    std::uint32_t layerMask = 0;
+    std::vector<btCollisionObject*> objects;
+
+    bool process(const btBroadphaseProxy* aProxy) override {
+        auto* object = static_cast<btCollisionObject*>(aProxy->m_clientObject);
+        const Proxy& proxy = ProxyOf(*object);
+        const bool wanted = std::any_of(
+            proxy.colliders.begin(), proxy.colliders.end(),
+            [this](const Collider* aCollider) { return OnLayers(*aCollider, layerMask); });
+        if (wanted) {
+            objects.push_back(object);
+        }
+        return true;
+    }
+};
+
+/// Bullet's narrow phase against one convex or compound object: the colliders touched.
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     std::uint32_t layerMask = 0;
-    std::vector<Collider*> found;
-
-    bool needsCollision(btBroadphaseProxy* /*aProxy*/) const override { return true; }
+    std::vector<Collider*>* found = nullptr;
 
     btScalar addSingleResult(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aWrap0,
                              int /*aPart0*/, int /*aIndex0*/,
@@ -50,11 +68,80 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
             aWrap0->getCollisionObject() == probe ? aWrap1 : aWrap0;
         Collider* collider = ColliderOf(*other);
         if (collider != nullptr && OnLayers(*collider, layerMask)) {
-            found.push_back(collider);
+            found->push_back(collider);
         }
         return 0;
     }
 };
+
+/// The point of triangle abc nearest to `aPoint` (by the triangle's Voronoi regions).
+btVector3 NearestOnTriangle(const btVector3& aPoint, const btVector3& aA, const btVector3& aB,
+                            const btVector3& aC) {
+    const btVector3 ab = aB - aA;
+    const btVector3 ac = aC - aA;
+    const btVector3 ap = aPoint - aA;
+    const btScalar d1 = ab.dot(ap);
+    const btScalar d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) {
+        return aA;
+    }
+    const btVector3 bp = aPoint - aB;
+    const btScalar d3 = ab.dot(bp);
+    const btScalar d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) {
+        return aB;
+    }
+    const btScalar vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+        return aA + ab * (d1 / (d1 - d3));
+    }
+    const btVector3 cp = aPoint - aC;
+    const btScalar d5 = ab.dot(cp);
+    const btScalar d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) {
+        return aC;
+    }
+    const btScalar vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+        return aA + ac * (d2 / (d2 - d6));
+    }
+    const btScalar va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
+        return aB + (aC - aB) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    }
+    const btScalar sum = va + vb + vc;
+    if (!(std::abs(sum) > SIMD_EPSILON * SIMD_EPSILON)) {
+        return aA;  // degenerate: its edges were tried above
+    }
+    return aA + ab * (vb / sum) + ac * (vc / sum);
+}
+
+struct SphereTouch final : btTriangleCallback {
+    btVector3 center{0, 0, 0};
+    btScalar radiusSquared = 0;
+    bool touched = false;
+
+    void processTriangle(btVector3* aTriangle, int /*aPart*/, int /*aIndex*/) override {
+        if (!touched) {
+            const btVector3 nearest =
+                NearestOnTriangle(center, aTriangle[0], aTriangle[1], aTriangle[2]);
+            touched = (nearest - center).length2() <= radiusSquared;
+        }
+    }
+};
+
+/// Whether the sphere touches a triangle of a mesh object. Queries only need yes or no,
+/// so this skips Bullet's per-triangle contact generation (and the contact smoothing)
+/// and stops testing at the first touching triangle.
+bool SphereTouchesMesh(const btCollisionObject& aMesh, const btVector3& aCenter, btScalar aRadius) {
+    SphereTouch touch;
+    touch.center = aMesh.getWorldTransform().invXform(aCenter);
+    touch.radiusSquared = aRadius * aRadius;
+    const btVector3 reach(aRadius, aRadius, aRadius);
+    static_cast<const btConcaveShape*>(aMesh.getCollisionShape())
+        ->processAllTriangles(&touch, touch.center - reach, touch.center + reach);
+    return touch.touched;
+}
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     std::uint32_t layerMask = 0;
@@ -97,21 +184,42 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& aCenter, float aRadius,
                                                    std::uint32_t aLayerMask) {
+    std::vector<Collider*> found;
+    if (!(aRadius >= 0.0f)) {
+        return found;
+    }
     FlushStructure();
+    const btVector3 center = ToBt(aCenter);
+    const btVector3 reach(aRadius, aRadius, aRadius);
+    OverlapCandidates candidates;
+    candidates.layerMask = aLayerMask;
+    _broadphase->aabbTest(center - reach, center + reach, candidates);
+    if (candidates.objects.empty()) {
+        return found;
+    }
     btSphereShape sphere(aRadius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(aCenter)));
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
     OverlapCallback callback;
     callback.probe = &probe;
     callback.layerMask = aLayerMask;
-    _dynamics->contactTest(&probe, callback);
-    std::vector<Collider*>& found = callback.found;
+    callback.found = &found;
+    for (btCollisionObject* object : candidates.objects) {
+        // Triangle meshes are only ever a root shape, never a compound's child.
+        if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+            if (SphereTouchesMesh(*object, center, aRadius)) {
+                found.push_back(ProxyOf(*object).ColliderAt(0));
+            }
+        } else {
+            _dynamics->contactPairTest(&probe, object, callback);
+        }
+    }
     std::sort(found.begin(), found.end(), [](const Collider* aLeft, const Collider* aRight) {
         return aLeft->_serial < aRight->_serial;
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return std::move(found);
+    return found;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& aOrigin,

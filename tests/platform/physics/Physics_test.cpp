@@ -75,6 +75,48 @@ TEST_F(PhysicsQueryTest, OverlapSphereTellsChildCollidersOfOneBodyApart) {
         (Names{"Left"}));
 }
 
+TEST_F(PhysicsQueryTest, OverlapSphereMeetsTriangleMeshSurfacesOnly) {
+    // A closed 12-sided tube of radius 1 turned upright: its axis runs from (5, 0, 0) to
+    // (5, 4, 0); its flat facets lie cos(15°) ≈ 0.966 from the axis.
+    Platform::SceneObject& tube = world.Create("Tube");
+    tube.Layer(Layers::CURVE);
+    tube.Transform().Position({5.0f, 0.0f, 0.0f});
+    tube.Transform().EulerAngles({0.0f, 0.0f, 90.0f});
+    tube.AddComponent<Platform::MeshCollider>().Mesh(TestSupport::MakeTube(1.0f, 4.0f, 12, 4));
+    Platform::SceneObject& floor = world.Create("Floor");
+    floor.Transform().Position({-5.0f, 0.0f, 0.0f});
+    floor.AddComponent<Platform::MeshCollider>().Mesh(TestSupport::MakeGrid(4.0f, 4));
+
+    struct Case {
+        const char* what;
+        glm::vec3 center;
+        float radius;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"inside, clear of the walls", {5.0f, 2.0f, 0.0f}, 0.9f, false},
+        {"inside, reaching the facets", {5.0f, 2.0f, 0.0f}, 0.99f, true},
+        {"outside, short of the wall", {6.5f, 2.0f, 0.0f}, 0.45f, false},
+        {"outside, reaching the wall", {6.5f, 2.0f, 0.0f}, 0.6f, true},
+        {"past the open end, short of its rim", {5.0f, 4.5f, 0.0f}, 1.05f, false},
+        {"past the open end, over its rim", {5.0f, 4.5f, 0.0f}, 1.2f, true},
+        {"above the floor, short of it", {-5.0f, 0.51f, 1.0f}, 0.5f, false},
+        {"above the floor, in it", {-5.0f, 0.49f, 1.0f}, 0.5f, true},
+        {"beside the floor's edge, short of it", {-2.4f, 0.0f, 0.0f}, 0.55f, false},
+        {"beside the floor's edge, over it", {-2.6f, 0.3f, 0.0f}, 0.55f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!Platform::Physics::OverlapSphere(c.center, c.radius).empty(), c.touches);
+    }
+    // The mask still picks: the tube is on Curve, the floor on Default.
+    EXPECT_TRUE(
+        Platform::Physics::OverlapSphere({6.5f, 2.0f, 0.0f}, 0.6f, Layers::MaskOf(Layers::DEFAULT))
+            .empty());
+    EXPECT_EQ(NamesOf(Platform::Physics::OverlapSphere({0.0f, 2.0f, 0.0f}, 4.1f)),
+              (std::vector<std::string>{"Tube", "Floor"}));
+}
+
 TEST_F(PhysicsQueryTest, RaycastHitsTheNearestColliderOnTheMaskedLayers) {
     StaticSphere("Near", {3.0f, 0.0f, 0.0f}, Layers::DEFAULT);
     auto& plane = StaticSphere("Plane", {6.0f, 0.0f, 0.0f}, Layers::BALL_PLANE, 1.0f);
