@@ -3,14 +3,15 @@
 // wrote that recording; it is kept here so the recording can be made again after the
 // level changes:
 //
-//     KORVEL_WRITE_REPLAY=1 korvel_app_tests --gtest_filter='Level1Replay.Write*' \
-//         --gtest_also_run_disabled_tests
+//     KORVEL_ASSETS=$PWD/assets build/release/tests/app/korvel_app_tests
+//         --gtest_also_run_disabled_tests --gtest_filter='Level1Replay.DISABLED_*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "gameplay/level/CrystalGem.h"
@@ -90,8 +91,9 @@ public:
         _seen.ropeConnected |= hanging;
         _seen.ropeReleased |= _seen.ropeConnected && !hanging;
         _seen.catapultLaunched |= view.catapult->IsUsed();
-        bool allShattered = true;
-        for (CrystalGem* gem : Platform::World::FindAll<CrystalGem>(true)) {
+        const std::vector<CrystalGem*> crystals = Platform::World::FindAll<CrystalGem>(true);
+        bool allShattered = !crystals.empty();
+        for (const CrystalGem* gem : crystals) {
             const auto* body = gem->Get<Platform::BreakableBody>();
             allShattered &= body != nullptr && body->IsDemolished();
         }
