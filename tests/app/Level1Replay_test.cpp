@@ -24,6 +24,7 @@
 #include "platform/fx/BreakableBody.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -130,6 +131,29 @@ TEST(Level1Replay, TheRecordingPlaysEverySkillShattersTheCrystalsAndReachesTheEn
     EXPECT_TRUE(seen.endReached);
     EXPECT_EQ(summary.flowCounts.completed, 1u);
     EXPECT_EQ(summary.flowCounts.failed, 0u);
+}
+
+TEST(Level1Replay, WithoutHoldingTheBallCannotClimbTheEscalator) {
+    TestSupport::TempFolder folder;
+    App::Options options;
+    options.headless = true;
+    options.dataDir = (folder.Path() / "data").string();
+    options.sandbox = "Level1";
+    options.frames = 60 * 20;
+    options.verbosity = Korvel::Core::Verbosity::Errors;
+    // A tap releases the ball; nothing is held after it.
+    options.inputSource = std::make_shared<Platform::ScriptedInput>(
+        *Platform::InputScript::Parse("0.5 press 207 448\n0.6 release\n"));
+
+    const App::RunSummary summary = App::Run(options);
+
+    ASSERT_EQ(summary.error, "");
+    EXPECT_EQ(summary.flowCounts.started, 1u);
+    EXPECT_EQ(summary.flowCounts.failed, 0u);
+    ASSERT_TRUE(summary.ballPosition.has_value());
+    // It rolls to and fro between the tube and the escalator's lower half.
+    EXPECT_LT(summary.ballPosition->x, 44.0f);
+    EXPECT_LT(summary.ballPosition->y, 9.0f);
 }
 
 namespace {
