@@ -5,6 +5,7 @@
 
 #include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/TrackEnd.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -92,6 +93,11 @@ void SandboxLevel::Start() {
 }
 
 void SandboxLevel::LoadedHandler() {
+    // The lobby's palette set-up prepares the breakable glass and crystals before a level
+    // is played; without a lobby the sandbox prepares them itself.
+    for (DestructableObstacle* obstacle : Platform::World::FindAll<DestructableObstacle>()) {
+        obstacle->Init();
+    }
     _starter = Platform::World::FindFirst<BallStarter>();
     if (!_starter) {
         A::Warning("The level `" + level + "` has no BallStarter: nothing to release.", SENDER);

@@ -12,8 +12,10 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/fx/VirtualCamera.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "template/game/MainSettings.h"
 
 using namespace ContentTesting;
 using Korvel::Core::KorEngine;
@@ -49,6 +51,17 @@ TEST_F(Level1Test, LoadsWithoutErrorsAndRegistersItsBallAndCrystals) {
         isFollowed |= camera->follow.Get() == &BallObject().Transform();
     }
     EXPECT_TRUE(isFollowed);
+}
+
+TEST_F(Level1Test, TheMainSettingsOpenEverySkillFromLevelOne) {
+    const auto* settings = Platform::Resources::Load<MainSettings>("Data/MainSettings");
+    ASSERT_NE(settings, nullptr);
+    for (SkillType type :
+         {SkillType::Rope, SkillType::Demolish, SkillType::Clamber, SkillType::Catapult}) {
+        const SkillInfo* info = settings->GetSkillInfo(type);
+        ASSERT_NE(info, nullptr) << static_cast<int>(type);
+        EXPECT_LE(info->openSinceLevel, 1) << static_cast<int>(type);
+    }
 }
 
 }  // namespace

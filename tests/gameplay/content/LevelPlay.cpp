@@ -1,12 +1,10 @@
 #include "gameplay/content/LevelPlay.h"
 
 #include "core/engine/KorEngine.h"
-#include "gameplay/level/BallStarter.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/systems/Gameplay.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
@@ -17,7 +15,6 @@
 #include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
-using Platform::DeviceEvent;
 
 namespace ContentTesting {
 
@@ -58,25 +55,6 @@ bool LevelPlay::Load(std::string_view aScene) {
         obstacle->Init();
     }
     return true;
-}
-
-void LevelPlay::Press(glm::vec2 aAt) {
-    Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, aAt));
-    if (!_isStarted) {
-        _isStarted = true;
-        if (BallStarter* starter = Platform::World::FindFirst<BallStarter>()) {
-            starter->Release();
-        }
-    }
-}
-
-void LevelPlay::Move(glm::vec2 aTo) {
-    Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerMove, aTo));
-}
-
-void LevelPlay::Release() {
-    Platform::Input::Feed(
-        DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, Platform::Input::PointerPosition()));
 }
 
 Platform::SceneObject& LevelPlay::BallObject() const {

@@ -8,12 +8,14 @@
 
 #include "core/engine/KorEntity.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/RopePoint.h"
 #include "gameplay/level/SpeedFixTrigger.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
@@ -22,7 +24,9 @@
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
 #include "platform/fx/BreakableBody.h"
+#include "platform/fx/VirtualCamera.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FixedJoint.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -68,8 +72,11 @@ void ExpectBall(SceneObject& aBall) {
     ASSERT_NE(aBall.Get<MainBall>(), nullptr);
     EXPECT_NE(aBall.Get<MainBall>()->splashParticles.Get(), nullptr);
     EXPECT_TRUE(aBall.Has<SkillActivator>());
-    EXPECT_TRUE(aBall.Has<RopeSkill>());
-    EXPECT_TRUE(aBall.Has<CatapultSkill>());
+    ASSERT_NE(aBall.Get<RopeSkill>(), nullptr);
+    EXPECT_EQ(aBall.Get<RopeSkill>()->rope.Get(), aBall.Transform().Find("Rope"));
+    ASSERT_NE(aBall.Get<CatapultSkill>(), nullptr);
+    EXPECT_EQ(aBall.Get<CatapultSkill>()->leftRope.Get(), aBall.Transform().Find("LeftBand"));
+    EXPECT_EQ(aBall.Get<CatapultSkill>()->rightRope.Get(), aBall.Transform().Find("RightBand"));
     // The spikes are built from their template spike when the ball wakes.
     Platform::Transform* hagehog = aBall.Get<ClamberSkill>()->hagehog.Get();
     ASSERT_NE(hagehog, nullptr);
@@ -85,6 +92,35 @@ void ExpectBall(SceneObject& aBall) {
         EXPECT_GE(parent->ChildCount(), 4) << part << " segments";
     }
     EXPECT_NE(aBall.Transform().Find("Face"), nullptr);
+}
+
+/// A rope point: the anchor spins about depth only and holds the ball by its joint.
+void ExpectRopePoint(SceneObject& aPoint) {
+    const auto* point = aPoint.Get<RopePoint>();
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point->rigidbody.Get(), nullptr);
+    EXPECT_NE(point->fixedJoint.Get(), nullptr);
+    EXPECT_FALSE(point->rigidbody.Get()->UseGravity());
+    const int frozen = point->rigidbody.Get()->Constraints();
+    EXPECT_EQ(frozen & Platform::RigidbodyConstraints::FREEZE_ROTATION_Z, 0);
+    EXPECT_NE(frozen & Platform::RigidbodyConstraints::FREEZE_POSITION_Y, 0);
+    EXPECT_NE(aPoint.GetInChildren<RopeCenter>(), nullptr);
+    EXPECT_NE(aPoint.GetInChildren<RopeGear>(), nullptr);
+}
+
+void ExpectCatapult(SceneObject& aCatapult) {
+    EXPECT_TRUE(aCatapult.Has<Korvel::Core::KorEntity>());
+    const auto* catapult = aCatapult.Get<CatapultPoint>();
+    ASSERT_NE(catapult, nullptr);
+    for (Platform::Transform* anchor : {catapult->leftPoint.Get(), catapult->rightPoint.Get()}) {
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_EQ(anchor->Parent(), &aCatapult.Transform());
+    }
+}
+
+void ExpectCatapultCamera(SceneObject& aCamera) {
+    EXPECT_EQ(aCamera.Name(), "CM Catapult");
+    EXPECT_TRUE(aCamera.Has<Platform::VirtualCamera>());
 }
 
 void ExpectStartArea(SceneObject& aArea) {
@@ -171,6 +207,9 @@ TEST_F(PiecesTest, EveryTemplateLoadsWithItsParts) {
         {"Pieces/StartArea", ExpectStartArea},
         {"Pieces/Glass", ExpectGlass},
         {"Pieces/Crystal", ExpectCrystal},
+        {"Pieces/RopePoint", ExpectRopePoint},
+        {"Pieces/Catapult", ExpectCatapult},
+        {"Pieces/CatapultCamera", ExpectCatapultCamera},
         {"Pieces/SpeedFix", ExpectTrigger<SpeedFixTrigger>},
         {"Pieces/ConstrainTrigger", ExpectTrigger<ConstrainController>},
         {"Pieces/RaycastPlane", ExpectPointerPlane},
