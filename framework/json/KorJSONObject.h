@@ -13,7 +13,7 @@ namespace Korvel::Json {
 
 /// One member of an object: the name it is stored under and the item.
 struct KorJSONMember {
-    std::string name;
+    KorJSONString name;
     KorJSONItemPtr item;
 };
 
