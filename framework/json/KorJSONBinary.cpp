@@ -284,7 +284,7 @@ KorJSONItemPtr KorJSONBinaryReader::Read() {
         KorJSONItemPtr item = ReadItem(count);
         KorJSONItem* raw = item.get();
         if (isObject) {
-            container->Add(key, std::move(item));
+            static_cast<KorJSONObject*>(container)->Put(key, std::move(item));
         } else {
             static_cast<KorJSONArray*>(container)->Append(std::move(item));
         }

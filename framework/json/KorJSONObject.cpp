@@ -67,7 +67,7 @@ void KorJSONObject::EraseAt(std::size_t aPosition) {
     }
 }
 
-void KorJSONObject::AddMember(std::string_view aKey, KorJSONItemPtr aItem) {
+void KorJSONObject::Put(std::string_view aKey, KorJSONItemPtr aItem) {
     if (aKey.empty()) {
         Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
     } else {
