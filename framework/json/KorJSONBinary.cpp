@@ -76,7 +76,7 @@ void KorJSONBinaryWriter::WriteString(std::string_view aValue) {
     _data.insert(_data.end(), aValue.begin(), aValue.end());
 }
 
-KorJSONBinaryTag KorJSONBinaryWriter::ScalarTag(const std::string& aValue) {
+KorJSONBinaryTag KorJSONBinaryWriter::ScalarTag(std::string_view aValue) {
     if (const auto reading = KorNumberText::TryParseInt(aValue);
         KorNumberText::IntText(reading.value_or(0)) == aValue) {
         return KorJSONBinaryTag::IntValue;
@@ -94,7 +94,7 @@ KorJSONBinaryTag KorJSONBinaryWriter::ScalarTag(const std::string& aValue) {
     return KorJSONBinaryTag::BoolValue;
 }
 
-void KorJSONBinaryWriter::WriteScalar(const std::string& aValue) {
+void KorJSONBinaryWriter::WriteScalar(std::string_view aValue) {
     const KorJSONBinaryTag tag = ScalarTag(aValue);
     WriteByte(static_cast<std::uint8_t>(tag));
     switch (tag) {
@@ -284,7 +284,7 @@ KorJSONItemPtr KorJSONBinaryReader::Read() {
         KorJSONItemPtr item = ReadItem(count);
         KorJSONItem* raw = item.get();
         if (isObject) {
-            container->Add(key, std::move(item));
+            static_cast<KorJSONObject*>(container)->Put(key, std::move(item));
         } else {
             static_cast<KorJSONArray*>(container)->Append(std::move(item));
         }

@@ -36,10 +36,10 @@ public:
     void WriteString(std::string_view aValue);
 
     /// The tag a scalar is written with (the narrowest form that gives its text back).
-    [[nodiscard]] static KorJSONBinaryTag ScalarTag(const std::string& aValue);
+    [[nodiscard]] static KorJSONBinaryTag ScalarTag(std::string_view aValue);
 
 private:
-    void WriteScalar(const std::string& aValue);
+    void WriteScalar(std::string_view aValue);
 
     std::vector<std::uint8_t>& _data;
 };

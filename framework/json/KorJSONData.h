@@ -11,7 +11,7 @@ namespace Korvel::Json {
 class KorJSONData final : public KorJSONItem {
 public:
     explicit KorJSONData(std::string aValue) : KorJSONItem(KorJSONKind::Data) {
-        _value = std::move(aValue);
+        _value.assign(aValue);
     }
     explicit KorJSONData(std::string_view aValue) : KorJSONItem(KorJSONKind::Data) {
         _value.assign(aValue);

@@ -10,6 +10,7 @@
 
 #include "framework/json/KorJSONItemPool.h"
 #include "framework/json/KorJSONPtr.h"
+#include "framework/json/KorJSONString.h"
 
 namespace Korvel::Json {
 
@@ -71,13 +72,13 @@ public:
     [[nodiscard]] KorJSONItemPtr Query(std::string_view aQuery);
     [[nodiscard]] bool QueryCheck(std::string_view aQuery) { return Query(aQuery) != nullptr; }
 
-    [[nodiscard]] const std::string& Key() const { return _key; }
+    [[nodiscard]] std::string_view Key() const { return _key; }
     [[nodiscard]] bool HasKey() const { return _hasKey; }
     void SetKey(std::string_view aValue);
-    [[nodiscard]] virtual std::string Value() const { return _value; }
-    virtual void Value(std::string aValue) { _value = std::move(aValue); }
+    [[nodiscard]] virtual std::string Value() const { return _value.str(); }
+    virtual void Value(std::string aValue) { _value.assign(aValue); }
     /// The stored text without the pending-item rules (for writers that only look).
-    [[nodiscard]] const std::string& RawValue() const { return _value; }
+    [[nodiscard]] std::string_view RawValue() const { return _value; }
 
     // Typed accessors: each reads and writes `Value`.
     [[nodiscard]] virtual int AsInt() const;
@@ -126,8 +127,8 @@ protected:
     virtual void AddItem(KorJSONItemPtr aItem) { AddMember({}, std::move(aItem)); }
     virtual void AddMember(std::string_view aKey, KorJSONItemPtr aItem);
 
-    std::string _key;
-    std::string _value;
+    KorJSONString _key;
+    KorJSONString _value;
 
 private:
     friend void KorJSONAddRef(const KorJSONItem* aItem) noexcept;

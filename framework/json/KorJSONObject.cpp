@@ -46,12 +46,12 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
     member.name.assign(aKey);
     member.item = std::move(aItem);
     if (_index) {
-        _index->emplace(_dict.back().name, _dict.size() - 1);
+        _index->emplace(_dict.back().name.str(), _dict.size() - 1);
     } else if (_dict.size() >= INDEX_THRESHOLD) {
         _index = std::make_unique<NameIndex>();
         _index->reserve(_dict.size() * 2);
         for (std::size_t i = 0; i < _dict.size(); ++i) {
-            _index->emplace(_dict[i].name, i);
+            _index->emplace(_dict[i].name.str(), i);
         }
     }
 }
@@ -62,12 +62,12 @@ void KorJSONObject::EraseAt(std::size_t aPosition) {
     if (_dict.size() >= INDEX_THRESHOLD) {
         _index = std::make_unique<NameIndex>();
         for (std::size_t i = 0; i < _dict.size(); ++i) {
-            _index->emplace(_dict[i].name, i);
+            _index->emplace(_dict[i].name.str(), i);
         }
     }
 }
 
-void KorJSONObject::AddMember(std::string_view aKey, KorJSONItemPtr aItem) {
+void KorJSONObject::Put(std::string_view aKey, KorJSONItemPtr aItem) {
     if (aKey.empty()) {
         Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
     } else {

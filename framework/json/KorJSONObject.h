@@ -13,7 +13,7 @@ namespace Korvel::Json {
 
 /// One member of an object: the name it is stored under and the item.
 struct KorJSONMember {
-    std::string name;
+    KorJSONString name;
     KorJSONItemPtr item;
 };
 
@@ -27,6 +27,8 @@ public:
     /// The members in enumeration order (`GetEnumerator`).
     [[nodiscard]] std::span<const KorJSONMember> Members() const { return _dict; }
     void Reserve(std::size_t aCount) { _dict.reserve(aCount); }
+    /// `Add(aKey, aItem)` without the virtual call, for the readers that build a tree.
+    void Put(std::string_view aKey, KorJSONItemPtr aItem);
 
     using KorJSONItem::Add;
     using KorJSONItem::Get;
@@ -48,7 +50,9 @@ public:
 protected:
     /// Stores under `aKey`, replacing a member of that name in its place; an empty key
     /// becomes a fresh GUID text. No item adds nothing.
-    void AddMember(std::string_view aKey, KorJSONItemPtr aItem) override;
+    void AddMember(std::string_view aKey, KorJSONItemPtr aItem) override {
+        Put(aKey, std::move(aItem));
+    }
 
 private:
     [[nodiscard]] int Find(std::string_view aKey) const;

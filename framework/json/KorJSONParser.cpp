@@ -325,7 +325,7 @@ private:
             // Arrays take values whatever the key.
             static_cast<KorJSONArray&>(aContainer).Append(std::move(aItem));
         } else {
-            aContainer.Add(aKey, std::move(aItem));
+            static_cast<KorJSONObject&>(aContainer).Put(aKey, std::move(aItem));
         }
     }
 

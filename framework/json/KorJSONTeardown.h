@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/json/KorJSONData.h"
 #include "framework/json/KorJSONItem.h"
 
 namespace Korvel::Json::Detail {
@@ -20,6 +21,10 @@ inline void ReleaseChild(KorJSONItemPtr& aChild) noexcept {
     const auto kind = child->Kind();
     if ((kind == KorJSONKind::Object || kind == KorJSONKind::Array) && IsLastReference(*child)) {
         ReleaseLastContainer(aChild);
+        return;
+    }
+    if (kind == KorJSONKind::Data && IsLastReference(*child)) {
+        delete static_cast<const KorJSONData*>(aChild.release());  // no virtual call
         return;
     }
     KorJSONRelease(aChild.release());  // destroys at most a scalar

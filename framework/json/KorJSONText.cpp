@@ -24,7 +24,7 @@ std::size_t ChildCount(const KorJSONItem& aContainer) {
 }
 
 void AppendScalar(const KorJSONItem& aItem, std::string& aOut) {
-    const std::string& value = aItem.RawValue();
+    const std::string_view value = aItem.RawValue();
     if (IsPlainNumber(value)) {
         aOut += value;
         return;
