@@ -22,33 +22,28 @@ public:
     /// Each vertex's id: the id of the first vertex within the threshold of it.
     [[nodiscard]] std::vector<int> Weld() {
         const int count = static_cast<int>(_vertices.size());
-        _cells.resize(_vertices.size());
-        for (int v = 0; v < count; ++v) {
-            _cells[v] = {KeyOf(CellOf(_vertices[v])), v};
+        std::size_t slots = 16;
+        while (slots < 2 * _vertices.size()) {
+            slots *= 2;
         }
-        std::sort(_cells.begin(), _cells.end());
+        _mask = slots - 1;
+        _head.assign(slots, -1);
+        _next.assign(_vertices.size(), -1);
         std::vector<int> ids(_vertices.size());
         for (int v = 0; v < count; ++v) {
-            ids[v] = v;
             const int first = FirstNear(v);
-            if (first < v) {
-                ids[v] = ids[first];
-            }
+            ids[v] = first < v ? ids[first] : v;
+            // Only earlier vertices are in the table, so the first one found near is the
+            // lowest-numbered.
+            const std::size_t slot = KeyOf(CellOf(_vertices[v])) & _mask;
+            _next[v] = _head[slot];
+            _head[slot] = v;
         }
         return ids;
     }
 
 private:
     using Cell = std::array<std::int64_t, 3>;
-    /// A cell's vertices sit together, sorted by a hash of the cell (cells that share a
-    /// hash only cost a few more distance tests).
-    struct Entry {
-        std::uint64_t key;
-        int vertex;
-        bool operator<(const Entry& aOther) const {
-            return key != aOther.key ? key < aOther.key : vertex < aOther.vertex;
-        }
-    };
 
     [[nodiscard]] Cell CellOf(const btVector3& aPoint) const {
         Cell cell{};
@@ -61,18 +56,19 @@ private:
         return cell;
     }
 
+    /// A hash of the cell; cells sharing a table slot only cost a few distance tests.
     [[nodiscard]] static std::uint64_t KeyOf(const Cell& aCell) {
         std::uint64_t key = 0;
         for (const std::int64_t part : aCell) {
-            key =
-                (key ^ static_cast<std::uint64_t>(part)) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+            key = (key ^ static_cast<std::uint64_t>(part)) * 0x100000001b3ull;
+            key ^= key >> 29;
         }
         return key;
     }
 
-    /// The lowest-numbered vertex within the threshold of `aVertex` (itself if none).
-    /// Cells are much wider than the threshold, so only the cells across a face the point
-    /// lies near can hold its neighbours.
+    /// The lowest-numbered earlier vertex within the threshold of `aVertex` (itself if
+    /// none). Cells are much wider than the threshold, so only the cells across a face
+    /// the point lies near can hold its neighbours.
     [[nodiscard]] int FirstNear(int aVertex) const {
         const btVector3& point = _vertices[aVertex];
         const Cell home = CellOf(point);
@@ -87,12 +83,10 @@ private:
         for (int dx = steps[0][0]; dx <= steps[0][1]; ++dx) {
             for (int dy = steps[1][0]; dy <= steps[1][1]; ++dy) {
                 for (int dz = steps[2][0]; dz <= steps[2][1]; ++dz) {
-                    const std::uint64_t key = KeyOf({home[0] + dx, home[1] + dy, home[2] + dz});
-                    auto at = std::lower_bound(_cells.begin(), _cells.end(), Entry{key, -1});
-                    for (; at != _cells.end() && at->key == key && at->vertex < first; ++at) {
-                        if ((_vertices[at->vertex] - point).length2() < _thresholdSquared) {
-                            first = at->vertex;
-                            break;
+                    const Cell cell{home[0] + dx, home[1] + dy, home[2] + dz};
+                    for (int u = _head[KeyOf(cell) & _mask]; u >= 0; u = _next[u]) {
+                        if (u < first && (_vertices[u] - point).length2() < _thresholdSquared) {
+                            first = u;
                         }
                     }
                 }
@@ -105,7 +99,9 @@ private:
     btScalar _thresholdSquared;
     btScalar _threshold;
     btScalar _cellSize;
-    std::vector<Entry> _cells;
+    std::size_t _mask = 0;
+    std::vector<int> _head;  // per table slot: the last vertex put there
+    std::vector<int> _next;  // per vertex: the one put in its slot before it
 };
 
 /// The triangles around each welded vertex, as one array sliced by vertex.
