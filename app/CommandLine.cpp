@@ -15,6 +15,21 @@ bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     return ec == std::errc{} && ptr == end;
 }
 
+/// A scene name as a level: letters, digits, `_` and `-`, not starting with `-`.
+bool IsLevelName(const std::string& aText) {
+    if (aText.empty() || aText[0] == '-') {
+        return false;
+    }
+    for (const char c : aText) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
@@ -79,10 +94,35 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.screenshotDir = *text;
+        } else if (arg == "--sandbox") {
+            const std::string* text = value("a level name");
+            if (text == nullptr) {
+                return result;
+            }
+            if (!IsLevelName(*text)) {
+                result.error =
+                    "--sandbox needs a level name (letters, digits, _ and -), not '" + *text + "'";
+                return result;
+            }
+            options.sandbox = *text;
+        } else if (arg == "--record" || arg == "--replay") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            // An option's name here is a forgotten file name, not a file to write over.
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = arg + " needs a file, not '" + *text + "'";
+                return result;
+            }
+            (arg == "--record" ? options.recordFile : options.replayFile) = *text;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
+    }
+    if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
+        result.error = "--record would write over the file --replay plays";
     }
     return result;
 }
@@ -105,7 +145,16 @@ std::string Usage(const std::string& aProgram) {
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
            "                    ErrorsAndWarnings or Errors\n"
            "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
-           "                    play, and the last (offscreen when --headless)\n";
+           "                    play, and the last (offscreen when --headless)\n"
+           "  --sandbox LEVEL   play the level scene assets/scenes/LEVEL.json without\n"
+           "                    screens: the first press releases the ball; reaching the\n"
+           "                    track's end or falling off reloads the level. Prints the\n"
+           "                    level flow: LEVEL: loaded, started, completed, failed\n"
+           "  --record FILE     write the run's frame times and input to FILE (a replay;\n"
+           "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
+           "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
+           "                    --sandbox names one), its seed, its frame times and input;\n"
+           "                    stops where the recorded run stopped (or at --frames)\n";
 }
 
 }  // namespace App

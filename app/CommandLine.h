@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/logger/Verbosity.h"
+#include "core/logger/A.h"
+
+namespace Platform {
+class InputSource;
+}
 
 namespace App {
 
@@ -18,7 +24,19 @@ struct Options {
     std::string dataDir;                               // empty: the default data directory
     std::string scene;                                 // empty: the main scene
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
-    std::string screenshotDir;  // empty: no screenshots
+    std::string screenshotDir;                         // empty: no screenshots
+    std::string sandbox;     // a level to play without screens; empty: the full game
+    std::string recordFile;  // empty: no recording
+    std::string replayFile;  // empty: no replay
+
+    // Set by code, not by the command line (tests, the end-to-end run) ---------------------
+    /// Fed into the input layer like a device from the first frame (a script).
+    std::shared_ptr<Platform::InputSource> inputSource;
+    /// The real time of each frame (from 1), as a window would measure it; empty: 1/60 s
+    /// headless, the clock in a window. A replay's own frame times come first.
+    std::function<float(std::uint64_t)> frameSeconds;
+    /// Where the log goes (a test capturing it); empty: standard error.
+    Korvel::Core::A::Sink logSink;
 };
 
 /// Outcome of parsing: options, or the reason the command line was refused.

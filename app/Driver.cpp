@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/ContentTypes.h"
+#include "app/Replay.h"
+#include "app/Sandbox.h"
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
+#include "gameplay/level/SandboxLevel.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
-#include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/DataDirectory.h"
@@ -52,26 +54,77 @@ std::string OpenFirstScene(const Options& aOptions) {
     }
     return {};
 }
-}  // namespace
 
-void RequestStop() {
-    g_stop = true;
+/// Prints each step of the level flow as it happens and keeps it for the summary.
+void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary) {
+    aSandbox.onFlow = [&aSandbox, &aSummary](LevelFlow aFlow) {
+        const std::string line = aSandbox.level + ": " + std::string(LevelFlowName(aFlow));
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);  // a person watching the window sees it at once
+        aSummary.flow.push_back(line);
+        LevelFlowCounts& counts = aSummary.flowCounts;
+        switch (aFlow) {
+            case LevelFlow::Loaded:
+                ++counts.loaded;
+                break;
+            case LevelFlow::Started:
+                ++counts.started;
+                break;
+            case LevelFlow::Completed:
+                ++counts.completed;
+                break;
+            case LevelFlow::Failed:
+                ++counts.failed;
+                break;
+        }
+    };
 }
 
-RunSummary Run(const Options& aOptions) {
-    g_stop = false;
+/// Opens the first scene: the sandbox for a level, else the scene asked for.
+std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSummary& aSummary,
+                       SandboxLevel*& aSandbox) {
+    if (aLevel.empty()) {
+        return OpenFirstScene(aOptions);
+    }
+    std::string problem;
+    aSandbox = OpenSandbox(aLevel, problem);
+    if (aSandbox != nullptr) {
+        FollowLevelFlow(*aSandbox, aSummary);
+    }
+    return problem;
+}
+
+/// One run from a fresh state to its summary.
+RunSummary Play(const Options& aOptions) {
     RunSummary summary;
-    Platform::ResetRuntime(aOptions.seed);
+    // A replay decides the seed, and the level unless one is named.
+    std::optional<ReplayPlayer> replay;
+    if (!aOptions.replayFile.empty()) {
+        std::optional<Replay> loaded = Replay::Load(aOptions.replayFile, summary.error);
+        if (!loaded) {
+            return summary;
+        }
+        replay.emplace(std::move(*loaded));
+    }
+    const std::uint64_t seed = replay ? replay->Recorded().seed : aOptions.seed;
+    const std::string level =
+        !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
+
+    ResetFramework();
+    Platform::ResetRuntime(seed);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
+    Korvel::Core::A::SetSink(aOptions.logSink);
+    RegisterContentTypes();
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
         summary.error = problem;
         return summary;
     }
-    if (std::string problem = OpenFirstScene(aOptions); !problem.empty()) {
+    SandboxLevel* sandbox = nullptr;
+    if (std::string problem = OpenScenes(aOptions, level, summary, sandbox); !problem.empty()) {
         summary.error = problem;
+        Platform::Store::Close();
         return summary;
     }
 
@@ -99,30 +152,82 @@ RunSummary Run(const Options& aOptions) {
         }
     }
 
+    ReplayWriter recorder;
+    if (!aOptions.recordFile.empty()) {
+        if (!recorder.Open(aOptions.recordFile, level, seed, summary.error)) {
+            Platform::Store::Close();
+            Platform::Graphics::Close();
+            return summary;
+        }
+        Platform::Input::SetObserver(
+            [&recorder](const Platform::DeviceEvent& aEvent) { recorder.Event(aEvent); });
+    }
+
+    if (aOptions.inputSource) {
+        Platform::Input::SetSource(aOptions.inputSource);
+    }
+    std::optional<std::uint64_t> lastFrame = aOptions.frames;
+    if (replay && (!lastFrame || replay->Recorded().frames < *lastFrame)) {
+        lastFrame = replay->Recorded().frames;
+    }
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
     while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
-           (!aOptions.frames || summary.frames < *aOptions.frames)) {
-        screenshots.BeforeFrame(summary.frames + 1,
-                                aOptions.frames && summary.frames + 1 == *aOptions.frames);
-        if (aOptions.headless) {
-            Platform::FrameLoop::RunFrame(HEADLESS_FRAME);
-        } else {
-            const auto now = Clock::now();
-            Platform::FrameLoop::RunFrame(std::chrono::duration<float>(now - last).count());
-            last = now;
+           (!lastFrame || summary.frames < *lastFrame)) {
+        const std::uint64_t frame = summary.frames + 1;
+        screenshots.BeforeFrame(frame, lastFrame && frame == *lastFrame);
+        const auto now = Clock::now();
+        float seconds = HEADLESS_FRAME;
+        if (replay) {
+            seconds = replay->BeginFrame(frame);
+        } else if (aOptions.frameSeconds) {
+            seconds = aOptions.frameSeconds(frame);
+        } else if (!aOptions.headless) {
+            seconds = std::chrono::duration<float>(now - last).count();
+        }
+        last = now;
+        if (recorder.IsOpen()) {
+            recorder.Frame(frame, seconds);
+        }
+        Platform::FrameLoop::RunFrame(seconds);
+        if (!aOptions.headless) {
             std::this_thread::sleep_until(now + framePeriod);
         }
         ++summary.frames;
     }
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
+    if (sandbox != nullptr) {
+        summary.ballPosition = sandbox->BallPosition();
+        sandbox->onFlow = nullptr;
+    }
+    if (recorder.IsOpen()) {
+        if (std::string problem = recorder.Close(summary.frames); !problem.empty()) {
+            summary.error = problem;
+        }
+    }
     Platform::Store::Save();  // what was written and not yet saved is kept too
     Platform::Store::Close();
     if (!screenshots.Error().empty()) {
         summary.error = screenshots.Error();
     }
     Platform::Graphics::Close();
+    return summary;
+}
+
+}  // namespace
+
+void RequestStop() {
+    g_stop = true;
+}
+
+RunSummary Run(const Options& aOptions) {
+    g_stop = false;
+    RunSummary summary = Play(aOptions);
+    // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
+    // called once the run is over.
+    Platform::Input::SetObserver({});
+    Korvel::Core::A::SetSink({});
     return summary;
 }
 

@@ -1,6 +1,7 @@
 #include "core/engine/KorEntity.h"
 
 #include "core/engine/KorEngine.h"
+#include "platform/resources/TypeBuilder.h"
 #include "platform/scene/World.h"
 
 namespace Korvel::Core {
@@ -36,6 +37,10 @@ void KorEntity::OnDestroy() {
     if (_isAddedToEngine) {
         KorEngine::RemoveEntity(*this);
     }
+}
+
+void KorEntity::Describe(Platform::TypeBuilder<KorEntity>& aType) {
+    aType.Name("KorEntity");
 }
 
 }  // namespace Korvel::Core

@@ -11,6 +11,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Korvel::Core {
 
 /// The component that makes a scene object an entity of the engine. Components added
@@ -100,6 +105,9 @@ public:
     /// A registered entity that is destroyed unregisters itself first, so the engine and
     /// the families never keep a dangling entity.
     void OnDestroy() override;
+
+    /// Content files name it "KorEntity"; it has no authored fields.
+    static void Describe(Platform::TypeBuilder<KorEntity>& aType);
 
 private:
     template <class>

@@ -12,12 +12,7 @@ KorJSONArray::~KorJSONArray() {
 }
 
 void KorJSONArray::AddItem(KorJSONItemPtr aItem) {
-    if (aItem.get() != nullptr) {
-        if (_list.capacity() == 0) {
-            _list.reserve(4);
-        }
-        _list.push_back(std::move(aItem));
-    }
+    Append(std::move(aItem));
 }
 
 void KorJSONArray::AddMember(std::string_view, KorJSONItemPtr aItem) {

@@ -16,6 +16,15 @@ public:
     /// The elements in order (`GetEnumerator`).
     [[nodiscard]] std::span<const KorJSONItemPtr> Elements() const { return _list; }
     void Reserve(std::size_t aCount) { _list.reserve(aCount); }
+    /// `Add(aItem)` without the virtual call, for the readers that build a tree.
+    void Append(KorJSONItemPtr aItem) {
+        if (aItem.get() != nullptr) {
+            if (_list.capacity() == 0) {
+                _list.reserve(4);
+            }
+            _list.push_back(std::move(aItem));
+        }
+    }
 
     using KorJSONItem::Add;
     using KorJSONItem::Get;
@@ -33,7 +42,9 @@ public:
     /// Replaces in range, appends otherwise.
     void Set(int aIndex, KorJSONItemPtr aItem) override;
 
-    [[nodiscard]] std::vector<KorJSONItemPtr> Children() const override { return _list; }
+    [[nodiscard]] std::vector<KorJSONItemPtr> Children() const override {
+        return {_list.begin(), _list.end()};
+    }
     [[nodiscard]] bool HasChildren() const override { return !_list.empty(); }
     [[nodiscard]] int NumChildren() const override { return static_cast<int>(_list.size()); }
     [[nodiscard]] KorJSONArrayPtr AsArray() override { return KorJSONArrayPtr(this); }
@@ -44,7 +55,7 @@ protected:
     void AddMember(std::string_view aKey, KorJSONItemPtr aItem) override;
 
 private:
-    std::vector<KorJSONItemPtr> _list;
+    std::vector<KorJSONItemPtr, Detail::ItemAllocator<KorJSONItemPtr>> _list;
 };
 
 }  // namespace Korvel::Json

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 #include "framework/json/KorJSONArray.h"
@@ -195,6 +196,10 @@ double KorJSONBinaryReader::ReadDouble() {
 }
 
 void KorJSONBinaryReader::ReadString(std::string& aOut) {
+    aOut.assign(ReadStringView());
+}
+
+std::string_view KorJSONBinaryReader::ReadStringView() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift == 35) {
@@ -210,7 +215,12 @@ void KorJSONBinaryReader::ReadString(std::string& aOut) {
         throw KorJSONException("KorJSON Deserialize: Invalid string length.");
     }
     const std::uint8_t* bytes = Take(length);
-    aOut.assign(reinterpret_cast<const char*>(bytes), length);
+    return {reinterpret_cast<const char*>(bytes), length};
+}
+
+std::size_t KorJSONBinaryReader::ReservableCount(std::int32_t aCount) const {
+    // No more than the bytes left could hold: every element takes at least 2 bytes.
+    return std::min<std::size_t>(static_cast<std::size_t>(aCount), (_data.size() - _position) / 2);
 }
 
 KorJSONItemPtr KorJSONBinaryReader::ReadItem(std::int32_t& aCount) {
@@ -220,23 +230,27 @@ KorJSONItemPtr KorJSONBinaryReader::ReadItem(std::int32_t& aCount) {
         case KorJSONBinaryTag::Array: {
             aCount = ReadInt32();
             auto array = MakeItem<KorJSONArray>();
-            // Reserve no more than the bytes left could hold (at least 2 bytes an element).
             if (aCount > 0) {
-                array->Reserve(std::min<std::size_t>(static_cast<std::size_t>(aCount),
-                                                     (_data.size() - _position) / 2));
+                array->Reserve(ReservableCount(aCount));
             }
             return array;
         }
-        case KorJSONBinaryTag::Object:
+        case KorJSONBinaryTag::Object: {
             aCount = ReadInt32();
-            return MakeItem<KorJSONObject>();
-        case KorJSONBinaryTag::Value: {
-            std::string value;
-            ReadString(value);
-            return MakeItem<KorJSONData>(std::move(value));
+            auto object = MakeItem<KorJSONObject>();
+            if (aCount > 0) {
+                object->Reserve(ReservableCount(aCount));
+            }
+            return object;
         }
-        case KorJSONBinaryTag::IntValue:
-            return MakeItem<KorJSONData>(ReadInt32());
+        case KorJSONBinaryTag::Value:
+            return MakeItem<KorJSONData>(ReadStringView());
+        case KorJSONBinaryTag::IntValue: {
+            // The text `AsInt` writes, made in place: integers are most of the numbers read.
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, ReadInt32());
+            return MakeItem<KorJSONData>(std::string_view(digits, written.ptr));
+        }
         case KorJSONBinaryTag::DoubleValue:
             return MakeItem<KorJSONData>(ReadDouble());
         case KorJSONBinaryTag::BoolValue:
@@ -254,7 +268,7 @@ KorJSONItemPtr KorJSONBinaryReader::Read() {
         return root;  // a scalar, or an empty (or negatively counted) container
     }
     std::vector<ReadFrame> stack{{root.get(), count}};
-    std::string key;
+    std::string_view key;
     while (!stack.empty()) {
         ReadFrame& frame = stack.back();
         if (frame.remaining == 0) {
@@ -265,14 +279,14 @@ KorJSONItemPtr KorJSONBinaryReader::Read() {
         KorJSONItem* container = frame.container;
         const bool isObject = container->Kind() == KorJSONKind::Object;
         if (isObject) {
-            ReadString(key);
+            key = ReadStringView();
         }
         KorJSONItemPtr item = ReadItem(count);
         KorJSONItem* raw = item.get();
         if (isObject) {
             container->Add(key, std::move(item));
         } else {
-            container->Add(std::move(item));
+            static_cast<KorJSONArray*>(container)->Append(std::move(item));
         }
         if (count > 0) {
             stack.push_back({raw, count});  // `frame` is not used past this point

@@ -65,6 +65,9 @@ public:
 private:
     [[noreturn]] static void FailEarlyEnd();
     const std::uint8_t* Take(std::size_t aCount);
+    /// A length-prefixed string, viewed in place.
+    std::string_view ReadStringView();
+    [[nodiscard]] std::size_t ReservableCount(std::int32_t aCount) const;
     /// A single item; a container comes back empty with its count in `aCount`.
     KorJSONItemPtr ReadItem(std::int32_t& aCount);
 

@@ -39,10 +39,12 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
         _dict[static_cast<std::size_t>(position)].item = std::move(aItem);
         return;
     }
-    if (_dict.empty()) {
-        _dict.reserve(8);
+    if (_dict.capacity() == 0) {
+        _dict.reserve(4);
     }
-    _dict.push_back({std::string(aKey), std::move(aItem)});
+    KorJSONMember& member = _dict.emplace_back();
+    member.name.assign(aKey);
+    member.item = std::move(aItem);
     if (_index) {
         _index->emplace(_dict.back().name, _dict.size() - 1);
     } else if (_dict.size() >= INDEX_THRESHOLD) {

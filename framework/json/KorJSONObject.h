@@ -26,6 +26,7 @@ public:
     [[nodiscard]] bool ContainsKey(std::string_view aKey) const { return Find(aKey) >= 0; }
     /// The members in enumeration order (`GetEnumerator`).
     [[nodiscard]] std::span<const KorJSONMember> Members() const { return _dict; }
+    void Reserve(std::size_t aCount) { _dict.reserve(aCount); }
 
     using KorJSONItem::Add;
     using KorJSONItem::Get;
@@ -62,7 +63,7 @@ private:
     };
     using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
 
-    std::vector<KorJSONMember> _dict;
+    std::vector<KorJSONMember, Detail::ItemAllocator<KorJSONMember>> _dict;
     /// Built once an object grows past a few members; small objects search linearly.
     std::unique_ptr<NameIndex> _index;
 };

@@ -135,6 +135,91 @@ constexpr auto MakeKeptTable() {
 }
 constexpr auto IS_KEPT_OUTSIDE_QUOTES = MakeKeptTable();
 
+// Index of the first character kept outside quotes at or after `aFrom`, or `aSize`.
+std::size_t FindKept(const char* aData, std::size_t aFrom, std::size_t aSize) {
+    std::size_t i = aFrom;
+#if defined(__SSE2__)
+    // "{" and "[" differ only in bit 5, as do "}" and "]"; digits are one unsigned range.
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i openers = _mm_set1_epi8('{');
+    const __m128i closers = _mm_set1_epi8('}');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    for (; i + 16 <= aSize; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aData + i));
+        const __m128i folded = _mm_or_si128(chunk, bit5);
+        const __m128i offset = _mm_sub_epi8(chunk, zero);
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(offset, nine), offset);
+        __m128i kept =
+            _mm_or_si128(_mm_cmpeq_epi8(folded, openers), _mm_cmpeq_epi8(folded, closers));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, quote));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, colon));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, comma));
+        kept = _mm_or_si128(kept, _mm_cmpeq_epi8(chunk, backslash));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(kept, digit));
+        if (mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    while (i < aSize && !IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(aData[i])]) {
+        ++i;
+    }
+    return i;
+}
+
+// The text gathered for the next key or value. While it is one unbroken run of the input
+// (the usual case) it is only a view; it is copied out when a second piece or an escape
+// joins it.
+class Token {
+public:
+    void Append(const char* aData, std::size_t aSize) {
+        if (!_copied) {
+            if (_view.empty()) {
+                _view = {aData, aSize};
+                return;
+            }
+            if (_view.data() + _view.size() == aData) {
+                _view = {_view.data(), _view.size() + aSize};
+                return;
+            }
+        }
+        Text().append(aData, aSize);
+    }
+    /// The gathered text as a string to append to.
+    std::string& Text() {
+        if (!_copied) {
+            _text.assign(_view);
+            _copied = true;
+        }
+        return _text;
+    }
+    [[nodiscard]] std::string_view View() const { return _copied ? _text : _view; }
+    [[nodiscard]] bool Empty() const { return View().empty(); }
+    void MoveTo(std::string& aOut) {
+        if (_copied) {
+            aOut.swap(_text);
+        } else {
+            aOut.assign(_view);
+        }
+        Clear();
+    }
+    void Clear() {
+        _view = {};
+        _text.clear();
+        _copied = false;
+    }
+
+private:
+    std::string_view _view;
+    std::string _text;
+    bool _copied = false;
+};
+
 class Parser {
 public:
     explicit Parser(std::string_view aText) : _text(aText) {}
@@ -146,7 +231,7 @@ public:
             if (_quoted) {
                 // Copy the run up to the next quote or backslash in one go.
                 const std::size_t end = FindQuoteOrBackslash(data, i, size);
-                _token.append(data + i, end - i);
+                _token.Append(data + i, end - i);
                 if (end == size) {
                     break;
                 }
@@ -154,13 +239,13 @@ public:
                 if (data[i] == '"') {
                     _quoted = false;
                 } else if (i + 1 < size) {
-                    i = AppendEscape(_text, i, _token);
+                    i = AppendEscape(_text, i, _token.Text());
                 }
                 continue;
             }
             // Outside quotes most characters (blanks, letters, points, signs) are dropped.
-            while (i < size && !IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
-                ++i;
+            if (!IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
+                i = FindKept(data, i + 1, size);
             }
             if (i == size) {
                 break;
@@ -181,22 +266,21 @@ public:
                     Close();
                     break;
                 case ':':
-                    _key.swap(_token);
-                    _token.clear();
+                    _token.MoveTo(_key);
                     break;
                 case ',':
-                    if (!_token.empty() && _current.get() != nullptr) {
+                    if (!_token.Empty() && _current.get() != nullptr) {
                         AddValue(_key);
                     }
                     _key.clear();
-                    _token.clear();
+                    _token.Clear();
                     break;
                 case '\\':
                     ++i;
                     break;
                 default:
                     if (c >= '0' && c <= '9') {
-                        _token += c;
+                        _token.Append(data + i, 1);
                     }
             }
         }
@@ -213,7 +297,7 @@ private:
         }
         _stack.push_back(aContainer);
         _key.clear();
-        _token.clear();
+        _token.Clear();
         _current = std::move(aContainer);
     }
 
@@ -222,23 +306,24 @@ private:
             throw KorJSONException("KorJSON Parse: To many closing brackets.");
         }
         _stack.pop_back();
-        if (!_token.empty() && _current.get() != nullptr) {
+        if (!_token.Empty() && _current.get() != nullptr) {
             AddValue(Utils::KorNumberText::Trim(_key));
         }
         _key.clear();
-        _token.clear();
+        _token.Clear();
         if (!_stack.empty()) {
             _current = _stack.back();
         }
     }
 
     void AddValue(std::string_view aKey) {
-        AddTo(*_current, aKey, MakeItem<KorJSONData>(std::string_view(_token)));
+        AddTo(*_current, aKey, MakeItem<KorJSONData>(_token.View()));
     }
 
     static void AddTo(KorJSONItem& aContainer, std::string_view aKey, KorJSONItemPtr aItem) {
         if (aContainer.Kind() == KorJSONKind::Array) {
-            aContainer.Add(std::move(aItem));  // arrays take values whatever the key
+            // Arrays take values whatever the key.
+            static_cast<KorJSONArray&>(aContainer).Append(std::move(aItem));
         } else {
             aContainer.Add(aKey, std::move(aItem));
         }
@@ -248,7 +333,7 @@ private:
     std::vector<KorJSONItemPtr> _stack;
     KorJSONItemPtr _current;
     std::string _key;
-    std::string _token;
+    Token _token;
     bool _quoted = false;
 };
 

@@ -18,16 +18,7 @@ TeardownState& ThisThreadState() {
 
 }  // namespace
 
-void ReleaseChild(KorJSONItemPtr& aChild) noexcept {
-    KorJSONItem* child = aChild.get();
-    if (child == nullptr) {
-        return;
-    }
-    const auto kind = child->Kind();
-    if ((kind != KorJSONKind::Object && kind != KorJSONKind::Array) || !IsLastReference(*child)) {
-        aChild = nullptr;  // destroys at most a scalar
-        return;
-    }
+void ReleaseLastContainer(KorJSONItemPtr& aChild) noexcept {
     TeardownState& state = ThisThreadState();
     state.work.push_back(std::move(aChild));
     if (state.running) {

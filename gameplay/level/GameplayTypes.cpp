@@ -1,7 +1,9 @@
 #include "gameplay/level/GameplayTypes.h"
 
+#include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
@@ -11,8 +13,11 @@
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
 #include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/RopePoint.h"
+#include "gameplay/level/SandboxLevel.h"
 #include "gameplay/level/SpeedFixTrigger.h"
 #include "gameplay/level/TimeScale.h"
+#include "gameplay/level/TrackEnd.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -22,13 +27,18 @@
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
+    // Level objects become entities by carrying one.
+    aRegistry.AddComponent<Korvel::Core::KorEntity>();
     aRegistry.AddComponent<MainBall>()
         .AddComponent<SkillActivator>()
         .AddComponent<ClamberSkill>()
         .AddComponent<DemolishSkill>()
         .AddComponent<RopeSkill>()
         .AddComponent<RopePoint>()
+        .AddComponent<RopeCenter>()
+        .AddComponent<RopeGear>()
         .AddComponent<CatapultSkill>()
+        .AddComponent<CatapultPoint>()
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()
         .AddComponent<PlayerInput>()
@@ -45,5 +55,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Crystal>()
         .AddComponent<DestructableObstacle>()
         .AddComponent<CrystalGem>()
-        .AddComponent<Game>();
+        .AddComponent<Game>()
+        .AddComponent<TrackEnd>()
+        .AddComponent<SandboxLevel>();
 }

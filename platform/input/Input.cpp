@@ -32,6 +32,7 @@ struct State {
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
     std::shared_ptr<InputSource> source;
+    std::function<void(const DeviceEvent&)> observer;
     double sourceStart = 0.0;
     // The finger that stands in for the primary pointer (the first one down while the
     // pointer was up), as on a phone; none while NO_FINGER.
@@ -201,6 +202,10 @@ void Input::SetSource(std::shared_ptr<InputSource> aSource) {
     g_state.sourceStart = Time::UnscaledTime();
 }
 
+void Input::SetObserver(std::function<void(const DeviceEvent&)> aObserver) {
+    g_state.observer = std::move(aObserver);
+}
+
 void Input::BeginFrame() {
     // Last frame's edges end; fingers lifted last frame leave.
     g_state.down = false;
@@ -223,6 +228,9 @@ void Input::BeginFrame() {
     events.swap(g_state.queue);
     for (const DeviceEvent& event : events) {
         Apply(event);
+        if (g_state.observer) {
+            g_state.observer(event);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
@@ -69,6 +70,9 @@ public:
     [[nodiscard]] static glm::vec2 FromTopLeft(float aX, float aY);
     /// Installs a source polled at every frame start (null removes it); its clock starts now.
     static void SetSource(std::shared_ptr<InputSource> aSource);
+    /// Called with every event as a frame start applies it, in order (recording a run);
+    /// an empty function removes it.
+    static void SetObserver(std::function<void(const DeviceEvent&)> aObserver);
 
     // The frame's side -----------------------------------------------------------------
     /// Applies the events fed since the last frame; run by the `FrameStart` hook.

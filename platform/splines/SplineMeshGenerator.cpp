@@ -16,6 +16,7 @@ SplineMeshGenerator::SplineMeshGenerator(const SplineMeshGenerator& aOther)
     : Component(aOther),
       maxSpacing(aOther.maxSpacing),
       maxTurnDegrees(aOther.maxTurnDegrees),
+      materials(aOther.materials),
       _piece(aOther._piece) {}
 
 Spline* SplineMeshGenerator::GetSpline() const {

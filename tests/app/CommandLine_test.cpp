@@ -7,9 +7,10 @@ using App::ParseCommandLine;
 namespace {
 
 TEST(CommandLine, AcceptsEveryOption) {
-    const auto result = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9",
-                                          "--data-dir", "/tmp/x", "--scene", "Level1",
-                                          "--screenshot", "/tmp/shots"});
+    const auto result =
+        ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
+                          "--scene", "Level1", "--screenshot", "/tmp/shots", "--sandbox",
+                          "Level_2-b", "--record", "run.replay", "--replay", "old.replay"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120u);
@@ -17,6 +18,9 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
     EXPECT_EQ(result.options.scene, "Level1");
     EXPECT_EQ(result.options.screenshotDir, "/tmp/shots");
+    EXPECT_EQ(result.options.sandbox, "Level_2-b");
+    EXPECT_EQ(result.options.recordFile, "run.replay");
+    EXPECT_EQ(result.options.replayFile, "old.replay");
     EXPECT_FALSE(result.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
@@ -36,6 +40,18 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--data-dir"}, "--data-dir needs a directory"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--screenshot"}, "--screenshot needs a directory"},
+        {{"--sandbox"}, "--sandbox needs a level name"},
+        {{"--sandbox", "--headless"},
+         "--sandbox needs a level name (letters, digits, _ and -), not '--headless'"},
+        {{"--sandbox", "../Level1"},
+         "--sandbox needs a level name (letters, digits, _ and -), not '../Level1'"},
+        {{"--sandbox", "Level 1"},
+         "--sandbox needs a level name (letters, digits, _ and -), not 'Level 1'"},
+        {{"--record"}, "--record needs a file"},
+        {{"--record", "--headless"}, "--record needs a file, not '--headless'"},
+        {{"--replay", ""}, "--replay needs a file, not ''"},
+        {{"--replay", "a.replay", "--record", "a.replay"},
+         "--record would write over the file --replay plays"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);

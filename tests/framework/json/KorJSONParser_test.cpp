@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"UnquotedKeepsOnlyDigits", "[1.5]", "15"},
                       TextCase{"UnquotedSignDropped", "[-7]", "7"},
                       TextCase{"BackslashOutsideSkipsNext", "[1\\23]", "13"},
-                      TextCase{"QuotedAndUnquotedJoin", R"([1"a"2])", "1a2"}),
+                      TextCase{"QuotedAndUnquotedJoin", R"([1"a"2])", "1a2"},
+                      TextCase{"RunEscapeRunJoin", R"(["ab\ncd\"ef"])", "ab\ncd\"ef"},
+                      TextCase{"SeparateQuotedPiecesJoin", R"(["ab" "cd"])", "abcd"},
+                      TextCase{"DigitsAcrossPointJoin", "[12.34, 5]", "1234"}),
     [](const auto& aInfo) { return aInfo.param.name; });
 
 TEST(KorJSONParse, UnquotedWordAddsNoMember) {
@@ -67,6 +70,14 @@ TEST(KorJSONParse, KeysAreTrimmedAtBracketsButNotAtCommas) {
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->AsObject()->ContainsKey(" a "));
     EXPECT_TRUE(root->AsObject()->ContainsKey("b"));
+}
+
+TEST(KorJSONParse, KeysJoinPiecesAndEscapesLikeValues) {
+    const auto root = KorJSON::Parse(R"({"a\tb": 1, "c" "d": 2, "e": "f"})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root["a\tb"]->Value(), "1");
+    EXPECT_EQ(root["cd"]->Value(), "2");
+    EXPECT_EQ(root["e"]->Value(), "f");
 }
 
 TEST(KorJSONParse, ValueWithoutKeyInObjectGetsGeneratedKey) {

@@ -13,13 +13,15 @@ using GameplayTypesTest = GameplayTest;
 
 TEST_F(GameplayTypesTest, ContentFilesCanNameEveryGameplayComponentWithItsAuthoredFields) {
     const Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
-    for (const char* name : {"MainBall",
+    for (const char* name : {"KorEntity",
+                             "MainBall",
                              "SkillActivator",
                              "ClamberSkill",
                              "DemolishSkill",
                              "RopeSkill",
                              "RopePoint",
                              "CatapultSkill",
+                             "CatapultPoint",
                              "BallGrilling",
                              "SmileEmotions",
                              "PlayerInput",

@@ -1,14 +1,18 @@
 #include "gameplay/support/GameplayTest.h"
 
+#include <stdexcept>
+
 #include "core/engine/KorEngine.h"
 #include "core/engine/KorEntity.h"
 #include "core/inject/KorInject.h"
 #include "core/inject/KorInjectContainer.h"
 #include "gameplay/level/BallGrilling.h"
+#include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/level/RaycastPlane.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -20,8 +24,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -54,6 +60,15 @@ void AddSpike(Platform::Transform& aParent) {
     Platform::SceneObject& spike = Platform::World::Create("Spike", &aParent);
     Platform::World::Create("Segment", &spike.Transform());
     Platform::World::Create("Segment", &spike.Transform());
+}
+
+/// A catapult band: an object with four segment children.
+Platform::Transform& AddBand(std::string aName, Platform::Transform& aParent) {
+    Platform::SceneObject& band = Platform::World::Create(std::move(aName), &aParent);
+    for (int i = 0; i < 4; ++i) {
+        Platform::World::Create("Segment", &band.Transform());
+    }
+    return band.Transform();
 }
 
 }  // namespace
@@ -99,9 +114,19 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     object.AddComponent<Korvel::Core::KorEntity>();
     object.AddComponent<MainBall>();
     ball.activator = &object.AddComponent<SkillActivator>();
-    object.AddComponent<RopeSkill>();
+    ball.rope = &object.AddComponent<RopeSkill>();
+    Platform::SceneObject& rope = Create("Rope", &object.Transform());
+    for (int i = 0; i < 4; ++i) {
+        Create("RopeSegment", &rope.Transform());
+    }
+    ball.ropeSegments = &rope.Transform();
+    ball.rope->rope = ball.ropeSegments;
     object.AddComponent<BallGrilling>();
-    object.AddComponent<CatapultSkill>();
+    ball.catapult = &object.AddComponent<CatapultSkill>();
+    ball.leftBand = &AddBand("LeftRope", object.Transform());
+    ball.rightBand = &AddBand("RightRope", object.Transform());
+    ball.catapult->leftRope = ball.leftBand;
+    ball.catapult->rightRope = ball.rightBand;
 
     Platform::SceneObject& holder = Create("SpikeBall", &object.Transform());
     Platform::SceneObject& hagehog = Create("Hagehog", &holder.Transform());
@@ -119,6 +144,23 @@ Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     object.SetActive(true);
     KorEngine::AddEntity(object);
     return ball;
+}
+
+RopePoint& GameplayTest::MakeRopePoint(const glm::vec3& aAt, float aMaxRadius,
+                                       float aNormalRadius) {
+    Platform::SceneObject* point =
+        Platform::Resources::Instantiate("Pieces/RopePoint", &level->Transform());
+    if (point == nullptr) {
+        throw std::runtime_error("the level piece Pieces/RopePoint did not load");
+    }
+    point->Transform().Position(aAt);
+    auto& rope = *point->Get<RopePoint>();
+    rope.maxRadius = aMaxRadius;
+    rope.normalRadius = aNormalRadius;
+    // Content files cannot name the entity component; the level registers it in code.
+    point->AddComponent<Korvel::Core::KorEntity>();
+    KorEngine::AddEntity(*point);
+    return rope;
 }
 
 DestructableObstacle& GameplayTest::MakeGlass(const glm::vec3& aAt) {
@@ -163,6 +205,43 @@ void GameplayTest::UseSettings(MainSettings& aSettings) {
     Korvel::Inject::KorInject::SetInjector(container);
     KorEngine::Remove<Gameplay>();
     KorEngine::Add<Gameplay>(0);
+}
+
+CatapultPoint& GameplayTest::MakeCatapult(const glm::vec3& aAt, const glm::vec3& aLeftAnchor,
+                                          const glm::vec3& aRightAnchor) {
+    Platform::SceneObject& object = Create("Catapult");
+    object.Transform().Position(aAt);
+    auto& catapult = object.AddComponent<CatapultPoint>();
+    Platform::SceneObject& left = Create("Left", &object.Transform());
+    left.Transform().Position(aAt + aLeftAnchor);
+    Platform::SceneObject& right = Create("Right", &object.Transform());
+    right.Transform().Position(aAt + aRightAnchor);
+    catapult.leftPoint = &left.Transform();
+    catapult.rightPoint = &right.Transform();
+    object.AddComponent<Korvel::Core::KorEntity>();
+    KorEngine::AddEntity(object);
+    return catapult;
+}
+
+Platform::Camera& GameplayTest::MakePointerView(const Ball& aBall, const glm::vec3& aCameraAt) {
+    Platform::SceneObject& view = Create("Main Camera");
+    view.Tag(Platform::Camera::MAIN_CAMERA_TAG);
+    view.Transform().Position(aCameraAt);
+    auto& camera = view.AddComponent<Platform::Camera>();
+
+    Platform::SceneObject& plane = Create("RaycastPlane");
+    plane.SetActive(false);
+    plane.Layer(Platform::Layers::BALL_PLANE);
+    auto& collider = plane.AddComponent<Platform::BoxCollider>();
+    collider.Size({400.0f, 400.0f, 0.001f});
+    collider.IsTrigger(true);  // the ball rolls through it
+    plane.AddComponent<RaycastPlane>().mainBall = &aBall.object->Transform();
+    plane.SetActive(true);
+    return camera;
+}
+
+void GameplayTest::MovePointer(glm::vec2 aTo) {
+    Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerMove, aTo));
 }
 
 void GameplayTest::Press(glm::vec2 aAt) {

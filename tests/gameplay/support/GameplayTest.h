@@ -7,10 +7,13 @@
 #include "support/TestWorld.h"
 
 namespace Platform {
+class Camera;
 class Rigidbody;
 class SceneObject;
 class Transform;
 }  // namespace Platform
+class CatapultPoint;
+class CatapultSkill;
 class ClamberSkill;
 class DestructableObstacle;
 class MainSettings;
@@ -18,6 +21,8 @@ namespace Platform {
 class Spline;
 }
 class DemolishSkill;
+class RopePoint;
+class RopeSkill;
 class MainBallNode;
 class SkillActivator;
 
@@ -32,6 +37,11 @@ struct Ball {
     DemolishSkill* demolish = nullptr;
     Platform::Transform* hagehog = nullptr;  // the clamber spikes' parent
     Platform::Transform* shell = nullptr;    // the demolish spikes' parent
+    RopeSkill* rope = nullptr;
+    Platform::Transform* ropeSegments = nullptr;  // the rope's parent of segments
+    CatapultSkill* catapult = nullptr;
+    Platform::Transform* leftBand = nullptr;  // the catapult bands, four segments each
+    Platform::Transform* rightBand = nullptr;
     [[nodiscard]] glm::vec3 Position() const;
 };
 
@@ -46,11 +56,16 @@ protected:
     ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
-    /// 0.5), tag "Player", every skill, spikes with two segments each.
+    /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
+    /// segments, catapult bands.
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
 
+    /// A rope point from the level piece "Pieces/RopePoint" at `aAt`, registered with the
+    /// engine.
+    RopePoint& MakeRopePoint(const glm::vec3& aAt, float aMaxRadius = 5.0f,
+                             float aNormalRadius = 2.0f);
     /// A glass pane (layer "Glass", 0.2 thick, 2 × 2) at `aAt`, prepared to break.
     DestructableObstacle& MakeGlass(const glm::vec3& aAt);
     /// An escalator: two rails under `aPoints` (a ball resting on them has its centre on
@@ -61,7 +76,15 @@ protected:
     /// systems receive them.
     void UseSettings(MainSettings& aSettings);
 
+    /// A catapult entity at `aAt` with its anchors at `aAt` + the offsets.
+    CatapultPoint& MakeCatapult(const glm::vec3& aAt, const glm::vec3& aLeftAnchor = {1, 1, 0.5f},
+                                const glm::vec3& aRightAnchor = {1, 1, -0.5f});
+    /// The pointer's view of the ball's plane: a main camera at `aCameraAt` looking along +z
+    /// and a large pointer plane (layer "BallPlane") following `aBall` at depth 0.
+    Platform::Camera& MakePointerView(const Ball& aBall, const glm::vec3& aCameraAt);
+
     void Press(glm::vec2 aAt = {200.0f, 400.0f});
+    void MovePointer(glm::vec2 aTo);
     void Release();
 
     /// Steps frames until `aDone` holds, at most `aMaxFrames`; whether it held.

@@ -1,0 +1,250 @@
+#include "app/Replay.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+
+namespace App {
+
+namespace {
+
+constexpr std::string_view FORMAT = "replay";
+constexpr std::uint64_t VERSION = 1;
+
+std::vector<std::string_view> Words(std::string_view aLine) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < aLine.size()) {
+        at = aLine.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(aLine.find_first_of(" \t\r", at), aLine.size());
+        words.push_back(aLine.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+bool Whole(std::string_view aWord, std::uint64_t& aOut) {
+    const char* end = aWord.data() + aWord.size();
+    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
+    return !aWord.empty() && error == std::errc{} && ptr == end;
+}
+
+bool Seconds(std::string_view aWord, float& aOut) {
+    const char* end = aWord.data() + aWord.size();
+    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
+    return error == std::errc{} && ptr == end && std::isfinite(aOut) && aOut > 0.0f;
+}
+
+std::string Shortest(float aValue) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, aValue);
+    return std::string(text, end);
+}
+
+/// Reads the replay's own lines and blanks them out of `aEvents`, which keeps the event
+/// lines (each line where it was, so the input script reports the right line numbers).
+std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEvents,
+                      std::vector<int>& aEventLines) {
+    bool started = false;
+    bool ended = false;
+    bool timed = false;
+    std::uint64_t lastFrame = 0;
+    int number = 0;
+    std::size_t at = 0;
+    while (at <= aText.size()) {
+        const std::size_t end = std::min(aText.find('\n', at), aText.size());
+        const std::string_view line = aText.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        const std::vector<std::string_view> words = Words(line);
+        auto fail = [&](const std::string& aProblem) {
+            return "line " + std::to_string(number) + ": " + aProblem;
+        };
+        if (words.empty() || words[0].starts_with('#')) {
+            aEvents += "#\n";
+            continue;
+        }
+        if (ended) {
+            return fail("nothing may follow the `end` line");
+        }
+        std::uint64_t value = 0;
+        const std::string_view head = words[0];
+        if (!started) {
+            if (head != FORMAT || words.size() != 2 || !Whole(words[1], value)) {
+                return fail("expected `replay 1` first: this is not a replay file");
+            }
+            if (value != VERSION) {
+                return fail("replay version " + std::string(words[1]) +
+                            " is not supported (only 1)");
+            }
+            started = true;
+            aEvents += "#\n";
+        } else if (head == "level") {
+            if (words.size() != 2) {
+                return fail("`level` takes one scene name");
+            }
+            aReplay.level = std::string(words[1]);
+            aEvents += "#\n";
+        } else if (head == "seed") {
+            if (words.size() != 2 || !Whole(words[1], aReplay.seed)) {
+                return fail("`seed` takes a whole number");
+            }
+            aEvents += "#\n";
+        } else if (head == "end") {
+            if (words.size() != 2 || !Whole(words[1], aReplay.frames)) {
+                return fail("`end` takes the number of frames");
+            }
+            if (aReplay.frames < lastFrame) {
+                return fail("the run ends before its last frame " + std::to_string(lastFrame));
+            }
+            if (aReplay.frames > 0 && !timed) {
+                return fail("the run has frames but no frame time: `1 dt SECONDS`");
+            }
+            ended = true;
+            aEvents += "#\n";
+        } else if (Whole(head, value)) {
+            if (value == 0) {
+                return fail("frame 0: frames count from 1");
+            }
+            if (value < lastFrame) {
+                return fail("frame " + std::string(head) + " comes after frame " +
+                            std::to_string(lastFrame) + ": frames go in order");
+            }
+            lastFrame = value;
+            const bool isTime = words.size() > 1 && words[1] == "dt";
+            if (!timed && !(isTime && value == 1)) {
+                return fail("the first frame needs its time first: `1 dt SECONDS`");
+            }
+            if (isTime) {
+                float seconds = 0.0f;
+                if (words.size() != 3 || !Seconds(words[2], seconds)) {
+                    return fail("`dt` takes the frame time in seconds, a positive number");
+                }
+                aReplay.frameTimes.push_back({value, seconds});
+                timed = true;
+                aEvents += "#\n";
+            } else {
+                aEvents += std::string(line) + "\n";
+                aEventLines.push_back(number);
+            }
+        } else {
+            return fail("expected a frame number, `level`, `seed` or `end`, found `" +
+                        std::string(head) + "`");
+        }
+    }
+    if (!started) {
+        return "the file is empty: expected `replay 1` first";
+    }
+    if (!ended) {
+        return "line " + std::to_string(number) +
+               ": the replay has no `end` line (was the recording cut off?)";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Replay> Replay::Parse(std::string_view aText, std::string& aError) {
+    Replay replay;
+    std::string events;
+    std::vector<int> eventLines;
+    if (std::string problem = ReadLines(aText, replay, events, eventLines); !problem.empty()) {
+        aError = std::move(problem);
+        return std::nullopt;
+    }
+    std::string problem;
+    const std::optional<Platform::InputScript> script =
+        Platform::InputScript::Parse(events, &problem);
+    if (!script) {
+        aError = std::move(problem);
+        return std::nullopt;
+    }
+    for (const Platform::InputScript::Timed& timed : script->Events()) {
+        replay.events.push_back({static_cast<std::uint64_t>(timed.seconds), timed.event});
+    }
+    for (std::size_t i = 0; i < replay.events.size(); ++i) {
+        if (replay.events[i].frame > replay.frames) {
+            aError = "line " + std::to_string(eventLines[i]) + ": frame " +
+                     std::to_string(replay.events[i].frame) + " is after the end (" +
+                     std::to_string(replay.frames) + ")";
+            return std::nullopt;
+        }
+    }
+    return replay;
+}
+
+std::optional<Replay> Replay::Load(const std::filesystem::path& aFile, std::string& aError) {
+    std::ifstream in(aFile, std::ios::binary);
+    if (!in) {
+        aError = aFile.string() + ": the file cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<Replay> replay = Parse(text.str(), aError);
+    if (!replay) {
+        aError = aFile.string() + ": " + aError;
+    }
+    return replay;
+}
+
+float ReplayPlayer::BeginFrame(std::uint64_t aFrame) {
+    const auto& times = _replay.frameTimes;
+    while (_nextTime < times.size() && times[_nextTime].firstFrame <= aFrame) {
+        _seconds = times[_nextTime++].seconds;
+    }
+    const auto& events = _replay.events;
+    while (_nextEvent < events.size() && events[_nextEvent].frame <= aFrame) {
+        Platform::Input::Feed(events[_nextEvent++].event);
+    }
+    return _seconds;
+}
+
+bool ReplayWriter::Open(const std::filesystem::path& aFile, const std::string& aLevel,
+                        std::uint64_t aSeed, std::string& aError) {
+    _file = aFile;
+    _out.open(aFile, std::ios::binary | std::ios::trunc);
+    if (!_out) {
+        aError = aFile.string() + ": the replay cannot be written";
+        return false;
+    }
+    _out << "# korvel-ball input recording: frame times and the input each frame applied\n"
+         << FORMAT << " " << VERSION << "\n";
+    if (!aLevel.empty()) {
+        _out << "level " << aLevel << "\n";
+    }
+    _out << "seed " << aSeed << "\n";
+    return true;
+}
+
+void ReplayWriter::Frame(std::uint64_t aFrame, float aSeconds) {
+    _frame = aFrame;
+    if (_seconds != aSeconds) {
+        _seconds = aSeconds;
+        _out << aFrame << " dt " << Shortest(aSeconds) << "\n";
+    }
+}
+
+void ReplayWriter::Event(const Platform::DeviceEvent& aEvent) {
+    const Platform::InputScript line({{static_cast<double>(_frame), aEvent}});
+    _out << line.ToText();
+    // Flushed at once: input is rare, and an interrupted run keeps what it played.
+    _out.flush();
+}
+
+std::string ReplayWriter::Close(std::uint64_t aFrames) {
+    _out << "end " << aFrames << "\n";
+    _out.close();
+    if (_out.fail()) {
+        return _file.string() + ": the replay could not be written completely";
+    }
+    return {};
+}
+
+}  // namespace App

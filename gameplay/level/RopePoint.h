@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Platform {
+class FixedJoint;
+class Rigidbody;
+template <class T>
+class TypeBuilder;
+}  // namespace Platform
+
+/// An anchor the ball can hang from on a rope. Its object carries a rigid body hinged
+/// about the depth axis and a fixed joint; while the joint holds the ball the anchor
+/// spins at a steady rate, reversing when the swing has stalled.
+class RopePoint final : public Platform::Cloneable<RopePoint> {
+public:
+    static constexpr float SPIN_SPEED = 2.5f;  // radians per second about z
+    static constexpr float SLOW_SPIN = 0.5f;   // below this a step counts as slow
+    static constexpr int STALL_STEPS = 6;      // slow steps, then unchanged steps
+
+    /// Reach: a ball at this distance or closer can use the point.
+    float maxRadius = 5.0f;
+    /// Hanging distance: a hanging ball farther than this is drawn in.
+    float normalRadius = 2.0f;
+    // Authored with the point; the swing does not read them.
+    bool isOneDirection = false;
+    int startDirection = 1;
+    float currentRaduis = 0.0f;
+
+    /// The point's own body and joint, taken at creation. The joint's connected body is the
+    /// ball while it hangs here.
+    Platform::Ref<Platform::Rigidbody> rigidbody;
+    Platform::Ref<Platform::FixedJoint> fixedJoint;
+
+    // Stall detection of the spin.
+    int counter = 0;
+    int counterOfSame = 0;
+    float lastZ = 0.0f;
+
+    /// Whether the joint holds a body now.
+    [[nodiscard]] bool IsHolding() const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+    static void Describe(Platform::TypeBuilder<RopePoint>& aType);
+
+private:
+    void Spin(Platform::Rigidbody& aBody);
+};
+
+/// Marks the centre mesh of a rope point, for the palette set-up.
+class RopeCenter final : public Platform::Cloneable<RopeCenter> {
+public:
+    static void Describe(Platform::TypeBuilder<RopeCenter>& aType);
+};
+
+/// Marks the gear mesh of a rope point, for the palette set-up.
+class RopeGear final : public Platform::Cloneable<RopeGear> {
+public:
+    static void Describe(Platform::TypeBuilder<RopeGear>& aType);
+};

@@ -1,0 +1,159 @@
+#include "gameplay/level/SandboxLevel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/logger/A.h"
+#include "gameplay/level/BallStarter.h"
+#include "gameplay/level/TrackEnd.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "template/levels/LevelManager.h"
+#include "template/levels/LevelSettings.h"
+
+using Korvel::Core::A;
+
+namespace {
+constexpr const char* SENDER = "[Sandbox]";
+
+/// The shape's box in its object's space.
+Platform::Bounds LocalBounds(const Platform::ColliderShape& aShape) {
+    using Kind = Platform::ColliderShape::Kind;
+    glm::vec3 half(aShape.radius);
+    switch (aShape.kind) {
+        case Kind::Sphere:
+            break;
+        case Kind::Box:
+            half = aShape.size * 0.5f;
+            break;
+        case Kind::Capsule:
+            half[aShape.direction] = std::max(aShape.radius, aShape.height * 0.5f);
+            break;
+        case Kind::TriangleMesh:
+        case Kind::ConvexHull:
+            if (aShape.mesh) {
+                return aShape.mesh->GetBounds();
+            }
+            return {aShape.center, aShape.center};
+    }
+    return {aShape.center - half, aShape.center + half};
+}
+}  // namespace
+
+std::string_view LevelFlowName(LevelFlow aFlow) {
+    switch (aFlow) {
+        case LevelFlow::Loaded:
+            return "loaded";
+        case LevelFlow::Started:
+            return "started";
+        case LevelFlow::Completed:
+            return "completed";
+        case LevelFlow::Failed:
+            return "failed";
+    }
+    return "?";
+}
+
+std::optional<float> LowestStaticPoint() {
+    std::optional<float> lowest;
+    for (const Platform::Collider* collider : Platform::World::FindAll<Platform::Collider>()) {
+        const Platform::Rigidbody* body = collider->AttachedRigidbody();
+        if (collider->IsTrigger() || (body != nullptr && !body->IsKinematic())) {
+            continue;
+        }
+        const Platform::Bounds box = LocalBounds(collider->Shape());
+        const glm::mat4 toWorld = collider->Transform().LocalToWorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local((corner & 1) ? box.max.x : box.min.x,
+                                  (corner & 2) ? box.max.y : box.min.y,
+                                  (corner & 4) ? box.max.z : box.min.z);
+            const float y = (toWorld * glm::vec4(local, 1.0f)).y;
+            lowest = lowest ? std::min(*lowest, y) : y;
+        }
+    }
+    return lowest;
+}
+
+void SandboxLevel::Start() {
+    _manager = Get<Tovrik::LevelManager>();
+    if (!_manager) {
+        A::Error("The sandbox needs a LevelManager on its object.", SENDER);
+        return;
+    }
+    _settings = std::make_shared<LevelSettings>();
+    _settings->levels = {level};
+    _manager->LevelSettings(_settings.get());
+    _manager->OnLoaded([this] { LoadedHandler(); }).LoadLevel(0);
+}
+
+void SandboxLevel::LoadedHandler() {
+    _starter = Platform::World::FindFirst<BallStarter>();
+    if (!_starter) {
+        A::Warning("The level `" + level + "` has no BallStarter: nothing to release.", SENDER);
+    }
+    for (TrackEnd* end : Platform::World::FindAll<TrackEnd>()) {
+        end->EventReached.Subscribe<&SandboxLevel::EndReachedHandler>(*this);
+    }
+    _endReached = false;
+    _state = State::Waiting;
+    Report(LevelFlow::Loaded);
+}
+
+void SandboxLevel::EndReachedHandler() {
+    _endReached = true;
+}
+
+void SandboxLevel::Update() {
+    if (_state == State::Waiting && _starter && Platform::Input::PointerDown()) {
+        Release();
+    } else if (_state == State::Running) {
+        // Checked here rather than in the trigger, so the reload starts outside the
+        // physics step's callbacks. A ball that was destroyed (the grill) has failed too.
+        const std::optional<glm::vec3> ball = BallPosition();
+        if (_endReached) {
+            Finish(LevelFlow::Completed);
+        } else if (!ball || ball->y < _fallHeight) {
+            Finish(LevelFlow::Failed);
+        }
+    }
+}
+
+void SandboxLevel::Release() {
+    // Measured at the release, when generated track pieces exist and nothing moves yet.
+    const float start = BallPosition().value_or(glm::vec3(0.0f)).y;
+    _fallHeight = LowestStaticPoint().value_or(start) - FALL_MARGIN;
+    _starter->Release();
+    _state = State::Running;
+    Report(LevelFlow::Started);
+}
+
+void SandboxLevel::Finish(LevelFlow aFlow) {
+    Report(aFlow);
+    _state = State::Loading;
+    _starter = nullptr;
+    _manager->OnLoaded([this] { LoadedHandler(); }).UnloadCurrentAndLoad(_manager->LastScene());
+}
+
+std::optional<glm::vec3> SandboxLevel::BallPosition() const {
+    const Platform::Rigidbody* ball = _starter ? _starter->ball.Get() : nullptr;
+    if (ball == nullptr) {
+        return std::nullopt;
+    }
+    return ball->Position();
+}
+
+void SandboxLevel::Report(LevelFlow aFlow) const {
+    A::Verbose(level + ": " + std::string(LevelFlowName(aFlow)), SENDER);
+    if (onFlow) {
+        onFlow(aFlow);
+    }
+}
+
+void SandboxLevel::Describe(Platform::TypeBuilder<SandboxLevel>& aType) {
+    aType.Name("SandboxLevel").Field("level", &SandboxLevel::level);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class BallStarter;
+class LevelSettings;
+class TrackEnd;
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+namespace Tovrik {
+class LevelManager;
+}
+
+/// What happened to the level being tried.
+enum class LevelFlow { Loaded, Started, Completed, Failed };
+/// "loaded", "started", "completed", "failed".
+[[nodiscard]] std::string_view LevelFlowName(LevelFlow aFlow);
+
+/// Plays one level without screens (a tool for trying levels): has the level manager on
+/// its object load `level`, releases the ball on the first press, and reloads the level
+/// when the ball reaches a `TrackEnd` (completed) or falls below the level (failed).
+/// Every step of the flow is reported through `onFlow`.
+class SandboxLevel final : public Platform::Cloneable<SandboxLevel> {
+public:
+    /// How far below the lowest static collider the ball counts as fallen off: a level's
+    /// floor is its lowest solid, so a ball this far under it has nothing left to land on.
+    static constexpr float FALL_MARGIN = 5.0f;
+
+    /// The level scene to play; set before the first frame.
+    std::string level;
+    /// Told each step of the level flow (not authored).
+    std::function<void(LevelFlow)> onFlow;
+
+    void Start() override;
+    void Update() override;
+
+    /// The ball of the loaded level (the start area's), or nothing between levels.
+    [[nodiscard]] std::optional<glm::vec3> BallPosition() const;
+    /// Height under which the ball has fallen; set when the ball is released.
+    [[nodiscard]] float FallHeight() const { return _fallHeight; }
+
+    static void Describe(Platform::TypeBuilder<SandboxLevel>& aType);
+
+private:
+    enum class State { Loading, Waiting, Running };
+
+    void LoadedHandler();
+    void EndReachedHandler();
+    void Release();
+    void Finish(LevelFlow aFlow);
+    void Report(LevelFlow aFlow) const;
+
+    Platform::Ref<Tovrik::LevelManager> _manager;
+    Platform::Ref<BallStarter> _starter;
+    std::shared_ptr<LevelSettings> _settings;  // shared: copies of the component share it
+    State _state = State::Loading;
+    float _fallHeight = 0.0f;
+    bool _endReached = false;
+};
+
+/// The lowest point of every solid collider that does not move on its own (static, or
+/// on a kinematic body), in world space; nothing when there is none.
+[[nodiscard]] std::optional<float> LowestStaticPoint();

@@ -1,0 +1,192 @@
+// The level pieces as authored: each template loads and carries the parts its levels
+// rely on, and the ones whose wiring lives in the file (triggers, breakable bodies)
+// behave through the frame loop.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/engine/KorEntity.h"
+#include "gameplay/level/BallStarter.h"
+#include "gameplay/level/ConstrainController.h"
+#include "gameplay/level/CrystalGem.h"
+#include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/MainBall.h"
+#include "gameplay/level/Markers.h"
+#include "gameplay/level/RaycastPlane.h"
+#include "gameplay/level/SpeedFixTrigger.h"
+#include "gameplay/skills/CatapultSkill.h"
+#include "gameplay/skills/ClamberSkill.h"
+#include "gameplay/skills/DemolishSkill.h"
+#include "gameplay/skills/RopeSkill.h"
+#include "gameplay/skills/SkillActivator.h"
+#include "gameplay/support/GameplayTest.h"
+#include "platform/fx/BreakableBody.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PrimitiveColliders.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/splines/Spline.h"
+#include "platform/splines/SplineMeshGenerator.h"
+#include "platform/splines/TrackGenerators.h"
+#include "platform/splines/TrackMarkers.h"
+
+using namespace GameplayTesting;
+using Platform::SceneObject;
+
+namespace {
+
+class PiecesTest : public GameplayTest {
+protected:
+    SceneObject& Place(const std::string& aTemplate, const glm::vec3& aAt = glm::vec3(0.0f)) {
+        SceneObject* piece = Platform::Resources::Instantiate(aTemplate, &level->Transform());
+        if (piece == nullptr) {
+            ADD_FAILURE() << aTemplate << " did not load";
+            return Create("Missing");
+        }
+        piece->Transform().Position(aAt);
+        return *piece;
+    }
+};
+
+bool IsTrigger(const SceneObject& aObject) {
+    const auto* collider = aObject.Get<Platform::Collider>();
+    return collider != nullptr && collider->IsTrigger();
+}
+
+void ExpectBall(SceneObject& aBall) {
+    EXPECT_EQ(aBall.Tag(), "Player");
+    EXPECT_TRUE(aBall.Has<Korvel::Core::KorEntity>());
+    EXPECT_TRUE(aBall.Has<Platform::Rigidbody>());
+    const auto* collider = aBall.Get<Platform::SphereCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->IsTrigger());
+    ASSERT_NE(aBall.Get<MainBall>(), nullptr);
+    EXPECT_NE(aBall.Get<MainBall>()->splashParticles.Get(), nullptr);
+    EXPECT_TRUE(aBall.Has<SkillActivator>());
+    EXPECT_TRUE(aBall.Has<RopeSkill>());
+    EXPECT_TRUE(aBall.Has<CatapultSkill>());
+    // The spikes are built from their template spike when the ball wakes.
+    Platform::Transform* hagehog = aBall.Get<ClamberSkill>()->hagehog.Get();
+    ASSERT_NE(hagehog, nullptr);
+    EXPECT_EQ(hagehog->Object().Name(), "Hagehog");
+    EXPECT_EQ(hagehog->ChildCount(), 8);
+    EXPECT_EQ(hagehog->Parent()->Object().Name(), "SpikeBall");
+    Platform::Transform* shell = aBall.Get<DemolishSkill>()->root.Get();
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->ChildCount(), 32);
+    for (const char* part : {"Rope", "LeftBand", "RightBand"}) {
+        const Platform::Transform* parent = aBall.Transform().Find(part);
+        ASSERT_NE(parent, nullptr) << part;
+        EXPECT_GE(parent->ChildCount(), 4) << part << " segments";
+    }
+    EXPECT_NE(aBall.Transform().Find("Face"), nullptr);
+}
+
+void ExpectStartArea(SceneObject& aArea) {
+    const auto* starter = aArea.Get<BallStarter>();
+    ASSERT_NE(starter, nullptr);
+    for (Platform::Rigidbody* cylinder :
+         {starter->leftCylinder.Get(), starter->rightCylinder.Get()}) {
+        ASSERT_NE(cylinder, nullptr);
+        EXPECT_FALSE(cylinder->UseGravity()) << cylinder->Object().Name();
+        EXPECT_EQ(cylinder->Transform().Parent(), &aArea.Transform());
+    }
+    EXPECT_EQ(aArea.GetInChildren<StarterPlate>() != nullptr, true);
+    EXPECT_EQ(aArea.GetInChildren<StarterRing>() != nullptr, true);
+}
+
+void ExpectBreakable(SceneObject& aObject) {
+    const auto* obstacle = aObject.Get<DestructableObstacle>();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_TRUE(obstacle->isInitByMethod);
+    EXPECT_TRUE(obstacle->isStatic);
+    ASSERT_NE(obstacle->rigid.Get(), nullptr);
+    EXPECT_EQ(obstacle->rigid.Get()->depthLimit, 0);
+}
+
+void ExpectGlass(SceneObject& aPane) {
+    EXPECT_EQ(aPane.Layer(), Platform::Layers::GLASS);
+    EXPECT_TRUE(aPane.Has<Glass>());
+    EXPECT_FALSE(IsTrigger(aPane));
+    ExpectBreakable(aPane);
+}
+
+void ExpectCrystal(SceneObject& aCrystal) {
+    EXPECT_TRUE(aCrystal.Has<Korvel::Core::KorEntity>());
+    EXPECT_TRUE(aCrystal.Has<Crystal>());
+    EXPECT_TRUE(IsTrigger(aCrystal));
+    ExpectBreakable(aCrystal);
+    ASSERT_NE(aCrystal.Get<CrystalGem>(), nullptr);
+    const Platform::ParticleSystem* confetti = aCrystal.Get<CrystalGem>()->confetti.Get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->Transform().Parent(), &aCrystal.Transform());
+    EXPECT_FALSE(confetti->playOnAwake);
+}
+
+template <class Trigger>
+void ExpectTrigger(SceneObject& aObject) {
+    EXPECT_TRUE(aObject.Has<Trigger>());
+    EXPECT_TRUE(IsTrigger(aObject));
+}
+
+void ExpectPointerPlane(SceneObject& aPlane) {
+    EXPECT_EQ(aPlane.Layer(), Platform::Layers::BALL_PLANE);
+    EXPECT_TRUE(aPlane.Has<RaycastPlane>());
+    // A trigger, so the ball rolls through the plane it is dragged on.
+    EXPECT_TRUE(IsTrigger(aPlane));
+}
+
+/// A track piece: its generator kind, the spline below it and the generated piece on
+/// the layer "Curve"; the markers that tell its kind.
+template <class Generator>
+std::function<void(SceneObject&)> ExpectTrack(bool aIsEscalator, bool aIsRounded) {
+    return [=](SceneObject& aTrack) {
+        auto* generator = aTrack.Get<Generator>();
+        ASSERT_NE(generator, nullptr);
+        ASSERT_NE(generator->GetSpline(), nullptr);
+        EXPECT_GE(generator->GetSpline()->Length(), 4.0f);
+        ASSERT_NE(generator->Piece(), nullptr);
+        EXPECT_EQ(generator->Piece()->Layer(), Platform::Layers::CURVE);
+        EXPECT_FALSE(generator->materials.empty());
+        EXPECT_EQ(ClamberSkill::IsEscalator(generator->GetSpline()), aIsEscalator);
+        EXPECT_EQ(
+            generator->GetSpline()->Object().template GetInParent<Platform::RoundedSpline>() !=
+                nullptr,
+            aIsRounded);
+    };
+}
+
+TEST_F(PiecesTest, EveryTemplateLoadsWithItsParts) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> expect;
+    };
+    const Case cases[] = {
+        {"Pieces/Ball", ExpectBall},
+        {"Pieces/StartArea", ExpectStartArea},
+        {"Pieces/Glass", ExpectGlass},
+        {"Pieces/Crystal", ExpectCrystal},
+        {"Pieces/SpeedFix", ExpectTrigger<SpeedFixTrigger>},
+        {"Pieces/ConstrainTrigger", ExpectTrigger<ConstrainController>},
+        {"Pieces/RaycastPlane", ExpectPointerPlane},
+        {"Pieces/Tube", ExpectTrack<Platform::TubeGenerator>(false, false)},
+        {"Pieces/HalfTube", ExpectTrack<Platform::HalfTubeGenerator>(false, false)},
+        {"Pieces/Rails", ExpectTrack<Platform::RailGenerator>(false, false)},
+        {"Pieces/Escalator", ExpectTrack<Platform::RailGenerator>(true, false)},
+        {"Pieces/Rounded", ExpectTrack<Platform::HalfTubeGenerator>(false, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& piece = Place(c.name);
+        world.Step();  // awake, and the track built
+        c.expect(piece);
+        piece.SetActive(false);
+    }
+}
+
+}  // namespace
