@@ -10,6 +10,7 @@
 
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
+#include "platform/physics/InternalEdges.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PrimitiveColliders.h"
@@ -211,5 +212,51 @@ void BM_PhysicsStepBareBullet(benchmark::State& aState) {
     }
 }
 BENCHMARK(BM_PhysicsStepBareBullet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Building the tube's collider (its 20,000 triangles): the BVH alone, then with the edge
+// angles from Bullet's `btGenerateInternalEdgeInfo` (a tree query per triangle) or from
+// the mesh's shared edges (`BuildInternalEdgeInfo`, what the physics uses).
+enum class EdgeInfo { None, Bullet, SharedEdges };
+
+void BM_TubeColliderBuild(benchmark::State& aState) {
+    const auto how = static_cast<EdgeInfo>(aState.range(0));
+    const auto mesh = TestSupport::MakeTube(TUBE_RADIUS, TUBE_LENGTH, TUBE_SIDES, TUBE_RINGS);
+    std::vector<btVector3> vertices;
+    for (const glm::vec3& p : mesh->positions) {
+        vertices.push_back(Bt(p));
+    }
+    const std::vector<int> indices(mesh->submeshes[0].begin(), mesh->submeshes[0].end());
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+    part.m_vertexStride = sizeof(btVector3);
+    btTriangleIndexVertexArray array;
+    array.addIndexedMesh(part, PHY_INTEGER);
+    for (auto _ : aState) {
+        btBvhTriangleMeshShape shape(&array, true, true);
+        btTriangleInfoMap edges;
+        if (how == EdgeInfo::Bullet) {
+            btGenerateInternalEdgeInfo(&shape, &edges);
+        } else if (how == EdgeInfo::SharedEdges) {
+            Platform::PhysicsDetail::BuildInternalEdgeInfo(vertices, indices, edges);
+            shape.setTriangleInfoMap(&edges);
+        }
+        benchmark::DoNotOptimize(edges.size());
+        shape.setTriangleInfoMap(nullptr);
+    }
+}
+BENCHMARK(BM_TubeColliderBuild)
+    ->ArgName("edgeInfo")
+    ->Arg(static_cast<int>(EdgeInfo::None))
+    ->Arg(static_cast<int>(EdgeInfo::Bullet))
+    ->Arg(static_cast<int>(EdgeInfo::SharedEdges))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

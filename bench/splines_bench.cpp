@@ -68,6 +68,7 @@ void BM_GenerateTube100(benchmark::State& aState) {
         Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 12),
                                           glm::vec2(0.0f), false, glm::mat4(1.0f), 0, mesh);
         benchmark::DoNotOptimize(mesh.positions.data());
+        aState.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
     }
 }
 BENCHMARK(BM_GenerateTube100)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/InternalEdges.h"
 
 namespace Platform::PhysicsDetail {
 
@@ -112,8 +113,18 @@ BuiltShape BuildTriangleMesh(const ColliderShape& aShape, const glm::vec3& aScal
     part.m_indexType = PHY_INTEGER;
     part.m_vertexType = PHY_FLOAT;
     data.array.addIndexedMesh(part, PHY_INTEGER);
+    // Bounds of the triangles' corners, handed over so the shape need not find them in
+    // six passes over the triangles.
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 high = -low;
+    for (const int index : data.indices) {
+        low.setMin(data.vertices[index]);
+        high.setMax(data.vertices[index]);
+    }
+    data.array.setPremadeAabb(low, high);
     auto shape = std::make_unique<btBvhTriangleMeshShape>(&data.array, true, true);
-    btGenerateInternalEdgeInfo(shape.get(), &data.edges);
+    BuildInternalEdgeInfo(data.vertices, data.indices, data.edges);
+    shape->setTriangleInfoMap(&data.edges);
     built.shape = std::move(shape);
     built.isTriangleMesh = true;
     return built;
