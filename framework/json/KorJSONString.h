@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,9 @@ private:
         const char* from = aText.data();
         const std::size_t length = aText.size();
         if (length > INLINE_CAPACITY) {
+            if (length > UINT32_MAX) {
+                throw std::length_error("KorJSONString: text too long");
+            }
             auto* block = static_cast<char*>(Detail::AllocateItem(length));
             std::memcpy(block, from, length);
             const auto stored = static_cast<std::uint32_t>(length);
