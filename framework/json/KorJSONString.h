@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -45,6 +46,15 @@ public:
         } else {
             Init(aText);
         }
+    }
+
+    /// The decimal text of `aValue`, written straight into place (no copy from a buffer
+    /// just written byte by byte, which would stall the read).
+    void AssignInt32(std::int32_t aValue) noexcept {
+        Free();
+        char* text = reinterpret_cast<char*>(_bytes);
+        const auto written = std::to_chars(text, text + INLINE_CAPACITY, aValue);  // ≤ 11
+        _bytes[INLINE_CAPACITY] = static_cast<std::uint8_t>(INLINE_CAPACITY - (written.ptr - text));
     }
 
     [[nodiscard]] const char* data() const noexcept {
