@@ -245,12 +245,8 @@ KorJSONItemPtr KorJSONBinaryReader::ReadItem(std::int32_t& aCount) {
         }
         case KorJSONBinaryTag::Value:
             return MakeItem<KorJSONData>(ReadStringView());
-        case KorJSONBinaryTag::IntValue: {
-            // The text `AsInt` writes, made in place: integers are most of the numbers read.
-            char digits[16];
-            const auto written = std::to_chars(digits, digits + sizeof digits, ReadInt32());
-            return MakeItem<KorJSONData>(std::string_view(digits, written.ptr));
-        }
+        case KorJSONBinaryTag::IntValue:
+            return MakeItem<KorJSONData>(ReadInt32());
         case KorJSONBinaryTag::DoubleValue:
             return MakeItem<KorJSONData>(ReadDouble());
         case KorJSONBinaryTag::BoolValue:

@@ -17,7 +17,9 @@ public:
         _value.assign(aValue);
     }
     explicit KorJSONData(const char* aValue) : KorJSONData(std::string(aValue)) {}
-    explicit KorJSONData(int aValue) : KorJSONItem(KorJSONKind::Data) { AsInt(aValue); }
+    explicit KorJSONData(int aValue) : KorJSONItem(KorJSONKind::Data) {
+        _value.AssignInt32(aValue);  // the text `AsInt` writes
+    }
     explicit KorJSONData(float aValue) : KorJSONItem(KorJSONKind::Data) { AsFloat(aValue); }
     explicit KorJSONData(double aValue) : KorJSONItem(KorJSONKind::Data) { AsDouble(aValue); }
     explicit KorJSONData(bool aValue) : KorJSONItem(KorJSONKind::Data) { AsBool(aValue); }

@@ -31,6 +31,19 @@ struct ItemAllocator {
     }
 };
 
+// Under AddressSanitizer every block comes from the general allocator, so that a block
+// used after it was freed is reported instead of hidden in a free list.
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVEL_JSON_PLAIN_ALLOCATION 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVEL_JSON_PLAIN_ALLOCATION 1
+#endif
+#endif
+#ifndef KORVEL_JSON_PLAIN_ALLOCATION
+#define KORVEL_JSON_PLAIN_ALLOCATION 0
+#endif
+
 // The hot paths live here so that they inline into the item constructors and destructors.
 
 inline constexpr std::size_t POOL_GRANULE = 16;
@@ -63,7 +76,7 @@ constexpr std::size_t PoolClassIndex(std::size_t aSize) {
 
 inline void* AllocateItem(std::size_t aSize) {
     const std::size_t index = PoolClassIndex(aSize);
-    if (index >= POOL_CLASS_COUNT) {
+    if (KORVEL_JSON_PLAIN_ALLOCATION || index >= POOL_CLASS_COUNT) {
         return ::operator new(aSize);
     }
     PoolSizeClass& sizeClass = tPoolFreeLists.classes[index];
@@ -84,7 +97,7 @@ inline void* AllocateItem(std::size_t aSize) {
 
 inline void FreeItem(void* aBlock, std::size_t aSize) noexcept {
     const std::size_t index = PoolClassIndex(aSize);
-    if (index >= POOL_CLASS_COUNT) {
+    if (KORVEL_JSON_PLAIN_ALLOCATION || index >= POOL_CLASS_COUNT) {
         ::operator delete(aBlock);
         return;
     }

@@ -228,32 +228,17 @@ public:
         const std::size_t size = _text.size();
         const char* data = _text.data();
         for (std::size_t i = 0; i < size; ++i) {
-            if (_quoted) {
-                // Copy the run up to the next quote or backslash in one go.
-                const std::size_t end = FindQuoteOrBackslash(data, i, size);
-                _token.Append(data + i, end - i);
-                if (end == size) {
-                    break;
-                }
-                i = end;
-                if (data[i] == '"') {
-                    _quoted = false;
-                } else if (i + 1 < size) {
-                    i = AppendEscape(_text, i, _token.Text());
-                }
-                continue;
-            }
             // Outside quotes most characters (blanks, letters, points, signs) are dropped.
             if (!IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
                 i = FindKept(data, i + 1, size);
-            }
-            if (i == size) {
-                break;
+                if (i == size) {
+                    break;
+                }
             }
             const char c = data[i];
             switch (c) {
                 case '"':
-                    _quoted = true;
+                    i = ReadQuoted(i + 1);
                     break;
                 case '{':
                     Open(MakeItem<KorJSONObject>());
@@ -278,10 +263,15 @@ public:
                 case '\\':
                     ++i;
                     break;
-                default:
-                    if (c >= '0' && c <= '9') {
-                        _token.Append(data + i, 1);
+                default: {
+                    // A digit: take the whole run at once.
+                    std::size_t end = i + 1;
+                    while (end < size && IsDigit(data[end])) {
+                        ++end;
                     }
+                    _token.Append(data + i, end - i);
+                    i = end - 1;
+                }
             }
         }
         if (_quoted) {
@@ -291,6 +281,33 @@ public:
     }
 
 private:
+    static bool IsDigit(char aChar) { return aChar >= '0' && aChar <= '9'; }
+
+    // The text from `aFrom` up to the closing quote, whose index it returns; `size` (and
+    // the quote left open) when there is none.
+    std::size_t ReadQuoted(std::size_t aFrom) {
+        const std::size_t size = _text.size();
+        const char* data = _text.data();
+        std::size_t i = aFrom;
+        while (true) {
+            // Copy the run up to the next quote or backslash in one go.
+            const std::size_t end = FindQuoteOrBackslash(data, i, size);
+            _token.Append(data + i, end - i);
+            if (end == size) {
+                _quoted = true;
+                return size;
+            }
+            if (data[end] == '"') {
+                return end;
+            }
+            if (end + 1 == size) {  // a backslash that ends the text escapes nothing
+                _quoted = true;
+                return size;
+            }
+            i = AppendEscape(_text, end, _token.Text()) + 1;
+        }
+    }
+
     void Open(KorJSONItemPtr aContainer) {
         if (_current.get() != nullptr) {
             AddTo(*_current, Utils::KorNumberText::Trim(_key), aContainer);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,15 @@ public:
         } else {
             Init(aText);
         }
+    }
+
+    /// The decimal text of `aValue`, written straight into place (no copy from a buffer
+    /// just written byte by byte, which would stall the read).
+    void AssignInt32(std::int32_t aValue) noexcept {
+        Free();
+        char* text = reinterpret_cast<char*>(_bytes);
+        const auto written = std::to_chars(text, text + INLINE_CAPACITY, aValue);  // ≤ 11
+        _bytes[INLINE_CAPACITY] = static_cast<std::uint8_t>(INLINE_CAPACITY - (written.ptr - text));
     }
 
     [[nodiscard]] const char* data() const noexcept {
@@ -94,6 +105,9 @@ private:
         const char* from = aText.data();
         const std::size_t length = aText.size();
         if (length > INLINE_CAPACITY) {
+            if (length > UINT32_MAX) {
+                throw std::length_error("KorJSONString: text too long");
+            }
             auto* block = static_cast<char*>(Detail::AllocateItem(length));
             std::memcpy(block, from, length);
             const auto stored = static_cast<std::uint32_t>(length);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,14 @@ TEST_P(KorJSONStringLength, HoldsTheTextThroughAssignMoveAndSelfAssign) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, KorJSONStringLength,
                          ::testing::Values(0, 1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 100, 1000));
+
+TEST(KorJSONString, IntegersAreWrittenAsTheirDecimalText) {
+    KorJSONString string("a text long enough to be kept in a block");
+    for (std::int32_t value : {0, 7, -1, 123456, INT32_MAX, INT32_MIN}) {
+        string.AssignInt32(value);
+        EXPECT_EQ(string.view(), std::to_string(value));
+    }
+}
 
 TEST(KorJSONString, ComparesByText) {
     const KorJSONString a("name");
