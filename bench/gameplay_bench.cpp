@@ -1,6 +1,16 @@
-// A headless frame of a gameplay sandbox with every gameplay system and the physics: the
-// ball climbs an escalator with the pointer held, a tube and glass panes stand beside it.
+// Headless gameplay frames with every gameplay system and the physics: Level1 replayed
+// through the sandbox as `korvel-ball --replay` plays it, and a small stage where the
+// ball climbs an escalator with the pointer held, a tube and glass panes beside it.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/ContentTypes.h"
+#include "app/Replay.h"
+#include "app/Sandbox.h"
+#include "gameplay/level/SandboxLevel.h"
 
 #include "core/engine/KorEngine.h"
 #include "core/engine/KorEntity.h"
@@ -24,6 +34,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/SceneFiles.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -135,6 +146,102 @@ void BM_GameplayFrame(benchmark::State& aState) {
     Korvel::Core::KorEngine::ResetForTests();
     Platform::ResetRuntime();
 }
-BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrame)->Name("BM_EscalatorStageFrame")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+constexpr const char* LEVEL = "Level1";
+
+/// One run of Level1 as `korvel-ball --replay assets/scenes/Level1.replay` plays it: a
+/// fresh start, the sandbox, the recorded frame times and input (which use every skill
+/// and reach the track's end).
+class ReplayedRun {
+public:
+    /// Starts the run over; the reason when it cannot.
+    std::string Restart() {
+        std::string problem;
+        auto replay = App::Replay::Load(
+            Platform::SceneFiles::PathOf(LEVEL).replace_extension(".replay"), problem);
+        if (!replay) {
+            return problem;
+        }
+        App::ResetFramework();
+        Platform::ResetRuntime(replay->seed);
+        App::RegisterContentTypes();
+        _player.emplace(std::move(*replay));
+        _frame = 0;
+        _running = false;
+        SandboxLevel* sandbox = App::OpenSandbox(LEVEL, problem);
+        if (sandbox == nullptr) {
+            return problem;
+        }
+        sandbox->onFlow = [this](LevelFlow aFlow) {
+            _flowChanged = true;
+            _running = aFlow == LevelFlow::Started;
+            _completed += aFlow == LevelFlow::Completed ? 1 : 0;
+        };
+        return {};
+    }
+
+    [[nodiscard]] bool Over() const { return !_player || _frame >= _player->Recorded().frames; }
+    /// Whether the ball is rolling: the frames between the release and the run's end.
+    [[nodiscard]] bool Running() const { return _running; }
+    [[nodiscard]] int Completed() const { return _completed; }
+
+    /// Plays the next frame; its wall time if it was a frame of the running level from
+    /// start to end (a frame that ends the run, and reloads, is not one).
+    std::optional<double> PlayFrame() {
+        const bool wasRunning = _running;
+        _flowChanged = false;
+        const float seconds = _player->BeginFrame(++_frame);
+        const auto start = std::chrono::steady_clock::now();
+        Platform::FrameLoop::RunFrame(seconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (!wasRunning || _flowChanged) {
+            return std::nullopt;
+        }
+        return took.count();
+    }
+
+    ~ReplayedRun() {
+        App::ResetFramework();
+        Platform::ResetRuntime();
+    }
+
+private:
+    std::optional<App::ReplayPlayer> _player;
+    std::uint64_t _frame = 0;
+    bool _running = false;
+    bool _flowChanged = false;
+    int _completed = 0;
+};
+
+/// A headless frame of Level1 with every gameplay system and the physics, replayed. Only
+/// frames of the running level are timed: loading the level and waiting for the first
+/// press are not gameplay frames (level loading is measured with the track generators).
+void BM_Level1Frame(benchmark::State& aState) {
+    ReplayedRun run;
+    int runs = 0;
+    for (auto _ : aState) {
+        for (;;) {
+            if (run.Over()) {
+                if (std::string problem = run.Restart(); !problem.empty()) {
+                    aState.SkipWithError(problem.c_str());
+                    return;
+                }
+                ++runs;
+            }
+            if (const std::optional<double> seconds = run.PlayFrame()) {
+                aState.SetIterationTime(*seconds);
+                break;
+            }
+        }
+    }
+    aState.counters["runs"] = runs;
+    aState.counters["runs completed"] = run.Completed();
+}
+BENCHMARK(BM_Level1Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
