@@ -118,6 +118,7 @@ SceneObject& BreakableBody::MakeFragment(const ConvexFragment& aFragment, int aI
     collider.Mesh(aFragment.mesh);
     auto& body = fragment.AddComponent<Rigidbody>();
     body.Mass(std::max(aMass, 1e-4f));
+    body.CanSleep(true);  // debris at rest costs nothing
     if (const auto* wholeBody = Object().Get<Rigidbody>(); wholeBody && !wholeBody->IsKinematic()) {
         body.Velocity(wholeBody->Velocity());
         body.AngularVelocity(wholeBody->AngularVelocity());

@@ -18,8 +18,8 @@ class SceneObject;
 
 /// A body that can shatter. `Initialize` prepares convex fragments of its mesh and sets
 /// its own rigid body up for the simulation type; `Demolish` then replaces the whole by
-/// fragment objects (siblings of the whole, each with a rigid body, a convex collider
-/// and the fragment's mesh), raises `demolished` with itself, and switches the whole's
+/// fragment objects (siblings of the whole, each with a rigid body that may fall asleep
+/// at rest, a convex collider and the fragment's mesh), raises `demolished` with itself, and switches the whole's
 /// object off. A body breaks once; an uninitialised body does not break.
 class BreakableBody : public Cloneable<BreakableBody> {
 public:

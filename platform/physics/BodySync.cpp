@@ -75,6 +75,7 @@ void PhysicsWorld::SyncBeforeStep(float aSeconds) {
             // Moved through its transform: a teleport. A kinematic body keeps the old
             // pose as its interpolation start, so Bullet gives it the matching velocity.
             const btTransform pose = ToBt(position, rotation);
+            rigid.activate();
             rigid.setWorldTransform(pose);
             if (!body._isKinematic) {
                 rigid.setInterpolationWorldTransform(pose);
@@ -84,6 +85,7 @@ void PhysicsWorld::SyncBeforeStep(float aSeconds) {
         }
         const int constraints = body._constraints;
         if (constraints != p.appliedConstraints) {
+            rigid.activate();
             rigid.setLinearFactor(LinearFactor(constraints));
             rigid.setAngularFactor(AngularFactor(constraints));
             if (!body._isKinematic) {
@@ -115,8 +117,10 @@ void PhysicsWorld::SyncBeforeStep(float aSeconds) {
         const glm::vec3 position = p.transform->Position();
         const glm::quat rotation = p.transform->Rotation();
         if (position != p.syncedPosition || rotation != p.syncedRotation) {
+            WakeBodiesNear(*p.object);  // what rested on it, before it moves away
             p.object->setWorldTransform(ToBt(position + rotation * p.offset, rotation));
             _dynamics->updateSingleAabb(p.object.get());
+            WakeBodiesNear(*p.object);  // what it moves into
             p.syncedPosition = position;
             p.syncedRotation = rotation;
         }

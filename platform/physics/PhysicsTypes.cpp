@@ -20,7 +20,8 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& aType) {
         .Field("angularDrag", &Rigidbody::_angularDrag)
         .Field("useGravity", &Rigidbody::_useGravity)
         .Field("isKinematic", &Rigidbody::_isKinematic)
-        .Field("constraints", &Rigidbody::_constraints);
+        .Field("constraints", &Rigidbody::_constraints)
+        .Field("canSleep", &Rigidbody::_canSleep);
 }
 
 void Collider::Describe(TypeBuilder<Collider>& aType) {

@@ -137,7 +137,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto* list : {&_bodies, &_statics}) {
         for (auto& proxy : *list) {
             if (proxy->inWorld) {
-                RemoveFromWorld(*proxy);
+                // Everything goes: nothing is left to wake.
+                _dynamics->removeCollisionObject(proxy->object.get());
+                proxy->inWorld = false;
             }
             for (Collider* collider : proxy->colliders) {
                 release(collider);
@@ -159,6 +161,10 @@ Rigidbody* PhysicsWorld::NearestBody(const Collider& aCollider) {
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& aGravity) {
+    // Bullet hands the new gravity only to awake bodies, and sleepers must feel it too.
+    for (const auto& proxy : _bodies) {
+        proxy->Rigid()->activate();
+    }
     _dynamics->setGravity(ToBt(aGravity));
 }
 
@@ -174,12 +180,31 @@ void PhysicsWorld::AddToWorld(Proxy& aProxy) {
 }
 
 void PhysicsWorld::RemoveFromWorld(Proxy& aProxy) {
+    WakeBodiesNear(*aProxy.object);
     if (aProxy.kind == ProxyKind::Body) {
         _dynamics->removeRigidBody(aProxy.Rigid());
     } else {
         _dynamics->removeCollisionObject(aProxy.object.get());
     }
     aProxy.inWorld = false;
+}
+
+void PhysicsWorld::WakeBodiesNear(const btCollisionObject& aObject) {
+    btVector3 low;
+    btVector3 high;
+    aObject.getCollisionShape()->getAabb(aObject.getWorldTransform(), low, high);
+    for (const auto& proxy : _bodies) {
+        btRigidBody& rigid = *proxy->Rigid();
+        if (&rigid == &aObject || rigid.getActivationState() != ISLAND_SLEEPING) {
+            continue;
+        }
+        btVector3 bodyLow;
+        btVector3 bodyHigh;
+        rigid.getAabb(bodyLow, bodyHigh);
+        if (TestAabbAgainstAabb2(low, high, bodyLow, bodyHigh)) {
+            rigid.activate();
+        }
+    }
 }
 
 void PhysicsWorld::DestroyProxy(std::vector<std::unique_ptr<Proxy>>& aList, Proxy& aProxy) {
@@ -256,12 +281,24 @@ void PhysicsWorld::RefreshMotion(Rigidbody& aBody) {
 
 void PhysicsWorld::RefreshGravity(Rigidbody& aBody) {
     btRigidBody& rigid = *aBody._proxy->Rigid();
+    rigid.activate();
     if (aBody._useGravity) {
         rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(_dynamics->getGravity());
     } else {
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::RefreshSleeping(Rigidbody& aBody) {
+    btRigidBody& rigid = *aBody._proxy->Rigid();
+    if (aBody._canSleep && !aBody._isKinematic) {
+        // Awake, with its rest counted from now.
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0.0f);
+    } else {
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
     }
 }
 
@@ -361,7 +398,7 @@ void PhysicsWorld::RebuildBody(Proxy& aProxy) {
     aProxy.mask = children.empty() ? 0 : MaskOf(aProxy.group);
     aProxy.appliedConstraints = -1;  // setMassProps resets the mass seen per axis
     AddToWorld(aProxy);
-    rigid.forceActivationState(DISABLE_DEACTIVATION);
+    RefreshSleeping(body);
     RefreshGravity(body);
     aProxy.shapeDirty = false;
 }
@@ -595,6 +632,7 @@ void PhysicsWorld::Teleport(Rigidbody& aBody, const glm::vec3& aPosition,
                             const glm::quat& aRotation) {
     Proxy& p = *aBody._proxy;
     const btTransform pose = ToBt(aPosition, aRotation);
+    p.Rigid()->activate();
     p.Rigid()->setWorldTransform(pose);
     p.Rigid()->setInterpolationWorldTransform(pose);
     p.frozenOrigin = pose.getOrigin();

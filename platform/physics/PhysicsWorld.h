@@ -91,6 +91,8 @@ public:
     /// Mass or kinematic flag changed: update the body now.
     void RefreshMotion(Rigidbody& aBody);
     void RefreshGravity(Rigidbody& aBody);
+    /// The body's permission to sleep changed: apply it now.
+    void RefreshSleeping(Rigidbody& aBody);
     void AddCollider(Collider& aCollider);
     void RemoveCollider(Collider& aCollider);
     /// A live collider's geometry changed: rebuild it before the next step or query.
@@ -141,6 +143,9 @@ private:
     void RemoveFromWorld(Proxy& aProxy);
     void MakeColliderProxy(Collider& aCollider, Rigidbody* aBody);
     void DestroyProxy(std::vector<std::unique_ptr<Proxy>>& aList, Proxy& aProxy);
+    /// Wakes the sleeping bodies whose bounds meet the object's: what held them up may
+    /// be leaving.
+    void WakeBodiesNear(const btCollisionObject& aObject);
     void DropJointsOf(const Proxy& aProxy);
     void FlushJoints();
     // The step around Bullet's (BodySync.cpp)

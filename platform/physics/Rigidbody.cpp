@@ -18,6 +18,13 @@ bool Refuse(const Rigidbody& aBody, const char* aWhat, float aValue) {
     return true;
 }
 
+// A body that may sleep wakes when code changes its motion; others are always awake.
+void WakeUp(PhysicsDetail::Proxy* aProxy) {
+    if (aProxy != nullptr) {
+        aProxy->Rigid()->activate();
+    }
+}
+
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& aOther)
@@ -27,7 +34,8 @@ Rigidbody::Rigidbody(const Rigidbody& aOther)
       _angularDrag(aOther._angularDrag),
       _useGravity(aOther._useGravity),
       _isKinematic(aOther._isKinematic),
-      _constraints(aOther._constraints) {}
+      _constraints(aOther._constraints),
+      _canSleep(aOther._canSleep) {}
 
 Rigidbody::~Rigidbody() {
     // The world may already be gone (a runtime reset drops it after the scenes).
@@ -101,6 +109,18 @@ void Rigidbody::IsKinematic(bool aIsKinematic) {
 
 void Rigidbody::Constraints(int aConstraints) {
     _constraints = aConstraints;
+    WakeUp(_proxy);
+}
+
+void Rigidbody::CanSleep(bool aCanSleep) {
+    _canSleep = aCanSleep;
+    if (_proxy != nullptr) {
+        PhysicsDetail::PhysicsWorld::Current()->RefreshSleeping(*this);
+    }
+}
+
+bool Rigidbody::IsSleeping() const {
+    return _proxy != nullptr && _proxy->Rigid()->getActivationState() == ISLAND_SLEEPING;
 }
 
 glm::vec3 Rigidbody::Velocity() const {
@@ -113,6 +133,7 @@ void Rigidbody::Velocity(const glm::vec3& aVelocity) {
         return;  // a kinematic body's velocity comes from how code moves it
     }
     if (_proxy != nullptr) {
+        WakeUp(_proxy);
         _proxy->Rigid()->setLinearVelocity(PhysicsDetail::ToBt(aVelocity));
     } else {
         _velocity = aVelocity;
@@ -129,6 +150,7 @@ void Rigidbody::AngularVelocity(const glm::vec3& aAngularVelocity) {
         return;
     }
     if (_proxy != nullptr) {
+        WakeUp(_proxy);
         _proxy->Rigid()->setAngularVelocity(PhysicsDetail::ToBt(aAngularVelocity));
     } else {
         _angularVelocity = aAngularVelocity;
@@ -177,6 +199,7 @@ void Rigidbody::AddForce(const glm::vec3& aForce, ForceMode aMode) {
         }
         return;
     }
+    WakeUp(_proxy);
     btRigidBody& rigid = *_proxy->Rigid();
     switch (aMode) {
         case ForceMode::Force:
@@ -205,6 +228,7 @@ void Rigidbody::AddTorque(const glm::vec3& aTorque, ForceMode aMode) {
         }
         return;
     }
+    WakeUp(_proxy);
     btRigidBody& rigid = *_proxy->Rigid();
     const btVector3 torque = PhysicsDetail::ToBt(aTorque);
     switch (aMode) {

@@ -41,7 +41,8 @@ struct RigidbodyConstraints {
 /// and below it (down to the next body). Dynamic bodies write their pose to the
 /// transform after every step; moving the transform teleports them. Kinematic bodies
 /// follow their transform and are moved only by code; they push dynamic bodies and meet
-/// triggers, but not static colliders or other kinematic bodies. Bodies never fall asleep.
+/// triggers, but not static colliders or other kinematic bodies. Bodies never fall asleep
+/// unless they are allowed to (`CanSleep`).
 class Rigidbody final : public Cloneable<Rigidbody> {
 public:
     Rigidbody() = default;
@@ -64,6 +65,13 @@ public:
     /// `RigidbodyConstraints` bits, as set; they act from the next step.
     [[nodiscard]] int Constraints() const { return _constraints; }
     void Constraints(int aConstraints);
+    /// Whether the body may fall asleep once it has rested for a while, as debris should:
+    /// asleep it is neither moved nor tested against what is at rest. It wakes when a
+    /// moving body touches it, when code changes its motion or pose, and when a collider
+    /// near it goes away or moves. Off by default: bodies that play stay awake.
+    [[nodiscard]] bool CanSleep() const { return _canSleep; }
+    void CanSleep(bool aCanSleep);
+    [[nodiscard]] bool IsSleeping() const;
 
     [[nodiscard]] glm::vec3 Velocity() const;
     void Velocity(const glm::vec3& aVelocity);
@@ -94,6 +102,7 @@ private:
     bool _useGravity = true;
     bool _isKinematic = false;
     int _constraints = RigidbodyConstraints::NONE;
+    bool _canSleep = false;
     // Kept while the body is not simulated, handed over when it goes live.
     glm::vec3 _velocity{0.0f};
     glm::vec3 _angularVelocity{0.0f};

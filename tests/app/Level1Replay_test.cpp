@@ -99,11 +99,19 @@ public:
             allShattered &= body != nullptr && body->IsDemolished();
         }
         _seen.crystalsShattered = allShattered;
-        _seen.endReached = view.end->Reached();
+        if (view.end != _watchedEnd) {
+            // The end may be reached in the run's last frame, with no frame after it to
+            // look at, so the probe hears of it as it happens.
+            _watchedEnd = view.end;
+            _watchedEnd->EventReached.Subscribe<&MilestoneProbe::EndReachedHandler>(*this);
+        }
     }
 
 private:
+    void EndReachedHandler() { _seen.endReached = true; }
+
     Milestones& _seen;
+    TrackEnd* _watchedEnd = nullptr;
 };
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -104,6 +107,7 @@ TEST_F(RigidbodyTest, InstantiatedBodyKeepsItsAuthoredValuesAndSimulates) {
     body.Mass(3.0f);
     body.Drag(0.5f);
     body.Constraints(RigidbodyConstraints::FREEZE_POSITION_Z);
+    body.CanSleep(true);
     original->AddComponent<Platform::SphereCollider>().Radius(0.7f);
     Platform::SceneObject& copy =
         Platform::World::Instantiate(*original, {0.0f, 3.0f, 0.0f}, glm::quat(1, 0, 0, 0));
@@ -112,6 +116,7 @@ TEST_F(RigidbodyTest, InstantiatedBodyKeepsItsAuthoredValuesAndSimulates) {
     EXPECT_FLOAT_EQ(copied->Mass(), 3.0f);
     EXPECT_FLOAT_EQ(copied->Drag(), 0.5f);
     EXPECT_EQ(copied->Constraints(), RigidbodyConstraints::FREEZE_POSITION_Z);
+    EXPECT_TRUE(copied->CanSleep());
     world.Step(150, STEP);
     EXPECT_NEAR(copied->Position().y, 0.7f, 0.02f);
     EXPECT_FLOAT_EQ(body.Position().y, 0.0f);  // the template takes no part
@@ -248,3 +253,107 @@ TEST_F(RigidbodyTest, BodiesDoNotFallAsleep) {
 }
 
 }  // namespace
+
+// Debris allowed to sleep: a small box resting on the ground for long enough.
+class SleepingBodyTest : public RigidbodyTest {
+protected:
+    static constexpr int REST_STEPS = 200;  // 4 s: resting two seconds puts a body to sleep
+
+    Platform::Rigidbody& RestingBox(float aX = 0.0f) {
+        Platform::SceneObject& object = world.Create("Fragment");
+        object.Transform().Position({aX, 0.25f, 0.0f});
+        object.AddComponent<Platform::BoxCollider>().Size({0.5f, 0.5f, 0.5f});
+        auto& body = object.AddComponent<Platform::Rigidbody>();
+        body.CanSleep(true);
+        return body;
+    }
+};
+
+TEST_F(SleepingBodyTest, OnlyABodyAllowedToSleepFallsAsleepAtRest) {
+    Ground();
+    Platform::Rigidbody& debris = RestingBox();
+    Platform::Rigidbody& other = RestingBox(3.0f);
+    other.CanSleep(false);
+    StepPhysics(REST_STEPS);
+    EXPECT_TRUE(debris.IsSleeping());
+    EXPECT_FALSE(other.IsSleeping());
+    // Allowed again, a body starts counting its rest from then.
+    other.CanSleep(true);
+    StepPhysics(10);
+    EXPECT_FALSE(other.IsSleeping());
+}
+
+TEST_F(SleepingBodyTest, ASleeperWakesWhenCodeChangesItsMotionOrPose) {
+    struct Case {
+        const char* what;
+        std::function<void(Platform::Rigidbody&)> change;
+        bool moves;  // whether the woken body should then leave its place
+    };
+    const Case cases[] = {
+        {"velocity", [](Platform::Rigidbody& b) { b.Velocity({0.0f, 3.0f, 0.0f}); }, true},
+        {"angular velocity", [](Platform::Rigidbody& b) { b.AngularVelocity({0, 5, 0}); }, false},
+        {"force", [](Platform::Rigidbody& b) { b.AddForce({0, 6, 0}, ForceMode::Impulse); }, true},
+        {"torque", [](Platform::Rigidbody& b) { b.AddTorque({0, 3, 0}, ForceMode::Impulse); }, false},
+        {"transform", [](Platform::Rigidbody& b) { b.Transform().Position({0, 2, 0}); }, true},
+        {"position", [](Platform::Rigidbody& b) { b.Position({0.0f, 2.0f, 0.0f}); }, true},
+        {"gravity", [](Platform::Rigidbody&) { Platform::Physics::Gravity({9.0f, 0, 0}); }, true},
+        {"constraints",
+         [](Platform::Rigidbody& b) { b.Constraints(RigidbodyConstraints::FREEZE_ROTATION); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::Physics::Gravity({0.0f, -9.81f, 0.0f});
+        Platform::BoxCollider& ground = Ground();
+        Platform::Rigidbody& debris = RestingBox();
+        StepPhysics(REST_STEPS);
+        ASSERT_TRUE(debris.IsSleeping());
+        const glm::vec3 rest = debris.Position();
+        c.change(debris);
+        StepPhysics();
+        EXPECT_FALSE(debris.IsSleeping());
+        StepPhysics(10);
+        if (c.moves) {
+            EXPECT_GT(glm::distance(debris.Position(), rest), 0.05f);
+        }
+        Platform::World::DestroyImmediate(debris.Object());
+        Platform::World::DestroyImmediate(ground.Object());
+    }
+    Platform::Physics::Gravity({0.0f, -9.81f, 0.0f});
+}
+
+TEST_F(SleepingBodyTest, ASleeperWakesWhenHitOrWhenWhatHeldItGoesAway) {
+    // Hit: a ball dropped onto it.
+    {
+        Platform::BoxCollider& ground = Ground();
+        Platform::Rigidbody& debris = RestingBox();
+        StepPhysics(REST_STEPS);
+        ASSERT_TRUE(debris.IsSleeping());
+        Platform::Rigidbody& ball = Ball({0.3f, 1.5f, 0.0f}, 0.3f, 5.0f);
+        StepPhysics(40);
+        EXPECT_FALSE(debris.IsSleeping());
+        EXPECT_GT(glm::length(debris.Position() - glm::vec3(0.0f, 0.25f, 0.0f)), 0.01f);
+        Platform::World::DestroyImmediate(ball.Object());
+        Platform::World::DestroyImmediate(debris.Object());
+        Platform::World::DestroyImmediate(ground.Object());
+    }
+    // Its support destroyed, or moved away.
+    for (const bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "moved");
+        Platform::BoxCollider& ground = Ground(0.0f, {4.0f, 1.0f, 4.0f});
+        Platform::Rigidbody& debris = RestingBox();
+        StepPhysics(REST_STEPS);
+        ASSERT_TRUE(debris.IsSleeping());
+        if (destroy) {
+            Platform::World::DestroyImmediate(ground.Object());
+        } else {
+            ground.Transform().Position({10.0f, -0.5f, 0.0f});
+        }
+        StepPhysics(30);
+        EXPECT_LT(debris.Position().y, -0.5f);
+        Platform::World::DestroyImmediate(debris.Object());
+        if (!destroy) {
+            Platform::World::DestroyImmediate(ground.Object());
+        }
+    }
+}
