@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "EngineDriver.h"
+#include "DelayedWorldTest.h"
 #include "core/engine/KorEngine.h"
 #include "platform/time/Time.h"
 #include "support/Recorder.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "support/CountingAllocator.h"
-#include "EngineDriver.h"
+#include "DelayedWorldTest.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "core/systems/KorSimpleSystem.h"

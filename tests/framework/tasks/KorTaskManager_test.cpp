@@ -6,6 +6,7 @@
 #include "framework/tasks/KorTaskManagerScenario.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
+#include "support/EngineDriver.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ using Korvel::Core::KorEngine;
 using Korvel::Tasks::KorTaskManager;
 using Korvel::Tasks::KorTaskManagerScenario;
 using Korvel::Tasks::UpdateMode;
-
-// Runs the engine's per-frame phase from the frame loop, as the bootstrapper does.
-class EngineDriver : public Platform::Cloneable<EngineDriver> {
-public:
-    void Update() override { KorEngine::Execute(); }
-};
 
 class KorTaskManagerTest : public TestSupport::WorldTest {
 public:
@@ -28,7 +23,7 @@ protected:
     void SetUp() override {
         KorEngine::ResetForTests();
         KorTaskManager::ResetForTests();
-        world.Create("Engine").AddComponent<EngineDriver>();
+        world.Create("Engine").AddComponent<TestSupport::EngineDriver>();
     }
     void TearDown() override {
         KorTaskManager::ResetForTests();

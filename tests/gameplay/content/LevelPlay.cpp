@@ -13,20 +13,13 @@
 #include "platform/scene/World.h"
 #include "support/CoreReset.h"
 #include "template/game/GameTypes.h"
+#include "support/EngineDriver.h"
 
 using Korvel::Core::KorEngine;
 
 namespace ContentTesting {
 
 namespace {
-
-/// Runs the engine's phases from the frame loop, as the game's bootstrapper does.
-class EngineDriver final : public Platform::Cloneable<EngineDriver> {
-public:
-    void FixedUpdate() override { KorEngine::ExecuteFixed(); }
-    void Update() override { KorEngine::Execute(); }
-    void LateUpdate() override { KorEngine::ExecuteLate(); }
-};
 
 }  // namespace
 
@@ -47,7 +40,7 @@ bool LevelPlay::Load(std::string_view aScene) {
         return false;
     }
     Platform::SceneManager::SetActiveScene(*scene);
-    scene->CreateObject("Engine").AddComponent<EngineDriver>();
+    scene->CreateObject("Engine").AddComponent<TestSupport::EngineDriver>();
     KorEngine::Add<Gameplay>(0);
     KorEngine::AddEntitiesFromHierarchy("Stage");
     KorEngine::Initialize();

@@ -39,6 +39,7 @@
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
 #include "template/game/GameTypes.h"
+#include "support/EngineDriver.h"
 
 using Korvel::Core::KorEngine;
 using Platform::DeviceEvent;
@@ -46,14 +47,6 @@ using Platform::DeviceEvent;
 namespace GameplayTesting {
 
 namespace {
-
-/// Runs the engine's phases from the frame loop, as the game's bootstrapper does.
-class EngineDriver final : public Platform::Cloneable<EngineDriver> {
-public:
-    void FixedUpdate() override { KorEngine::ExecuteFixed(); }
-    void Update() override { KorEngine::Execute(); }
-    void LateUpdate() override { KorEngine::ExecuteLate(); }
-};
 
 /// A spike: an object with two segment children (its poles).
 void AddSpike(Platform::Transform& aParent) {
@@ -86,7 +79,7 @@ GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
     Platform::SceneManager::SetActiveScene(scene);
     level = &scene.CreateObject("Stage");
     if (aDriveEngine) {
-        scene.CreateObject("Engine").AddComponent<EngineDriver>();
+        scene.CreateObject("Engine").AddComponent<TestSupport::EngineDriver>();
         KorEngine::Add<Gameplay>(0);
     }
 }

@@ -2,16 +2,10 @@
 
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
-#include "platform/scene/Component.h"
+#include "support/EngineDriver.h"
 #include "support/TestWorld.h"
 
 namespace TestSupport {
-
-/// Runs the engine's per-frame phase from the frame loop, as a bootstrapper does.
-class EngineDriver : public Platform::Cloneable<EngineDriver> {
-public:
-    void Update() override { Korvel::Core::KorEngine::Execute(); }
-};
 
 /// A test world with a fresh engine and delayed-call service, driven every frame.
 class DelayedWorldTest : public WorldTest {
