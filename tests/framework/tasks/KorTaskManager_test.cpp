@@ -4,9 +4,9 @@
 
 #include "core/engine/KorEngine.h"
 #include "framework/tasks/KorTaskManagerScenario.h"
+#include "support/EngineDriver.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
-#include "support/EngineDriver.h"
 
 namespace {
 

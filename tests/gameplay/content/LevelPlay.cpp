@@ -12,8 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "support/CoreReset.h"
-#include "template/game/GameTypes.h"
 #include "support/EngineDriver.h"
+#include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
 

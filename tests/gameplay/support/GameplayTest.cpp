@@ -36,10 +36,10 @@
 #include "platform/splines/TrackGenerators.h"
 #include "platform/splines/TrackMarkers.h"
 #include "support/CoreReset.h"
+#include "support/EngineDriver.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
 #include "template/game/GameTypes.h"
-#include "support/EngineDriver.h"
 
 using Korvel::Core::KorEngine;
 using Platform::DeviceEvent;
