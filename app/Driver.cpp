@@ -228,6 +228,11 @@ RunSummary Run(const Options& aOptions) {
     // called once the run is over.
     Platform::Input::SetObserver({});
     Korvel::Core::A::SetSink({});
+    // The run's world goes now, engine first, while the statics it leans on still stand:
+    // left for the process's exit, scenes would be destroyed after the engine and the
+    // lists their components leave.
+    ResetFramework();
+    Platform::ResetRuntime();
     return summary;
 }
 

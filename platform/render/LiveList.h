@@ -25,9 +25,11 @@ public:
     static void Clear() { Items().clear(); }
 
 private:
+    // Never destroyed: components held by other statics (resource templates) leave the
+    // list from their destructors at exit, after a destroyed list would be gone.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 
