@@ -74,7 +74,10 @@ public:
 
     [[nodiscard]] std::string_view Key() const { return _key; }
     [[nodiscard]] bool HasKey() const { return _hasKey; }
-    void SetKey(std::string_view aValue);
+    void SetKey(std::string_view aValue) {
+        _key.assign(aValue);
+        _hasKey = true;
+    }
     [[nodiscard]] virtual std::string Value() const { return _value.str(); }
     virtual void Value(std::string aValue) { _value.assign(aValue); }
     /// The stored text without the pending-item rules (for writers that only look).

@@ -21,6 +21,21 @@ int KorJSONObject::Find(std::string_view aKey) const {
         const auto found = _index->find(aKey);
         return found == _index->end() ? -1 : static_cast<int>(found->second);
     }
+    if (aKey.size() <= KorJSONString::INLINE_CAPACITY) {
+        return Find(KorJSONString(aKey));  // a short key compares with each name as two words
+    }
+    for (std::size_t i = 0; i < _dict.size(); ++i) {
+        if (_dict[i].name == aKey) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int KorJSONObject::Find(const KorJSONString& aKey) const {
+    if (_index) {
+        return Find(aKey.view());
+    }
     for (std::size_t i = 0; i < _dict.size(); ++i) {
         if (_dict[i].name == aKey) {
             return static_cast<int>(i);
@@ -34,7 +49,8 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
         return;  // nothing to store; a null member would only break the writers
     }
     aItem->SetKey(aKey);
-    const int position = Find(aKey);
+    KorJSONString name(aKey);
+    const int position = Find(name);
     if (position >= 0) {
         _dict[static_cast<std::size_t>(position)].item = std::move(aItem);
         return;
@@ -43,7 +59,7 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
         _dict.reserve(4);
     }
     KorJSONMember& member = _dict.emplace_back();
-    member.name.assign(aKey);
+    member.name = std::move(name);
     member.item = std::move(aItem);
     if (_index) {
         _index->emplace(_dict.back().name.str(), _dict.size() - 1);

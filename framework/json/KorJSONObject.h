@@ -56,6 +56,7 @@ protected:
 
 private:
     [[nodiscard]] int Find(std::string_view aKey) const;
+    [[nodiscard]] int Find(const KorJSONString& aKey) const;
     void Store(std::string_view aKey, KorJSONItemPtr aItem);
     void EraseAt(std::size_t aPosition);
 

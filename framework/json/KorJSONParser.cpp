@@ -331,6 +331,10 @@ private:
 
     std::size_t SkipBlanks(std::size_t aFrom) const {
         const std::size_t size = _text.size();
+        // None or one blank is the usual case; the first is taken without a branch.
+        if (aFrom < size) {
+            aFrom += IS_BLANK[static_cast<unsigned char>(_text[aFrom])];
+        }
         while (aFrom < size && IS_BLANK[static_cast<unsigned char>(_text[aFrom])]) {
             ++aFrom;
         }
