@@ -78,6 +78,10 @@ public:
         _key.assign(aValue);
         _hasKey = true;
     }
+    void SetKey(const KorJSONString& aValue) {
+        _key.assign(aValue);
+        _hasKey = true;
+    }
     [[nodiscard]] virtual std::string Value() const { return _value.str(); }
     virtual void Value(std::string aValue) { _value.assign(aValue); }
     /// The stored text without the pending-item rules (for writers that only look).

@@ -48,8 +48,8 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
     if (aItem.get() == nullptr) {
         return;  // nothing to store; a null member would only break the writers
     }
-    aItem->SetKey(aKey);
     KorJSONString name(aKey);
+    aItem->SetKey(name);
     const int position = Find(name);
     if (position >= 0) {
         _dict[static_cast<std::size_t>(position)].item = std::move(aItem);
@@ -58,9 +58,7 @@ void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
     if (_dict.capacity() == 0) {
         _dict.reserve(4);
     }
-    KorJSONMember& member = _dict.emplace_back();
-    member.name = std::move(name);
-    member.item = std::move(aItem);
+    _dict.emplace_back(std::move(name), std::move(aItem));
     if (_index) {
         _index->emplace(_dict.back().name.str(), _dict.size() - 1);
     } else if (_dict.size() >= INDEX_THRESHOLD) {

@@ -13,6 +13,10 @@ namespace Korvel::Json {
 
 /// One member of an object: the name it is stored under and the item.
 struct KorJSONMember {
+    KorJSONMember() = default;
+    KorJSONMember(KorJSONString&& aName, KorJSONItemPtr&& aItem)
+        : name(std::move(aName)), item(std::move(aItem)) {}
+
     KorJSONString name;
     KorJSONItemPtr item;
 };

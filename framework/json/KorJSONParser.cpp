@@ -221,8 +221,6 @@ private:
     bool _copied = false;
 };
 
-// Dropped outside quotes, and usual between the tokens of JSON text.
-constexpr auto IS_BLANK = MakeTable(" \t\n\r");
 // The characters of unquoted scalars (numbers, true, false, null): digits are kept, the
 // rest dropped.
 constexpr auto IS_WORD = MakeTable(
@@ -230,6 +228,12 @@ constexpr auto IS_WORD = MakeTable(
 
 bool IsDigit(char aChar) {
     return aChar >= '0' && aChar <= '9';
+}
+
+// Dropped outside quotes, and usual between the tokens of JSON text. Compared, not looked
+// up: the next index depends on it, and a table read would lengthen that chain.
+bool IsBlank(char aChar) {
+    return aChar == ' ' || aChar == '\n' || aChar == '\t' || aChar == '\r';
 }
 
 class Parser {
@@ -331,11 +335,7 @@ private:
 
     std::size_t SkipBlanks(std::size_t aFrom) const {
         const std::size_t size = _text.size();
-        // None or one blank is the usual case; the first is taken without a branch.
-        if (aFrom < size) {
-            aFrom += IS_BLANK[static_cast<unsigned char>(_text[aFrom])];
-        }
-        while (aFrom < size && IS_BLANK[static_cast<unsigned char>(_text[aFrom])]) {
+        while (aFrom < size && IsBlank(_text[aFrom])) {
             ++aFrom;
         }
         return aFrom;
@@ -397,7 +397,7 @@ private:
 
     void Open(KorJSONItemPtr aContainer) {
         if (_current.get() != nullptr) {
-            AddTo(*_current, Utils::KorNumberText::Trim(_key.View()), aContainer);
+            AddTo(*_current, TrimmedKey(), aContainer);
         }
         _stack.push_back(aContainer);
         _key.Clear();
@@ -411,7 +411,7 @@ private:
         }
         _stack.pop_back();
         if (!_token.Empty() && _current.get() != nullptr) {
-            AddValue(Utils::KorNumberText::Trim(_key.View()));
+            AddValue(TrimmedKey());
         }
         _key.Clear();
         _token.Clear();
@@ -426,6 +426,16 @@ private:
         }
         _key.Clear();
         _token.Clear();
+    }
+
+    std::string_view TrimmedKey() const {
+        const std::string_view key = _key.View();
+        using Utils::KorNumberText;
+        if (key.empty() || (!KorNumberText::IsBlank(key.front()) &&
+                            !KorNumberText::IsBlank(key.back()))) {
+            return key;  // the usual key, without a call
+        }
+        return KorNumberText::Trim(key);
     }
 
     void AddValue(std::string_view aKey) {

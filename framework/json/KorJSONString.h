@@ -49,6 +49,16 @@ public:
         }
     }
 
+    /// Replaces the text with `aOther`'s; text in place is copied as it lies.
+    void assign(const KorJSONString& aOther) {
+        if (aOther.IsHeap()) {
+            assign(aOther.view());
+            return;
+        }
+        Free();
+        std::memcpy(_bytes, aOther._bytes, sizeof _bytes);
+    }
+
     /// The decimal text of `aValue`, written straight into place (no copy from a buffer
     /// just written byte by byte, which would stall the read).
     void AssignInt32(std::int32_t aValue) noexcept {
