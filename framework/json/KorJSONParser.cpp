@@ -105,6 +105,16 @@ std::size_t AppendEscape(std::string_view aText, std::size_t aAt, std::string& a
     return last;
 }
 
+// `FindQuoteOrBackslash` byte by byte: for the last bytes of the text, kept out of line.
+[[gnu::noinline]] std::size_t FindQuoteOrBackslashInTail(const char* aData, std::size_t aFrom,
+                                                        std::size_t aSize) {
+    std::size_t i = aFrom;
+    while (i < aSize && aData[i] != '"' && aData[i] != '\\') {
+        ++i;
+    }
+    return i;
+}
+
 // Index of the first quote or backslash at or after `aFrom`, or `aSize`.
 std::size_t FindQuoteOrBackslash(const char* aData, std::size_t aFrom, std::size_t aSize) {
     std::size_t i = aFrom;
@@ -120,10 +130,7 @@ std::size_t FindQuoteOrBackslash(const char* aData, std::size_t aFrom, std::size
         }
     }
 #endif
-    while (i < aSize && aData[i] != '"' && aData[i] != '\\') {
-        ++i;
-    }
-    return i;
+    return FindQuoteOrBackslashInTail(aData, i, aSize);
 }
 
 constexpr auto MakeTable(std::string_view aMembers) {
@@ -188,7 +195,7 @@ public:
                 return;
             }
         }
-        Text().append(aData, aSize);
+        AppendCopy(aData, aSize);
     }
     /// The gathered text as a string to append to.
     std::string& Text() {
@@ -211,11 +218,15 @@ public:
     }
     void Clear() {
         _view = {};
-        _text.clear();
-        _copied = false;
+        _copied = false;  // `_text` is assigned afresh when it is next needed
     }
 
 private:
+    // Out of line, so that the usual view-only appends stay small where they are inlined.
+    [[gnu::noinline]] void AppendCopy(const char* aData, std::size_t aSize) {
+        Text().append(aData, aSize);
+    }
+
     std::string_view _view;
     std::string _text;
     bool _copied = false;
@@ -260,7 +271,7 @@ public:
 private:
     // The machine's action for the character at `aAt`, which may take the characters after
     // it too (a quoted run, a digit run, blanks); returns the index of the last one taken.
-    std::size_t Step(std::size_t aAt) {
+    [[gnu::noinline]] std::size_t Step(std::size_t aAt) {
         const char* data = _text.data();
         const std::size_t size = _text.size();
         const char c = data[aAt];
@@ -373,12 +384,22 @@ private:
     // The text from `aFrom` up to the closing quote, whose index it returns; `size` (and
     // the quote left open) when there is none.
     std::size_t ReadQuoted(std::size_t aFrom) {
+        const std::size_t end = FindQuoteOrBackslash(_text.data(), aFrom, _text.size());
+        if (end < _text.size() && _text[end] == '"') {  // no escape: the usual case
+            _token.Append(_text.data() + aFrom, end - aFrom);
+            return end;
+        }
+        return ReadQuotedFrom(aFrom, end);
+    }
+
+    // `ReadQuoted` past its first run, which ends at `aEnd` (a backslash or the end);
+    // kept apart so that the usual case stays small enough to inline.
+    [[gnu::noinline]] std::size_t ReadQuotedFrom(std::size_t aFrom, std::size_t aEnd) {
         const std::size_t size = _text.size();
         const char* data = _text.data();
         std::size_t i = aFrom;
+        std::size_t end = aEnd;
         while (true) {
-            // Copy the run up to the next quote or backslash in one go.
-            const std::size_t end = FindQuoteOrBackslash(data, i, size);
             _token.Append(data + i, end - i);
             if (end == size) {
                 _quoted = true;
@@ -392,6 +413,8 @@ private:
                 return size;
             }
             i = AppendEscape(_text, end, _token.Text()) + 1;
+            // Copy the run up to the next quote or backslash in one go.
+            end = FindQuoteOrBackslash(data, i, size);
         }
     }
 
