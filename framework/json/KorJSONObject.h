@@ -14,8 +14,8 @@ namespace Korvel::Json {
 /// One member of an object: the name it is stored under and the item.
 struct KorJSONMember {
     KorJSONMember() = default;
-    KorJSONMember(KorJSONString&& aName, KorJSONItemPtr&& aItem)
-        : name(std::move(aName)), item(std::move(aItem)) {}
+    KorJSONMember(std::string_view aName, KorJSONItemPtr&& aItem)
+        : name(aName), item(std::move(aItem)) {}
 
     KorJSONString name;
     KorJSONItemPtr item;
@@ -60,8 +60,9 @@ protected:
 
 private:
     [[nodiscard]] int Find(std::string_view aKey) const;
-    [[nodiscard]] int Find(const KorJSONString& aKey) const;
-    void Store(std::string_view aKey, KorJSONItemPtr aItem);
+    /// Among the first `aCount` members.
+    [[nodiscard]] int FindAmong(const KorJSONString& aName, std::size_t aCount) const;
+    void Store(std::string_view aKey, KorJSONItemPtr&& aItem);
     void EraseAt(std::size_t aPosition);
 
     struct NameHash {
