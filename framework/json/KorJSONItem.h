@@ -129,6 +129,9 @@ public:
 
 protected:
     explicit KorJSONItem(KorJSONKind aKind) : _kind(aKind) {}
+    /// With `_value` made at once from the text (or the decimal text of the integer).
+    KorJSONItem(KorJSONKind aKind, std::string_view aValue) : _value(aValue), _kind(aKind) {}
+    KorJSONItem(KorJSONKind aKind, std::int32_t aValue) : _value(aValue), _kind(aKind) {}
 
     /// `Add(aItem)`: by default a member without a name.
     virtual void AddItem(KorJSONItemPtr aItem) { AddMember({}, std::move(aItem)); }

@@ -19,6 +19,8 @@ class KorJSONString {
 public:
     KorJSONString() noexcept { SetEmpty(); }
     explicit KorJSONString(std::string_view aText) { Init(aText); }
+    /// The decimal text of `aValue`.
+    explicit KorJSONString(std::int32_t aValue) noexcept { InitInt32(aValue); }
     KorJSONString(const KorJSONString&) = delete;
     KorJSONString& operator=(const KorJSONString&) = delete;
     KorJSONString(KorJSONString&& aOther) noexcept {
@@ -63,10 +65,7 @@ public:
     /// just written byte by byte, which would stall the read).
     void AssignInt32(std::int32_t aValue) noexcept {
         Free();
-        std::memset(_bytes, 0, sizeof _bytes);
-        char* text = reinterpret_cast<char*>(_bytes);
-        const auto written = std::to_chars(text, text + INLINE_CAPACITY, aValue);  // ≤ 11
-        _bytes[INLINE_CAPACITY] = static_cast<std::uint8_t>(INLINE_CAPACITY - (written.ptr - text));
+        InitInt32(aValue);
     }
 
     [[nodiscard]] const char* data() const noexcept {
@@ -157,6 +156,13 @@ private:
         high |= Place(INLINE_CAPACITY - length, 1, 7);
         std::memcpy(_bytes, &low, 8);
         std::memcpy(_bytes + 8, &high, 8);
+    }
+
+    void InitInt32(std::int32_t aValue) noexcept {
+        std::memset(_bytes, 0, sizeof _bytes);
+        char* text = reinterpret_cast<char*>(_bytes);
+        const auto written = std::to_chars(text, text + INLINE_CAPACITY, aValue);  // ≤ 11
+        _bytes[INLINE_CAPACITY] = static_cast<std::uint8_t>(INLINE_CAPACITY - (written.ptr - text));
     }
 
     template <class T>
