@@ -83,12 +83,8 @@ void KorJSONObject::EraseAt(std::size_t aPosition) {
     }
 }
 
-void KorJSONObject::Put(std::string_view aKey, KorJSONItemPtr aItem) {
-    if (aKey.empty()) {
-        Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
-    } else {
-        Store(aKey, std::move(aItem));
-    }
+void KorJSONObject::StoreUnderNewGuid(KorJSONItemPtr&& aItem) {
+    Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
 }
 
 void KorJSONObject::Set(std::string_view aKey, KorJSONItemPtr aItem) {

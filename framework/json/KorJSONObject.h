@@ -32,7 +32,13 @@ public:
     [[nodiscard]] std::span<const KorJSONMember> Members() const { return _dict; }
     void Reserve(std::size_t aCount) { _dict.reserve(aCount); }
     /// `Add(aKey, aItem)` without the virtual call, for the readers that build a tree.
-    void Put(std::string_view aKey, KorJSONItemPtr aItem);
+    void Put(std::string_view aKey, KorJSONItemPtr aItem) {
+        if (aKey.empty()) {
+            StoreUnderNewGuid(std::move(aItem));
+        } else {
+            Store(aKey, std::move(aItem));
+        }
+    }
 
     using KorJSONItem::Add;
     using KorJSONItem::Get;
@@ -63,6 +69,7 @@ private:
     /// Among the first `aCount` members.
     [[nodiscard]] int FindAmong(const KorJSONString& aName, std::size_t aCount) const;
     void Store(std::string_view aKey, KorJSONItemPtr&& aItem);
+    void StoreUnderNewGuid(KorJSONItemPtr&& aItem);
     void EraseAt(std::size_t aPosition);
 
     struct NameHash {
