@@ -271,6 +271,7 @@ public:
 private:
     // The machine's action for the character at `aAt`, which may take the characters after
     // it too (a quoted run, a digit run, blanks); returns the index of the last one taken.
+    // Out of line: on usual text only what `TakeUsualOrder` leaves comes here.
     [[gnu::noinline]] std::size_t Step(std::size_t aAt) {
         const char* data = _text.data();
         const std::size_t size = _text.size();
