@@ -195,13 +195,9 @@ double KorJSONBinaryReader::ReadDouble() {
     return FromLittleEndian<double>(Take(8));
 }
 
-void KorJSONBinaryReader::ReadString(std::string& aOut) {
-    aOut.assign(ReadStringView());
-}
-
-std::string_view KorJSONBinaryReader::ReadStringView() {
-    std::uint32_t length = 0;
-    for (int shift = 0;; shift += 7) {
+std::uint32_t KorJSONBinaryReader::ReadLengthFrom(std::uint8_t aFirst) {
+    std::uint32_t length = aFirst & 0x7Fu;
+    for (int shift = 7;; shift += 7) {
         if (shift == 35) {
             throw KorJSONException("KorJSON Deserialize: Invalid string length.");
         }
@@ -214,8 +210,19 @@ std::string_view KorJSONBinaryReader::ReadStringView() {
     if (length > 0x7FFFFFFFu) {
         throw KorJSONException("KorJSON Deserialize: Invalid string length.");
     }
+    return length;
+}
+
+std::string_view KorJSONBinaryReader::ReadStringView() {
+    const std::uint8_t first = ReadByte();
+    // Keys and short texts fit a one-byte length.
+    const std::uint32_t length = first < 0x80 ? first : ReadLengthFrom(first);
     const std::uint8_t* bytes = Take(length);
     return {reinterpret_cast<const char*>(bytes), length};
+}
+
+void KorJSONBinaryReader::ReadString(std::string& aOut) {
+    aOut.assign(ReadStringView());
 }
 
 std::size_t KorJSONBinaryReader::ReservableCount(std::int32_t aCount) const {

@@ -65,11 +65,15 @@ public:
 private:
     [[noreturn]] static void FailEarlyEnd();
     const std::uint8_t* Take(std::size_t aCount);
+    // The two steps of every value, inlined into the read loop (defined in the source file,
+    // used only there).
     /// A length-prefixed string, viewed in place.
-    std::string_view ReadStringView();
+    [[gnu::always_inline]] inline std::string_view ReadStringView();
+    /// A string length whose first byte, `aFirst`, says that more follow.
+    std::uint32_t ReadLengthFrom(std::uint8_t aFirst);
     [[nodiscard]] std::size_t ReservableCount(std::int32_t aCount) const;
     /// A single item; a container comes back empty with its count in `aCount`.
-    KorJSONItemPtr ReadItem(std::int32_t& aCount);
+    [[gnu::always_inline]] inline KorJSONItemPtr ReadItem(std::int32_t& aCount);
 
     std::span<const std::uint8_t> _data;
     std::size_t _position = 0;

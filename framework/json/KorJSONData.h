@@ -13,13 +13,9 @@ public:
     explicit KorJSONData(std::string aValue) : KorJSONItem(KorJSONKind::Data) {
         _value.assign(aValue);
     }
-    explicit KorJSONData(std::string_view aValue) : KorJSONItem(KorJSONKind::Data) {
-        _value.assign(aValue);
-    }
+    explicit KorJSONData(std::string_view aValue) : KorJSONItem(KorJSONKind::Data, aValue) {}
     explicit KorJSONData(const char* aValue) : KorJSONData(std::string(aValue)) {}
-    explicit KorJSONData(int aValue) : KorJSONItem(KorJSONKind::Data) {
-        _value.AssignInt32(aValue);  // the text `AsInt` writes
-    }
+    explicit KorJSONData(int aValue) : KorJSONItem(KorJSONKind::Data, aValue) {}  // as `AsInt`
     explicit KorJSONData(float aValue) : KorJSONItem(KorJSONKind::Data) { AsFloat(aValue); }
     explicit KorJSONData(double aValue) : KorJSONItem(KorJSONKind::Data) { AsDouble(aValue); }
     explicit KorJSONData(bool aValue) : KorJSONItem(KorJSONKind::Data) { AsBool(aValue); }

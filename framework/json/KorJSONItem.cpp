@@ -82,11 +82,6 @@ KorJSONArrayPtr KorJSONItem::AsArray() {
     return nullptr;
 }
 
-void KorJSONItem::SetKey(std::string_view aValue) {
-    _key.assign(aValue);
-    _hasKey = true;
-}
-
 KorJSONItemPtr KorJSONItem::Query(std::string_view aQuery) {
     KorJSONItemPtr current(this);
     for (std::string_view part : KorNumberText::Split(aQuery, '.')) {

@@ -74,7 +74,14 @@ public:
 
     [[nodiscard]] std::string_view Key() const { return _key; }
     [[nodiscard]] bool HasKey() const { return _hasKey; }
-    void SetKey(std::string_view aValue);
+    void SetKey(std::string_view aValue) {
+        _key.assign(aValue);
+        _hasKey = true;
+    }
+    void SetKey(const KorJSONString& aValue) {
+        _key.assign(aValue);
+        _hasKey = true;
+    }
     [[nodiscard]] virtual std::string Value() const { return _value.str(); }
     virtual void Value(std::string aValue) { _value.assign(aValue); }
     /// The stored text without the pending-item rules (for writers that only look).
@@ -122,6 +129,9 @@ public:
 
 protected:
     explicit KorJSONItem(KorJSONKind aKind) : _kind(aKind) {}
+    /// With `_value` made at once from the text (or the decimal text of the integer).
+    KorJSONItem(KorJSONKind aKind, std::string_view aValue) : _value(aValue), _kind(aKind) {}
+    KorJSONItem(KorJSONKind aKind, std::int32_t aValue) : _value(aValue), _kind(aKind) {}
 
     /// `Add(aItem)`: by default a member without a name.
     virtual void AddItem(KorJSONItemPtr aItem) { AddMember({}, std::move(aItem)); }

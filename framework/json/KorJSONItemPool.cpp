@@ -1,5 +1,6 @@
 #include "framework/json/KorJSONItemPool.h"
 
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -12,6 +13,25 @@ constexpr std::size_t SLAB_SIZE = 64 * 1024;
 // Empty slabs kept for the next document instead of going back to the system (8 MiB), so
 // that loading one document after another does not fault in fresh pages every time.
 constexpr std::size_t SPARE_SLABS = 128;
+
+// Large blocks: one kept per power-of-two size from 1 KiB, up to LARGE_KEPT_BYTES in all;
+// larger ones are neither rounded up nor kept.
+constexpr std::size_t LARGE_CLASS_COUNT = 14;  // 1 KiB .. 8 MiB
+constexpr std::size_t LARGE_FIRST_SHIFT = 10;
+constexpr std::size_t LARGE_KEPT_BYTES = 8 * 1024 * 1024;
+
+struct LargeBlocks {
+    void* kept[LARGE_CLASS_COUNT];
+    std::size_t keptBytes;
+};
+// Plain data like the free lists; blocks kept at thread exit stay with the process.
+constinit thread_local LargeBlocks tLargeBlocks{};
+
+// The class of a block of more than 512 bytes: its size rounded up to 2^(shift).
+std::size_t LargeClass(std::size_t aSize) {
+    const auto shift = static_cast<std::size_t>(std::bit_width(aSize - 1));
+    return shift - LARGE_FIRST_SHIFT;
+}
 
 struct SlabLists {
     std::vector<void*> slabs[POOL_CLASS_COUNT];
@@ -70,6 +90,34 @@ void RestartSizeClass(std::size_t aIndex) noexcept {
     sizeClass.free = nullptr;
     sizeClass.bump = static_cast<char*>(slabs[0]);
     sizeClass.bumpEnd = sizeClass.bump + SLAB_SIZE;
+}
+
+void* AllocateLarge(std::size_t aSize) {
+    const std::size_t index = LargeClass(aSize);
+    if (index >= LARGE_CLASS_COUNT) {
+        return ::operator new(aSize);
+    }
+    LargeBlocks& blocks = tLargeBlocks;
+    if (void* block = blocks.kept[index]) {
+        blocks.kept[index] = nullptr;
+        blocks.keptBytes -= std::size_t{1} << (index + LARGE_FIRST_SHIFT);
+        return block;
+    }
+    return ::operator new(std::size_t{1} << (index + LARGE_FIRST_SHIFT));
+}
+
+void FreeLarge(void* aBlock, std::size_t aSize) noexcept {
+    const std::size_t index = LargeClass(aSize);
+    if (index < LARGE_CLASS_COUNT) {
+        LargeBlocks& blocks = tLargeBlocks;
+        const std::size_t blockSize = std::size_t{1} << (index + LARGE_FIRST_SHIFT);
+        if (blocks.kept[index] == nullptr && blocks.keptBytes + blockSize <= LARGE_KEPT_BYTES) {
+            blocks.kept[index] = aBlock;
+            blocks.keptBytes += blockSize;
+            return;
+        }
+    }
+    ::operator delete(aBlock);
 }
 
 }  // namespace Korvel::Json::Detail

@@ -9,8 +9,11 @@ namespace Korvel::Json::Detail {
 /// and dropped together, which a general allocator serves poorly. Blocks of up to 512
 /// bytes come from 64 KiB slabs with a free list per size; when the last block of a size
 /// is freed, its slabs are kept for reuse (up to 8 MiB per thread) and the rest go back to
-/// the system. Items belong to the thread that made them (their reference counts are not
-/// atomic either), so the pool is per thread.
+/// the system. Larger blocks (the lists of long arrays, long texts) are rounded up to a
+/// power of two, and one of each size is kept when freed (up to 8 MiB per thread), so that
+/// a long list grown again does not fault in fresh pages at every step. Items belong to
+/// the thread that made them (their reference counts are not atomic either), so the pool
+/// is per thread.
 void* AllocateItem(std::size_t aSize);
 void FreeItem(void* aBlock, std::size_t aSize) noexcept;
 
@@ -69,6 +72,8 @@ constinit inline thread_local PoolFreeLists tPoolFreeLists{};
 
 void* AllocateFromNewSlab(std::size_t aIndex);
 void RestartSizeClass(std::size_t aIndex) noexcept;
+void* AllocateLarge(std::size_t aSize);
+void FreeLarge(void* aBlock, std::size_t aSize) noexcept;
 
 constexpr std::size_t PoolClassIndex(std::size_t aSize) {
     return aSize == 0 ? 0 : (aSize + POOL_GRANULE - 1) / POOL_GRANULE - 1;
@@ -76,8 +81,11 @@ constexpr std::size_t PoolClassIndex(std::size_t aSize) {
 
 inline void* AllocateItem(std::size_t aSize) {
     const std::size_t index = PoolClassIndex(aSize);
-    if (KORVEL_JSON_PLAIN_ALLOCATION || index >= POOL_CLASS_COUNT) {
+    if (KORVEL_JSON_PLAIN_ALLOCATION) {
         return ::operator new(aSize);
+    }
+    if (index >= POOL_CLASS_COUNT) {
+        return AllocateLarge(aSize);
     }
     PoolSizeClass& sizeClass = tPoolFreeLists.classes[index];
     if (PoolFreeBlock* block = sizeClass.free) {
@@ -97,8 +105,12 @@ inline void* AllocateItem(std::size_t aSize) {
 
 inline void FreeItem(void* aBlock, std::size_t aSize) noexcept {
     const std::size_t index = PoolClassIndex(aSize);
-    if (KORVEL_JSON_PLAIN_ALLOCATION || index >= POOL_CLASS_COUNT) {
+    if (KORVEL_JSON_PLAIN_ALLOCATION) {
         ::operator delete(aBlock);
+        return;
+    }
+    if (index >= POOL_CLASS_COUNT) {
+        FreeLarge(aBlock, aSize);
         return;
     }
     PoolSizeClass& sizeClass = tPoolFreeLists.classes[index];

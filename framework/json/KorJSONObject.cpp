@@ -21,6 +21,9 @@ int KorJSONObject::Find(std::string_view aKey) const {
         const auto found = _index->find(aKey);
         return found == _index->end() ? -1 : static_cast<int>(found->second);
     }
+    if (aKey.size() <= KorJSONString::INLINE_CAPACITY) {
+        return FindAmong(KorJSONString(aKey), _dict.size());
+    }
     for (std::size_t i = 0; i < _dict.size(); ++i) {
         if (_dict[i].name == aKey) {
             return static_cast<int>(i);
@@ -29,24 +32,37 @@ int KorJSONObject::Find(std::string_view aKey) const {
     return -1;
 }
 
-void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr aItem) {
+int KorJSONObject::FindAmong(const KorJSONString& aName, std::size_t aCount) const {
+    // Names held in place compare as two words.
+    for (std::size_t i = 0; i < aCount; ++i) {
+        if (_dict[i].name == aName) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void KorJSONObject::Store(std::string_view aKey, KorJSONItemPtr&& aItem) {
     if (aItem.get() == nullptr) {
         return;  // nothing to store; a null member would only break the writers
-    }
-    aItem->SetKey(aKey);
-    const int position = Find(aKey);
-    if (position >= 0) {
-        _dict[static_cast<std::size_t>(position)].item = std::move(aItem);
-        return;
     }
     if (_dict.capacity() == 0) {
         _dict.reserve(4);
     }
-    KorJSONMember& member = _dict.emplace_back();
-    member.name.assign(aKey);
-    member.item = std::move(aItem);
+    // The member is made in place at once and dropped again when the name is already
+    // there, which is rare: the name is made only once, where it stays.
+    const std::size_t added = _dict.size();
+    const int position = _index ? Find(aKey) : -1;
+    KorJSONMember& member = _dict.emplace_back(aKey, std::move(aItem));
+    member.item->SetKey(member.name);
+    const int existing = _index ? position : FindAmong(member.name, added);
+    if (existing >= 0) {
+        _dict[static_cast<std::size_t>(existing)].item = std::move(member.item);
+        _dict.pop_back();
+        return;
+    }
     if (_index) {
-        _index->emplace(_dict.back().name.str(), _dict.size() - 1);
+        _index->emplace(member.name.str(), added);
     } else if (_dict.size() >= INDEX_THRESHOLD) {
         _index = std::make_unique<NameIndex>();
         _index->reserve(_dict.size() * 2);
@@ -67,12 +83,8 @@ void KorJSONObject::EraseAt(std::size_t aPosition) {
     }
 }
 
-void KorJSONObject::Put(std::string_view aKey, KorJSONItemPtr aItem) {
-    if (aKey.empty()) {
-        Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
-    } else {
-        Store(aKey, std::move(aItem));
-    }
+void KorJSONObject::StoreUnderNewGuid(KorJSONItemPtr&& aItem) {
+    Store(Utils::KorRandom::GetGuidDefault(), std::move(aItem));
 }
 
 void KorJSONObject::Set(std::string_view aKey, KorJSONItemPtr aItem) {

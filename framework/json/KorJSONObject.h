@@ -13,6 +13,10 @@ namespace Korvel::Json {
 
 /// One member of an object: the name it is stored under and the item.
 struct KorJSONMember {
+    KorJSONMember() = default;
+    KorJSONMember(std::string_view aName, KorJSONItemPtr&& aItem)
+        : name(aName), item(std::move(aItem)) {}
+
     KorJSONString name;
     KorJSONItemPtr item;
 };
@@ -28,7 +32,13 @@ public:
     [[nodiscard]] std::span<const KorJSONMember> Members() const { return _dict; }
     void Reserve(std::size_t aCount) { _dict.reserve(aCount); }
     /// `Add(aKey, aItem)` without the virtual call, for the readers that build a tree.
-    void Put(std::string_view aKey, KorJSONItemPtr aItem);
+    void Put(std::string_view aKey, KorJSONItemPtr aItem) {
+        if (aKey.empty()) {
+            StoreUnderNewGuid(std::move(aItem));
+        } else {
+            Store(aKey, std::move(aItem));
+        }
+    }
 
     using KorJSONItem::Add;
     using KorJSONItem::Get;
@@ -56,7 +66,10 @@ protected:
 
 private:
     [[nodiscard]] int Find(std::string_view aKey) const;
-    void Store(std::string_view aKey, KorJSONItemPtr aItem);
+    /// Among the first `aCount` members.
+    [[nodiscard]] int FindAmong(const KorJSONString& aName, std::size_t aCount) const;
+    void Store(std::string_view aKey, KorJSONItemPtr&& aItem);
+    void StoreUnderNewGuid(KorJSONItemPtr&& aItem);
     void EraseAt(std::size_t aPosition);
 
     struct NameHash {

@@ -105,6 +105,16 @@ std::size_t AppendEscape(std::string_view aText, std::size_t aAt, std::string& a
     return last;
 }
 
+// `FindQuoteOrBackslash` byte by byte: for the last bytes of the text, kept out of line.
+[[gnu::noinline]] std::size_t FindQuoteOrBackslashInTail(const char* aData, std::size_t aFrom,
+                                                        std::size_t aSize) {
+    std::size_t i = aFrom;
+    while (i < aSize && aData[i] != '"' && aData[i] != '\\') {
+        ++i;
+    }
+    return i;
+}
+
 // Index of the first quote or backslash at or after `aFrom`, or `aSize`.
 std::size_t FindQuoteOrBackslash(const char* aData, std::size_t aFrom, std::size_t aSize) {
     std::size_t i = aFrom;
@@ -120,20 +130,17 @@ std::size_t FindQuoteOrBackslash(const char* aData, std::size_t aFrom, std::size
         }
     }
 #endif
-    while (i < aSize && aData[i] != '"' && aData[i] != '\\') {
-        ++i;
-    }
-    return i;
+    return FindQuoteOrBackslashInTail(aData, i, aSize);
 }
 
-constexpr auto MakeKeptTable() {
+constexpr auto MakeTable(std::string_view aMembers) {
     std::array<bool, 256> table{};
-    for (unsigned char c : std::string_view("\"{}[]:,\\0123456789")) {
+    for (unsigned char c : aMembers) {
         table[c] = true;
     }
     return table;
 }
-constexpr auto IS_KEPT_OUTSIDE_QUOTES = MakeKeptTable();
+constexpr auto IS_KEPT_OUTSIDE_QUOTES = MakeTable("\"{}[]:,\\0123456789");
 
 // Index of the first character kept outside quotes at or after `aFrom`, or `aSize`.
 std::size_t FindKept(const char* aData, std::size_t aFrom, std::size_t aSize) {
@@ -188,7 +195,7 @@ public:
                 return;
             }
         }
-        Text().append(aData, aSize);
+        AppendCopy(aData, aSize);
     }
     /// The gathered text as a string to append to.
     std::string& Text() {
@@ -200,79 +207,60 @@ public:
     }
     [[nodiscard]] std::string_view View() const { return _copied ? _text : _view; }
     [[nodiscard]] bool Empty() const { return View().empty(); }
-    void MoveTo(std::string& aOut) {
+    /// Hands the text to `aOut` (a view stays a view) and clears this token.
+    void MoveTo(Token& aOut) {
+        aOut._view = _view;
+        aOut._copied = _copied;
         if (_copied) {
-            aOut.swap(_text);
-        } else {
-            aOut.assign(_view);
+            aOut._text.swap(_text);
         }
         Clear();
     }
     void Clear() {
         _view = {};
-        _text.clear();
-        _copied = false;
+        _copied = false;  // `_text` is assigned afresh when it is next needed
     }
 
 private:
+    // Out of line, so that the usual view-only appends stay small where they are inlined.
+    [[gnu::noinline]] void AppendCopy(const char* aData, std::size_t aSize) {
+        Text().append(aData, aSize);
+    }
+
     std::string_view _view;
     std::string _text;
     bool _copied = false;
 };
 
+// The characters of unquoted scalars (numbers, true, false, null): digits are kept, the
+// rest dropped.
+constexpr auto IS_WORD = MakeTable(
+    "0123456789+-.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+bool IsDigit(char aChar) {
+    return aChar >= '0' && aChar <= '9';
+}
+
+// Dropped outside quotes, and usual between the tokens of JSON text. Compared, not looked
+// up: the next index depends on it, and a table read would lengthen that chain.
+bool IsBlank(char aChar) {
+    return aChar == ' ' || aChar == '\n' || aChar == '\t' || aChar == '\r';
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view aText) : _text(aText) {}
 
-    KorJSONItemPtr Run() {
+    KorJSONItemPtr Run(bool aTakeUsualOrder) {
         const std::size_t size = _text.size();
-        const char* data = _text.data();
-        for (std::size_t i = 0; i < size; ++i) {
-            // Outside quotes most characters (blanks, letters, points, signs) are dropped.
-            if (!IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(data[i])]) {
-                i = FindKept(data, i + 1, size);
-                if (i == size) {
+        for (std::size_t i = 0; i < size;) {
+            if (aTakeUsualOrder) {
+                i = TakeUsualOrder(i);
+                if (i >= size) {
                     break;
                 }
             }
-            const char c = data[i];
-            switch (c) {
-                case '"':
-                    i = ReadQuoted(i + 1);
-                    break;
-                case '{':
-                    Open(MakeItem<KorJSONObject>());
-                    break;
-                case '[':
-                    Open(MakeItem<KorJSONArray>());
-                    break;
-                case '}':
-                case ']':
-                    Close();
-                    break;
-                case ':':
-                    _token.MoveTo(_key);
-                    break;
-                case ',':
-                    if (!_token.Empty() && _current.get() != nullptr) {
-                        AddValue(_key);
-                    }
-                    _key.clear();
-                    _token.Clear();
-                    break;
-                case '\\':
-                    ++i;
-                    break;
-                default: {
-                    // A digit: take the whole run at once.
-                    std::size_t end = i + 1;
-                    while (end < size && IsDigit(data[end])) {
-                        ++end;
-                    }
-                    _token.Append(data + i, end - i);
-                    i = end - 1;
-                }
-            }
+            i = Step(i) + 1;
         }
         if (_quoted) {
             throw KorJSONException("KorJSON Parse: Quotation marks seems to be missed up.");
@@ -281,17 +269,138 @@ public:
     }
 
 private:
-    static bool IsDigit(char aChar) { return aChar >= '0' && aChar <= '9'; }
+    // The machine's action for the character at `aAt`, which may take the characters after
+    // it too (a quoted run, a digit run, blanks); returns the index of the last one taken.
+    // Out of line: on usual text only what `TakeUsualOrder` leaves comes here.
+    [[gnu::noinline]] std::size_t Step(std::size_t aAt) {
+        const char* data = _text.data();
+        const std::size_t size = _text.size();
+        const char c = data[aAt];
+        if (!IS_KEPT_OUTSIDE_QUOTES[static_cast<unsigned char>(c)]) {
+            // Outside quotes most characters (blanks, letters, points, signs) are dropped.
+            return FindKept(data, aAt + 1, size) - 1;
+        }
+        switch (c) {
+            case '"':
+                return ReadQuoted(aAt + 1);
+            case '{':
+                Open(MakeItem<KorJSONObject>());
+                return aAt;
+            case '[':
+                Open(MakeItem<KorJSONArray>());
+                return aAt;
+            case '}':
+            case ']':
+                Close();
+                return aAt;
+            case ':':
+                _token.MoveTo(_key);
+                return aAt;
+            case ',':
+                Comma();
+                return aAt;
+            case '\\':
+                return aAt + 1;
+            default:
+                return ReadDigits(aAt) - 1;
+        }
+    }
+
+    // The same actions as `Step`, arranged in the order JSON text usually has them (a key,
+    // a colon, a value, a comma or a closer), so that each decision is a branch of its own
+    // that predicts well instead of one dispatch per character. Returns the index of the
+    // first character it does not take (an unusual one for `Step`, or the end).
+    std::size_t TakeUsualOrder(std::size_t aFrom) {
+        const char* data = _text.data();
+        const std::size_t size = _text.size();
+        std::size_t i = SkipBlanks(aFrom);
+        while (i < size) {
+            if (IsScalarStart(data[i])) {
+                i = SkipBlanks(ReadScalar(i));
+                if (i < size && data[i] == ':') {
+                    _token.MoveTo(_key);
+                    i = SkipBlanks(i + 1);
+                    if (i < size && IsScalarStart(data[i])) {
+                        i = SkipBlanks(ReadScalar(i));
+                    }
+                }
+                if (i >= size) {
+                    break;
+                }
+            }
+            const char c = data[i];
+            if (c == ',') {
+                Comma();
+            } else if (c == '}' || c == ']') {
+                Close();
+            } else if (c == '{') {
+                Open(MakeItem<KorJSONObject>());
+            } else if (c == '[') {
+                Open(MakeItem<KorJSONArray>());
+            } else {
+                return i;
+            }
+            i = SkipBlanks(i + 1);
+        }
+        return i;
+    }
+
+    std::size_t SkipBlanks(std::size_t aFrom) const {
+        const std::size_t size = _text.size();
+        while (aFrom < size && IsBlank(_text[aFrom])) {
+            ++aFrom;
+        }
+        return aFrom;
+    }
+
+    static bool IsScalarStart(char aChar) {
+        return aChar == '"' || IS_WORD[static_cast<unsigned char>(aChar)];
+    }
+
+    // A quoted run or an unquoted word from `aAt`; returns the index after it (past the
+    // end when a quote is left open).
+    std::size_t ReadScalar(std::size_t aAt) {
+        if (_text[aAt] == '"') {
+            return ReadQuoted(aAt + 1) + 1;
+        }
+        const std::size_t size = _text.size();
+        std::size_t i = aAt;
+        while (i < size && IS_WORD[static_cast<unsigned char>(_text[i])]) {
+            i = IsDigit(_text[i]) ? ReadDigits(i) : i + 1;
+        }
+        return i;
+    }
+
+    // The digit run from `aAt` joins the token; returns the index after it.
+    std::size_t ReadDigits(std::size_t aAt) {
+        const std::size_t size = _text.size();
+        std::size_t end = aAt + 1;
+        while (end < size && IsDigit(_text[end])) {
+            ++end;
+        }
+        _token.Append(_text.data() + aAt, end - aAt);
+        return end;
+    }
 
     // The text from `aFrom` up to the closing quote, whose index it returns; `size` (and
     // the quote left open) when there is none.
     std::size_t ReadQuoted(std::size_t aFrom) {
+        const std::size_t end = FindQuoteOrBackslash(_text.data(), aFrom, _text.size());
+        if (end < _text.size() && _text[end] == '"') {  // no escape: the usual case
+            _token.Append(_text.data() + aFrom, end - aFrom);
+            return end;
+        }
+        return ReadQuotedFrom(aFrom, end);
+    }
+
+    // `ReadQuoted` past its first run, which ends at `aEnd` (a backslash or the end);
+    // kept apart so that the usual case stays small enough to inline.
+    [[gnu::noinline]] std::size_t ReadQuotedFrom(std::size_t aFrom, std::size_t aEnd) {
         const std::size_t size = _text.size();
         const char* data = _text.data();
         std::size_t i = aFrom;
+        std::size_t end = aEnd;
         while (true) {
-            // Copy the run up to the next quote or backslash in one go.
-            const std::size_t end = FindQuoteOrBackslash(data, i, size);
             _token.Append(data + i, end - i);
             if (end == size) {
                 _quoted = true;
@@ -305,15 +414,17 @@ private:
                 return size;
             }
             i = AppendEscape(_text, end, _token.Text()) + 1;
+            // Copy the run up to the next quote or backslash in one go.
+            end = FindQuoteOrBackslash(data, i, size);
         }
     }
 
     void Open(KorJSONItemPtr aContainer) {
         if (_current.get() != nullptr) {
-            AddTo(*_current, Utils::KorNumberText::Trim(_key), aContainer);
+            AddTo(*_current, TrimmedKey(), aContainer);
         }
         _stack.push_back(aContainer);
-        _key.clear();
+        _key.Clear();
         _token.Clear();
         _current = std::move(aContainer);
     }
@@ -324,13 +435,31 @@ private:
         }
         _stack.pop_back();
         if (!_token.Empty() && _current.get() != nullptr) {
-            AddValue(Utils::KorNumberText::Trim(_key));
+            AddValue(TrimmedKey());
         }
-        _key.clear();
+        _key.Clear();
         _token.Clear();
         if (!_stack.empty()) {
             _current = _stack.back();
         }
+    }
+
+    void Comma() {
+        if (!_token.Empty() && _current.get() != nullptr) {
+            AddValue(_key.View());
+        }
+        _key.Clear();
+        _token.Clear();
+    }
+
+    std::string_view TrimmedKey() const {
+        const std::string_view key = _key.View();
+        using Utils::KorNumberText;
+        if (key.empty() || (!KorNumberText::IsBlank(key.front()) &&
+                            !KorNumberText::IsBlank(key.back()))) {
+            return key;  // the usual key, without a call
+        }
+        return KorNumberText::Trim(key);
     }
 
     void AddValue(std::string_view aKey) {
@@ -349,7 +478,7 @@ private:
     std::string_view _text;
     std::vector<KorJSONItemPtr> _stack;
     KorJSONItemPtr _current;
-    std::string _key;
+    Token _key;
     Token _token;
     bool _quoted = false;
 };
@@ -360,7 +489,14 @@ KorJSONItemPtr ParseText(std::string_view aJSON) {
     if (aJSON.empty()) {
         return nullptr;
     }
-    return Parser(aJSON).Run();
+    return Parser(aJSON).Run(true);
+}
+
+KorJSONItemPtr ParseTextStepByStep(std::string_view aJSON) {
+    if (aJSON.empty()) {
+        return nullptr;
+    }
+    return Parser(aJSON).Run(false);
 }
 
 }  // namespace Korvel::Json::Detail

@@ -72,9 +72,10 @@ private:
 
 using KorJSONItemPtr = KorJSONPtr<KorJSONItem>;
 
-/// Makes a new item owned by the returned handle.
+/// Makes a new item owned by the returned handle. Always inlined: the readers make one
+/// per value, and a call costs as much as the pool allocation itself.
 template <class T, class... Args>
-KorJSONPtr<T> MakeItem(Args&&... aArgs) {
+[[gnu::always_inline]] inline KorJSONPtr<T> MakeItem(Args&&... aArgs) {
     return KorJSONPtr<T>(new T(std::forward<Args>(aArgs)...));
 }
 

@@ -5,9 +5,10 @@
 
 namespace Korvel::Json::Detail {
 
-/// Drops a container's reference to a child without recursion: a child container about
-/// to die is handed to a work list that the outermost call empties, so that destroying a
-/// document nested thousands of levels deep cannot overflow the stack.
+/// Drops a container's reference to a child with bounded recursion: a child container
+/// about to die is destroyed in place up to a fixed depth, and past it handed to a work
+/// list that the outermost such call empties, so that destroying a document nested
+/// thousands of levels deep cannot overflow the stack.
 inline void ReleaseChild(KorJSONItemPtr& aChild) noexcept;
 
 /// The work-list path of `ReleaseChild`, for a container whose last reference this is.

@@ -124,6 +124,37 @@ TEST(KorJSONObject, ManyMembersStayFindableAfterRemovals) {
     EXPECT_EQ(object["k50"]->Value(), "x");
 }
 
+// A stored name replaces the member of that name in its place, whether names are held in
+// place or in a block, searched for linearly or through the index of a large object, and
+// even when the name given views a member of the object itself.
+TEST(KorJSONObject, StoringAnExistingNameReplacesInPlace) {
+    for (const std::size_t count : {std::size_t{4}, std::size_t{30}}) {
+        for (const char* prefix : {"k", "a name longer than fifteen bytes "}) {
+            auto object = MakeItem<KorJSONObject>();
+            for (std::size_t i = 0; i < count; ++i) {
+                object->Add(prefix + std::to_string(i), std::to_string(i));
+            }
+            const std::string middle = prefix + std::to_string(count / 2);
+            object->Set(middle, Scalar("new"));
+            // The key views the first member's own name, and the object is full.
+            const std::string_view firstName = object->AsObject()->Members()[0].name;
+            object->Set(firstName, Scalar("first"));
+            const auto members = object->AsObject()->Members();
+            ASSERT_EQ(members.size(), count) << prefix << count;
+            EXPECT_EQ(members[count / 2].name, middle);
+            EXPECT_EQ(members[count / 2].item->Value(), "new");
+            EXPECT_EQ(members[count / 2].item->Key(), middle);
+            EXPECT_EQ(members[0].name, prefix + std::string("0"));
+            EXPECT_EQ(members[0].item->Value(), "first");
+            EXPECT_EQ(members[0].item->Key(), prefix + std::string("0"));
+            EXPECT_EQ(object[middle]->Value(), "new");
+            object->Add(prefix + std::string("x"), "added");
+            EXPECT_EQ(object->NumChildren(), static_cast<int>(count) + 1);
+            EXPECT_EQ(object[count]->Key(), prefix + std::string("x"));
+        }
+    }
+}
+
 TEST(KorJSONArray, IndexersReplaceInRangeAndAppendOtherwise) {
     auto array = MakeItem<KorJSONArray>();
     array->Add(Scalar("a"));

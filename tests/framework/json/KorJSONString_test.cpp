@@ -76,4 +76,30 @@ TEST(KorJSONString, ComparesByText) {
     EXPECT_TRUE(longer == "a name well past fifteen bytes");
 }
 
+// Strings compare as whole words when the text is in place, so the bytes past a short text
+// must not depend on what the string held before.
+TEST(KorJSONString, EqualTextsCompareEqualWhateverTheStringHeldBefore) {
+    for (const char* text : {"", "a", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghi",
+                             "abcdefghijklmno"}) {
+        const KorJSONString fresh(text);
+        KorJSONString fromLonger("ZYXWVUTSRQPONML");
+        fromLonger.assign(text);
+        KorJSONString fromBlock("a text long enough to be kept in a block");
+        fromBlock.assign(text);
+        KorJSONString fromNumber;
+        fromNumber.AssignInt32(-1234567890);
+        fromNumber.assign(text);
+        KorJSONString fromItself(std::string("==") + text);
+        fromItself.assign(fromItself.view().substr(2));
+        for (const KorJSONString* other : {&fromLonger, &fromBlock, &fromNumber, &fromItself}) {
+            EXPECT_TRUE(*other == fresh) << '"' << text << '"';
+            EXPECT_EQ(other->view(), text);
+        }
+    }
+    KorJSONString number;
+    number.AssignInt32(-1234567890);
+    number.AssignInt32(12);
+    EXPECT_TRUE(number == KorJSONString("12"));
+}
+
 }  // namespace
