@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/base/Diagnostics.h"
+#include "core/logger/A.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/TypeBuilder.h"
@@ -18,9 +18,10 @@ void RopePoint::Awake() {
     rigidbody = Object().Get<Platform::Rigidbody>();
     fixedJoint = Object().Get<Platform::FixedJoint>();
     if (!rigidbody || !fixedJoint) {
-        Platform::Diagnostics::Warning("rope point `" + Object().Name() +
-                                       "` needs a Rigidbody and a FixedJoint on its object; "
-                                       "it cannot hold the ball");
+        Korvel::Core::A::Error("Rope point `" + Object().Name() +
+                                   "` needs a Rigidbody and a FixedJoint on its object; it "
+                                   "cannot hold the ball and is never offered to it.",
+                               "[RopePoint]", &Object());
     }
 }
 

@@ -101,6 +101,10 @@ void RopeSkill::Connect(RopePoint& aPoint) {
 void RopeSkill::FixedUpdate() {
     if (RopePoint* point = connectedRopePoint.Get()) {
         DrawIn(*point);
+    } else if (_isHanging) {
+        // The point went away under the ball: it falls at once, and the release that
+        // follows lets go of nothing (no push).
+        LetGo(false);
     }
 }
 

@@ -62,7 +62,7 @@ private:
     bool _isActive = false;
     bool _isConnected = false;  // the rope is out
     // Gravity is off because of this skill; kept apart from `connectedRopePoint` so a point
-    // that vanishes while the ball hangs still gives the ball its gravity back.
+    // that vanishes while the ball hangs gives the ball its gravity back at the next step.
     bool _isHanging = false;
     float _connectionTimer = 0.0f;
     std::unique_ptr<PoleAnimator> _poleAnimator;

@@ -9,6 +9,7 @@
 #include "gameplay/nodes/MainBallNode.h"
 #include "gameplay/nodes/RopePointNode.h"
 #include "gameplay/skills/RopeSkill.h"
+#include "platform/physics/FixedJoint.h"
 
 using Korvel::Core::KorEngine;
 
@@ -36,6 +37,9 @@ void RopeConnectionSystem::ListPointsInReach(MainBallNode& aBall) {
     _inReach.clear();
     for (RopePointNode& node : *_ropePointNodes) {
         RopePoint& point = *node.RopePoint();
+        if (!point.fixedJoint) {
+            continue;  // authored without its joint (reported at its start): it cannot hold
+        }
         const float distance = glm::distance(node.Entity()->Position(), ballAt);
         if (distance <= point.maxRadius) {
             // Insertion keeps equal distances in list order (a stable sort of a short list).

@@ -170,7 +170,7 @@ TEST_F(RopeSkillTest, AFastStopLetsGoWithoutAPushAndRetractsTheRopeAtOnce) {
     EXPECT_EQ(ball.ropeSegments->GetChild(3).LocalPosition(), glm::vec3(0.0f));
 }
 
-TEST_F(RopeSkillTest, APointThatVanishesUnderTheHangingBallLetsItFallOnRelease) {
+TEST_F(RopeSkillTest, APointThatVanishesUnderTheHangingBallLetsItFallAtOnceWithoutAPush) {
     Ball ball = MakeBall({0, 0, 0}, true);
     RopePoint& point = MakeRopePoint({0, 3, 0});
     ball.rope->connectionTime = 0.05f;
@@ -180,9 +180,29 @@ TEST_F(RopeSkillTest, APointThatVanishesUnderTheHangingBallLetsItFallOnRelease) 
     world.Step(5);
     EXPECT_EQ(ball.rope->connectedRopePoint.Get(), nullptr);
     EXPECT_EQ(ball.body->Constraints() & RigidbodyConstraints::FREEZE_POSITION_Z, 0);
+    EXPECT_TRUE(ball.body->UseGravity());  // falling while the finger is still down
+    const glm::vec3 falling = ball.body->Velocity();
     Release();
     world.Step();
     EXPECT_TRUE(ball.body->UseGravity());
+    // Only gravity changed the velocity over the step: the release gave no push.
+    EXPECT_NEAR(ball.body->Velocity().x, falling.x, 1e-4f);
+    EXPECT_NEAR(ball.body->Velocity().z, falling.z, 1e-4f);
+    EXPECT_GT(ball.body->Velocity().y, falling.y - 1.0f);
+}
+
+TEST_F(RopeSkillTest, ARopePointWithoutItsJointIsNeverOffered) {
+    Ball ball = MakeBall({0, 0, 0}, false);
+    RopePoint& point = MakeRopePoint({0, 2, 0});
+    ball.rope->connectionTime = 0.05f;
+    Platform::World::Destroy(*point.fixedJoint.Get());
+    world.Step(2);
+    ASSERT_FALSE(point.fixedJoint);
+    EXPECT_TRUE(ball.rope->availablePoints.empty());
+    Press();
+    world.Step(30);
+    EXPECT_FALSE(ball.rope->IsActive());
+    EXPECT_EQ(ball.rope->connectedRopePoint.Get(), nullptr);
 }
 
 // The point let go of last is skipped while another is in reach, and taken again alone.
