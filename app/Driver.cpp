@@ -58,7 +58,7 @@ std::string OpenFirstScene(const Options& aOptions) {
 /// Prints each step of the level flow as it happens and keeps it for the summary.
 void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary) {
     aSandbox.onFlow = [&aSandbox, &aSummary](LevelFlow aFlow) {
-        const std::string line = aSandbox.level + ": " + std::string(LevelFlowName(aFlow));
+        const std::string line = aSandbox.FlowLine(aFlow);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);  // a person watching the window sees it at once
         aSummary.flow.push_back(line);

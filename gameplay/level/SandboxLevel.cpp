@@ -155,8 +155,12 @@ std::optional<glm::vec3> SandboxLevel::BallPosition() const {
     return ball->Position();
 }
 
+std::string SandboxLevel::FlowLine(LevelFlow aFlow) const {
+    return level + ": " + std::string(LevelFlowName(aFlow));
+}
+
 void SandboxLevel::Report(LevelFlow aFlow) const {
-    A::Verbose(level + ": " + std::string(LevelFlowName(aFlow)), SENDER);
+    A::Verbose(FlowLine(aFlow), SENDER);
     if (onFlow) {
         onFlow(aFlow);
     }

@@ -47,8 +47,8 @@ public:
 
     /// The ball of the loaded level (the start area's), or nothing between levels.
     [[nodiscard]] std::optional<glm::vec3> BallPosition() const;
-    /// Height under which the ball has fallen; set when the ball is released.
-    [[nodiscard]] float FallHeight() const { return _fallHeight; }
+    /// The line that tells a step of the flow: "Level1: completed".
+    [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const;
 
     static void Describe(Platform::TypeBuilder<SandboxLevel>& aType);
 

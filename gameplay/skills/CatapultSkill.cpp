@@ -105,9 +105,9 @@ void CatapultSkill::SkillUpdate() {
         return;  // the catapult went away with its level; the release still launches
     }
     const glm::vec3 at = Transform().Position();
-    PlaceBands(*catapult);
     const glm::vec3 leftEnd = AnchorOf(catapult->leftPoint, *catapult);
     const glm::vec3 rightEnd = AnchorOf(catapult->rightPoint, *catapult);
+    PlaceBands(leftEnd, rightEnd);
     force = (leftEnd + rightEnd) * 0.5f - at;
     force.z = 0.0f;
 
@@ -171,10 +171,10 @@ void CatapultSkill::StopSkill() {
     StartRoutine(ReleaseBands());
 }
 
-void CatapultSkill::PlaceBands(const CatapultPoint& aCatapult) {
+void CatapultSkill::PlaceBands(const glm::vec3& aLeftEnd, const glm::vec3& aRightEnd) {
     const glm::vec3 at = Transform().Position();
-    SetRope(at + LEFT_BAND_OFFSET, AnchorOf(aCatapult.leftPoint, aCatapult), leftRope.Get());
-    SetRope(at + RIGHT_BAND_OFFSET, AnchorOf(aCatapult.rightPoint, aCatapult), rightRope.Get());
+    SetRope(at + LEFT_BAND_OFFSET, aLeftEnd, leftRope.Get());
+    SetRope(at + RIGHT_BAND_OFFSET, aRightEnd, rightRope.Get());
 }
 
 glm::vec3 CatapultSkill::PointerOnPlane() {
@@ -209,13 +209,13 @@ Platform::Routine CatapultSkill::ReleaseBands() {
         if (catapult == nullptr) {
             break;
         }
-        const float d =
-            glm::distance(Transform().Position(), AnchorOf(catapult->leftPoint, *catapult));
+        const glm::vec3 leftEnd = AnchorOf(catapult->leftPoint, *catapult);
+        const float d = glm::distance(Transform().Position(), leftEnd);
         if (d > distance) {
             break;  // the ball has passed the left anchor and flies away from it
         }
         distance = d;
-        PlaceBands(*catapult);
+        PlaceBands(leftEnd, AnchorOf(catapult->rightPoint, *catapult));
         co_await Platform::NextFrame();
         if (time <= 0.0f) {
             break;

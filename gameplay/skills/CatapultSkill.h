@@ -73,8 +73,8 @@ public:
 
 private:
     /// Both bands from the ball (the left one 0.5 deeper, the right one 0.5 nearer) to the
-    /// catapult's anchors.
-    void PlaceBands(const CatapultPoint& aCatapult);
+    /// anchors at `aLeftEnd` and `aRightEnd`.
+    void PlaceBands(const glm::vec3& aLeftEnd, const glm::vec3& aRightEnd);
     /// The pointer's point on the pointer plane; (0, 0, 0) when the ray meets no plane.
     [[nodiscard]] glm::vec3 PointerOnPlane();
     /// Moves the ball by the pointer's move, frozen along the limits it has reached; with

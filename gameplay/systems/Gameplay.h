@@ -3,11 +3,12 @@
 #include "core/systems/KorBaseScenario.h"
 
 /// Every gameplay system, in the order that fixes how they run: equal priorities run
-/// from the last added to the first, so per frame the input system runs before the skill
-/// change and the rope connection last (the skills see the rope points found in the
-/// previous frame), and per physics step the depth lock before the curve detection (which
-/// thus reads the spline found in the previous step). The catapult, enemy, crystal and
-/// emotion systems join here as they come.
+/// from the last added to the first, so per frame the catapult detection and the input
+/// system run before the skill change (which sees this frame's catapult) and the rope
+/// connection last (the skills see the rope points found in the previous frame), and per
+/// physics step the depth lock before the curve detection (which thus reads the spline
+/// found in the previous step). The enemy, crystal and emotion systems join here as they
+/// come.
 class Gameplay final : public Korvel::Core::KorScenario {
 public:
     Gameplay() : KorScenario("Systems") {}

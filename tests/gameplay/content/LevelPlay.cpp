@@ -19,10 +19,6 @@ using Korvel::Core::KorEngine;
 
 namespace ContentTesting {
 
-namespace {
-
-}  // namespace
-
 LevelPlay::LevelPlay() {
     TestSupport::ResetCore();
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());

@@ -132,8 +132,8 @@ void ExpectStartArea(SceneObject& aArea) {
         EXPECT_FALSE(cylinder->UseGravity()) << cylinder->Object().Name();
         EXPECT_EQ(cylinder->Transform().Parent(), &aArea.Transform());
     }
-    EXPECT_EQ(aArea.GetInChildren<StarterPlate>() != nullptr, true);
-    EXPECT_EQ(aArea.GetInChildren<StarterRing>() != nullptr, true);
+    EXPECT_NE(aArea.GetInChildren<StarterPlate>(), nullptr);
+    EXPECT_NE(aArea.GetInChildren<StarterRing>(), nullptr);
 }
 
 void ExpectBreakable(SceneObject& aObject) {

@@ -252,8 +252,6 @@ TEST_F(RigidbodyTest, BodiesDoNotFallAsleep) {
     EXPECT_GT(body.Velocity().x, 0.0f);
 }
 
-}  // namespace
-
 // Debris allowed to sleep: a small box resting on the ground for long enough.
 class SleepingBodyTest : public RigidbodyTest {
 protected:
@@ -357,3 +355,5 @@ TEST_F(SleepingBodyTest, ASleeperWakesWhenHitOrWhenWhatHeldItGoesAway) {
         }
     }
 }
+
+}  // namespace
