@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/LevelName.h"
+
 namespace App {
 
 namespace {
@@ -15,20 +17,6 @@ bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     return ec == std::errc{} && ptr == end;
 }
 
-/// A scene name as a level: letters, digits, `_` and `-`, not starting with `-`.
-bool IsLevelName(const std::string& aText) {
-    if (aText.empty() || aText[0] == '-') {
-        return false;
-    }
-    for (const char c : aText) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!plain) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -125,6 +113,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
         result.error = "--record would write over the file --replay plays";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
+    } else if (!options.scene.empty() &&
+               (!options.recordFile.empty() || !options.replayFile.empty())) {
+        // A recording keeps a level, not a scene: it would replay something else.
+        result.error = "--record and --replay play levels: use --sandbox, not --scene";
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -112,6 +113,8 @@ RunSummary Play(const Options& aOptions) {
 
     ResetFramework();
     Platform::ResetRuntime(seed);
+    // A replay is its recorded input alone: a window's mouse and size do not join in.
+    Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
@@ -122,6 +125,15 @@ RunSummary Play(const Options& aOptions) {
         return summary;
     }
     SandboxLevel* sandbox = nullptr;
+    // The flow callback points into this function's summary: it goes on every way out.
+    struct FlowGuard {
+        SandboxLevel*& sandbox;
+        ~FlowGuard() {
+            if (sandbox != nullptr) {
+                sandbox->onFlow = nullptr;
+            }
+        }
+    } flowGuard{sandbox};
     if (std::string problem = OpenScenes(aOptions, level, summary, sandbox); !problem.empty()) {
         summary.error = problem;
         Platform::Store::Close();
@@ -187,6 +199,11 @@ RunSummary Play(const Options& aOptions) {
             seconds = std::chrono::duration<float>(now - last).count();
         }
         last = now;
+        if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
+            // A clock that has not moved (or a caller's bad time): a frame still takes time,
+            // and a recording keeps only times a replay can read.
+            seconds = HEADLESS_FRAME;
+        }
         if (recorder.IsOpen()) {
             recorder.Frame(frame, seconds);
         }
@@ -199,7 +216,6 @@ RunSummary Play(const Options& aOptions) {
     summary.simulatedSeconds = Platform::Time::TimeSinceStart();
     if (sandbox != nullptr) {
         summary.ballPosition = sandbox->BallPosition();
-        sandbox->onFlow = nullptr;
     }
     if (recorder.IsOpen()) {
         if (std::string problem = recorder.Close(summary.frames); !problem.empty()) {

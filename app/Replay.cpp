@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/LevelName.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 
@@ -86,8 +87,8 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             started = true;
             aEvents += "#\n";
         } else if (head == "level") {
-            if (words.size() != 2) {
-                return fail("`level` takes one scene name");
+            if (words.size() != 2 || !IsLevelName(words[1])) {
+                return fail("`level` takes one level name (letters, digits, _ and -)");
             }
             aReplay.level = std::string(words[1]);
             aEvents += "#\n";

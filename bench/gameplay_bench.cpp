@@ -154,9 +154,9 @@ namespace {
 
 constexpr const char* LEVEL = "Level1";
 
-/// One run of Level1 as `korvel-ball --replay assets/scenes/Level1.replay` plays it: a
-/// fresh start, the sandbox, the recorded frame times and input (which use every skill
-/// and reach the track's end).
+/// One run of Level1 from its recording, as `korvel-ball --replay` plays it headless but
+/// without the store, the log settings or a window: a fresh start, the sandbox, the
+/// recorded frame times and input (which use every skill and reach the track's end).
 class ReplayedRun {
 public:
     /// Starts the run over; the reason when it cannot.

@@ -1,5 +1,6 @@
 #include "framework/json/KorJSONItemPool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -49,6 +50,11 @@ SlabLists& ThisThreadSlabs() {
 
 void* AllocateFromNewSlab(std::size_t aIndex) {
     SlabLists& lists = ThisThreadSlabs();
+    // Room first: a slab taken and then not kept for want of it would be lost.
+    std::vector<void*>& kept = lists.slabs[aIndex];
+    if (kept.size() == kept.capacity()) {
+        kept.reserve(std::max<std::size_t>(8, kept.capacity() * 2));
+    }
     void* slab = nullptr;
     if (!lists.spare.empty()) {
         slab = lists.spare.back();
@@ -59,7 +65,7 @@ void* AllocateFromNewSlab(std::size_t aIndex) {
             throw std::bad_alloc();
         }
     }
-    lists.slabs[aIndex].push_back(slab);
+    kept.push_back(slab);
     PoolSizeClass& sizeClass = tPoolFreeLists.classes[aIndex];
     const std::size_t blockSize = (aIndex + 1) * POOL_GRANULE;
     sizeClass.bump = static_cast<char*>(slab) + blockSize;

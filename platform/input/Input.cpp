@@ -38,6 +38,7 @@ struct State {
     // pointer was up), as on a phone; none while NO_FINGER.
     int primaryFinger = NO_FINGER;
     bool quitRequested = false;
+    bool listenToDevices = true;
 };
 State g_state;
 
@@ -191,6 +192,16 @@ int Input::ScreenHeight() {
 
 void Input::Feed(const DeviceEvent& aEvent) {
     g_state.queue.push_back(aEvent);
+}
+
+void Input::FeedFromDevice(const DeviceEvent& aEvent) {
+    if (g_state.listenToDevices) {
+        Feed(aEvent);
+    }
+}
+
+void Input::ListenToDevices(bool aListen) {
+    g_state.listenToDevices = aListen;
 }
 
 glm::vec2 Input::FromTopLeft(float aX, float aY) {

@@ -65,6 +65,11 @@ public:
     /// their own (the graphics module pumps them); the widget toolkit reads the applied
     /// state.
     static void Feed(const DeviceEvent& aEvent);
+    /// What the window's own devices report: queued like `Feed` unless the devices are
+    /// shut out, as while a recorded run plays (its events alone make the run).
+    static void FeedFromDevice(const DeviceEvent& aEvent);
+    /// Whether `FeedFromDevice` is heard (the default, and again after a reset).
+    static void ListenToDevices(bool aListen);
     static void RequestQuit();
     /// A window position (origin top-left, y down) as a screen position.
     [[nodiscard]] static glm::vec2 FromTopLeft(float aX, float aY);

@@ -391,7 +391,7 @@ void Graphics::InstallHooks() {
     FrameLoop::AddHook(FrameLoop::Stage::FrameStart, [] {
         State& s = S();
         if (s.window && s.announceSize) {
-            Input::Feed(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
+            Input::FeedFromDevice(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
             s.announceSize = false;
         }
         if (s.window) {
@@ -400,7 +400,7 @@ void Graphics::InstallHooks() {
                     Surface::Resize(static_cast<int>(aEvent.position.x),
                                     static_cast<int>(aEvent.position.y));
                 }
-                Input::Feed(aEvent);
+                Input::FeedFromDevice(aEvent);
             }) || s.quitRequested;
         }
     });

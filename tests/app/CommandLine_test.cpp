@@ -9,14 +9,15 @@ namespace {
 TEST(CommandLine, AcceptsEveryOption) {
     const auto result =
         ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
-                          "--scene", "Level1", "--screenshot", "/tmp/shots", "--record",
+                          "--sandbox", "Level1", "--screenshot", "/tmp/shots", "--record",
                           "run.replay", "--replay", "old.replay"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(result.options.frames, 120u);
     EXPECT_EQ(result.options.seed, 9u);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
-    EXPECT_EQ(result.options.scene, "Level1");
+    EXPECT_EQ(result.options.sandbox, "Level1");
+    EXPECT_EQ(ParseCommandLine({"--scene", "Main"}).options.scene, "Main");
     EXPECT_EQ(result.options.screenshotDir, "/tmp/shots");
     EXPECT_EQ(result.options.recordFile, "run.replay");
     EXPECT_EQ(result.options.replayFile, "old.replay");
@@ -54,6 +55,10 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
          "--record would write over the file --replay plays"},
         {{"--sandbox", "Level1", "--scene", "Main"},
          "--scene and --sandbox both name the scene to open: give one"},
+        {{"--scene", "Main", "--record", "a.replay"},
+         "--record and --replay play levels: use --sandbox, not --scene"},
+        {{"--replay", "a.replay", "--scene", "Main"},
+         "--record and --replay play levels: use --sandbox, not --scene"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);

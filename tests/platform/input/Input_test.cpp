@@ -63,6 +63,21 @@ TEST_F(InputTest, DeviceEventsTakeEffectAtTheNextFrameStart) {
     EXPECT_EQ(log.Joined(), "DH-@3,4 -H-@5,6 --U@7,8 ---@7,8");
 }
 
+TEST_F(InputTest, DevicesShutOutAreNotHeardWhileFedEventsStillAre) {
+    Watch();
+    Input::ListenToDevices(false);
+    Input::FeedFromDevice(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {1, 1}));
+    Input::FeedFromDevice(DeviceEvent::Screen(100, 50));
+    world.Step();
+    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {3, 4}));  // a replay's
+    world.Step();
+    Input::ListenToDevices(true);
+    Input::FeedFromDevice(DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, {5, 6}));
+    world.Step();
+    EXPECT_EQ(log.Joined(), "---@0,0 DH-@3,4 --U@5,6");
+    EXPECT_NE(Input::ScreenWidth(), 100);
+}
+
 TEST_F(InputTest, TouchesKeepTheirIdsAndPhases) {
     auto phases = [] {
         std::string text;
