@@ -215,6 +215,9 @@ TEST_F(SandboxTest, BadLevelsAndReplaysStopTheRunWithOneClearError) {
     Write(bad, "replay 1\n1 dt 0.016\n4 press here\nend 9\n");
     App::Options badReplay = Sandbox("TestRamp", 10);
     badReplay.replayFile = bad.string();
+    const fs::path unwritable = folder.Path() / "no-such-folder" / "run.replay";
+    App::Options badRecording = Sandbox("TestRamp", 10);
+    badRecording.recordFile = unwritable.string();
 
     struct Case {
         App::Options options;
@@ -229,6 +232,7 @@ TEST_F(SandboxTest, BadLevelsAndReplaysStopTheRunWithOneClearError) {
          "scenes/TestBroken.json: at /objects/0/name: expected a string, found the number 3"},
         {Sandbox("Sandbox", 10), "`Sandbox` is the sandbox's own scene, not a level"},
         {badReplay, bad.string() + ": line 3: `press` takes X Y"},
+        {badRecording, unwritable.string() + ": the replay cannot be written"},
     };
     for (const Case& c : cases) {
         const App::RunSummary run = App::Run(c.options);
@@ -236,6 +240,7 @@ TEST_F(SandboxTest, BadLevelsAndReplaysStopTheRunWithOneClearError) {
         EXPECT_EQ(run.frames, 0u);
         EXPECT_TRUE(run.flow.empty());
     }
+    EXPECT_FALSE(fs::exists(unwritable));
 }
 
 }  // namespace
