@@ -78,10 +78,10 @@ void DestructableObstacle::DemolishListener(Platform::BreakableBody& aBody) {
         if (body == nullptr) {
             continue;
         }
-        const glm::vec3 velocity(Random::Range(-1.0f, 1.0f), Random::Range(minYPower, yPower),
-                                 Random::Range(-20.0f, 2.0f));
-        const glm::vec3 spin(Random::Range(-1.0f, 1.0f), Random::Range(1.0f, 2.0f),
-                             Random::Range(-1.0f, 1.0f));
+        const glm::vec3 velocity =
+            Random::Range(glm::vec3(-1.0f, minYPower, -20.0f), glm::vec3(1.0f, yPower, 2.0f));
+        const glm::vec3 spin =
+            Random::Range(glm::vec3(-1.0f, 1.0f, -1.0f), glm::vec3(1.0f, 2.0f, 1.0f));
         body->AddForce(velocity, Platform::ForceMode::VelocityChange);
         body->AddTorque(spin, Platform::ForceMode::VelocityChange);
     }

@@ -65,9 +65,24 @@ int Random::Range(int aMin, int aMaxExclusive) {
     return aMin + static_cast<int>((static_cast<std::uint64_t>(NextUInt()) * span) >> 32);
 }
 
+glm::vec3 Random::Range(const glm::vec3& aMin, const glm::vec3& aMax) {
+    glm::vec3 value;
+    value.z = Range(aMin.z, aMax.z);
+    value.y = Range(aMin.y, aMax.y);
+    value.x = Range(aMin.x, aMax.x);
+    return value;
+}
+
+glm::vec2 Random::Range(const glm::vec2& aMin, const glm::vec2& aMax) {
+    glm::vec2 value;
+    value.y = Range(aMin.y, aMax.y);
+    value.x = Range(aMin.x, aMax.x);
+    return value;
+}
+
 glm::vec3 Random::InsideUnitSphere() {
     for (;;) {
-        const glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const glm::vec3 p = Range(glm::vec3(-1.0f), glm::vec3(1.0f));
         if (glm::dot(p, p) <= 1.0f) {
             return p;
         }
@@ -86,7 +101,7 @@ glm::vec3 Random::OnUnitSphere() {
 
 glm::vec2 Random::InsideUnitCircle() {
     for (;;) {
-        const glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const glm::vec2 p = Range(glm::vec2(-1.0f), glm::vec2(1.0f));
         if (glm::dot(p, p) <= 1.0f) {
             return p;
         }

@@ -16,6 +16,11 @@ public:
     [[nodiscard]] static float Range(float aMin, float aMax);
     /// An int in [aMin, aMaxExclusive); aMin when the range is empty.
     [[nodiscard]] static int Range(int aMin, int aMaxExclusive);
+    /// Each component in its own range, drawn in a fixed order — the last component
+    /// first (z, y, x), the order the level recordings were made in — so runs replay
+    /// alike on every build (the order of a call's arguments is the compiler's choice).
+    [[nodiscard]] static glm::vec3 Range(const glm::vec3& aMin, const glm::vec3& aMax);
+    [[nodiscard]] static glm::vec2 Range(const glm::vec2& aMin, const glm::vec2& aMax);
     [[nodiscard]] static glm::vec3 InsideUnitSphere();
     [[nodiscard]] static glm::vec3 OnUnitSphere();
     [[nodiscard]] static glm::vec2 InsideUnitCircle();

@@ -9,6 +9,8 @@
 
 #include "platform/resources/FieldCodec.h"
 #include "platform/resources/Resource.h"
+// `Load<T>` reads T's description: its definition must be seen wherever it is called.
+#include "platform/resources/TypeBuilder.h"
 
 namespace Platform {
 

@@ -43,4 +43,19 @@ TEST(Random, RangesStayInBounds) {
     EXPECT_EQ(Random::Range(5, 2), 5);
 }
 
+// A vector is drawn component by component, the last first, whatever order a compiler
+// gives a call's arguments: the same seed makes the same vector on every build.
+TEST(Random, VectorsAreDrawnLastComponentFirst) {
+    Random::Seed(11);
+    const float z = Random::Range(-20.0f, 2.0f);
+    const float y = Random::Range(2.0f, 8.0f);
+    const float x = Random::Range(-1.0f, 1.0f);
+    const float v = Random::Range(5.0f, 6.0f);
+    const float u = Random::Range(0.0f, 1.0f);
+    Random::Seed(11);
+    EXPECT_EQ(Random::Range(glm::vec3(-1.0f, 2.0f, -20.0f), glm::vec3(1.0f, 8.0f, 2.0f)),
+              glm::vec3(x, y, z));
+    EXPECT_EQ(Random::Range(glm::vec2(0.0f, 5.0f), glm::vec2(1.0f, 6.0f)), glm::vec2(u, v));
+}
+
 }  // namespace
