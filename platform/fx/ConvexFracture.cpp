@@ -146,8 +146,10 @@ std::vector<ConvexFragment> FractureConvex(const Mesh& aMesh, int aCount, std::u
     std::vector<glm::vec3> seeds;
     for (int attempt = 0; attempt < count * 8 && static_cast<int>(seeds.size()) < count;
          ++attempt) {
-        const glm::vec3 seed =
-            glm::mix(centroid, aMesh.positions[pickVertex(random)], reach(random));
+        // Drawn one at a time (a call's arguments have no order), reach first as ever.
+        const float along = reach(random);
+        const std::size_t vertex = pickVertex(random);
+        const glm::vec3 seed = glm::mix(centroid, aMesh.positions[vertex], along);
         const bool apart = std::none_of(seeds.begin(), seeds.end(), [&](const glm::vec3& aOther) {
             return glm::distance(aOther, seed) < size * 0.02f;
         });
