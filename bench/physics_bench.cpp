@@ -110,25 +110,14 @@ btVector3 Bt(const glm::vec3& aValue) {
     return {aValue.x, aValue.y, aValue.z};
 }
 
-struct BareWorld {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+// The tube's triangles as Bullet reads them: corners, indices and the array over both.
+struct TubeTriangles {
     std::vector<btVector3> vertices;
     std::vector<int> indices;
     btTriangleIndexVertexArray array;
-    btTriangleInfoMap edges;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    btRigidBody* ball = nullptr;
 
-    BareWorld() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        gContactAddedCallback = BareEdgeCallback;
+    TubeTriangles() {
         const auto mesh = TestSupport::MakeTube(TUBE_RADIUS, TUBE_LENGTH, TUBE_SIDES, TUBE_RINGS);
-        const glm::quat rotation = TubeRotation();
         for (const glm::vec3& p : mesh->positions) {
             vertices.push_back(Bt(p));
         }
@@ -141,7 +130,26 @@ struct BareWorld {
         part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
         part.m_vertexStride = sizeof(btVector3);
         array.addIndexedMesh(part, PHY_INTEGER);
-        auto tube = std::make_unique<btBvhTriangleMeshShape>(&array, true, true);
+    }
+};
+
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    TubeTriangles triangles;
+    btTriangleInfoMap edges;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    btRigidBody* ball = nullptr;
+
+    BareWorld() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        gContactAddedCallback = BareEdgeCallback;
+        const glm::quat rotation = TubeRotation();
+        auto tube = std::make_unique<btBvhTriangleMeshShape>(&triangles.array, true, true);
         btGenerateInternalEdgeInfo(tube.get(), &edges);
         auto& tubeObject =
             Static(std::move(tube),
@@ -224,28 +232,15 @@ enum class EdgeInfo { None, Bullet, SharedEdges };
 
 void BM_TubeColliderBuild(benchmark::State& aState) {
     const auto how = static_cast<EdgeInfo>(aState.range(0));
-    const auto mesh = TestSupport::MakeTube(TUBE_RADIUS, TUBE_LENGTH, TUBE_SIDES, TUBE_RINGS);
-    std::vector<btVector3> vertices;
-    for (const glm::vec3& p : mesh->positions) {
-        vertices.push_back(Bt(p));
-    }
-    const std::vector<int> indices(mesh->submeshes[0].begin(), mesh->submeshes[0].end());
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
-    part.m_vertexStride = sizeof(btVector3);
-    btTriangleIndexVertexArray array;
-    array.addIndexedMesh(part, PHY_INTEGER);
+    TubeTriangles triangles;
     for (auto _ : aState) {
-        btBvhTriangleMeshShape shape(&array, true, true);
+        btBvhTriangleMeshShape shape(&triangles.array, true, true);
         btTriangleInfoMap edges;
         if (how == EdgeInfo::Bullet) {
             btGenerateInternalEdgeInfo(&shape, &edges);
         } else if (how == EdgeInfo::SharedEdges) {
-            Platform::PhysicsDetail::BuildInternalEdgeInfo(vertices, indices, edges);
+            Platform::PhysicsDetail::BuildInternalEdgeInfo(triangles.vertices, triangles.indices,
+                                                           edges);
             shape.setTriangleInfoMap(&edges);
         }
         benchmark::DoNotOptimize(edges.size());

@@ -10,17 +10,14 @@
 #include "framework/json/KorJSONData.h"
 #include "framework/json/KorJSONObject.h"
 #include "framework/utils/KorEnum.h"
+#include "framework/utils/KorFieldKey.h"
 #include "framework/utils/KorLayerMask.h"
 
 namespace Korvel::Json {
 
 /// Marks a field of a record for binding: the member name it is stored under.
 template <class T, class M>
-struct JsonFieldAttribute {
-    std::string_view _key;
-    M T::*field;
-    [[nodiscard]] constexpr std::string_view Key() const { return _key; }
-};
+using JsonFieldAttribute = Utils::KorFieldKey<T, M>;
 
 template <class T, class M>
 constexpr JsonFieldAttribute<T, M> JsonField(std::string_view aKey, M T::*aField) {

@@ -9,17 +9,14 @@
 #include <vector>
 
 #include "framework/utils/KorEnum.h"
+#include "framework/utils/KorFieldKey.h"
 #include "framework/utils/KorVectorText.h"
 
 namespace Korvel::Prefs {
 
 /// Marks a field of a record for the store: the key it is kept under.
 template <class T, class M>
-struct PrefsKeyAttribute {
-    std::string_view _key;
-    M T::*field;
-    [[nodiscard]] constexpr std::string_view Key() const { return _key; }
-};
+using PrefsKeyAttribute = Utils::KorFieldKey<T, M>;
 
 template <class T, class M>
 constexpr PrefsKeyAttribute<T, M> PrefsKey(std::string_view aKey, M T::*aField) {
