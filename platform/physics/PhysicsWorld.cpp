@@ -190,6 +190,9 @@ void PhysicsWorld::RemoveFromWorld(Proxy& aProxy) {
 }
 
 void PhysicsWorld::WakeBodiesNear(const btCollisionObject& aObject) {
+    if (aObject.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) {
+        return;  // a trigger holds nothing up (and the pointer plane moves every step)
+    }
     btVector3 low;
     btVector3 high;
     aObject.getCollisionShape()->getAabb(aObject.getWorldTransform(), low, high);

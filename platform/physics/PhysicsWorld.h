@@ -144,7 +144,7 @@ private:
     void MakeColliderProxy(Collider& aCollider, Rigidbody* aBody);
     void DestroyProxy(std::vector<std::unique_ptr<Proxy>>& aList, Proxy& aProxy);
     /// Wakes the sleeping bodies whose bounds meet the object's: what held them up may
-    /// be leaving.
+    /// be leaving. Triggers hold nothing up and wake nothing.
     void WakeBodiesNear(const btCollisionObject& aObject);
     void DropJointsOf(const Proxy& aProxy);
     void FlushJoints();
