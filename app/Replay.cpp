@@ -1,10 +1,10 @@
 #include "app/Replay.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "app/LevelName.h"
+#include "platform/base/WordText.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 
@@ -15,37 +15,12 @@ namespace {
 constexpr std::string_view FORMAT = "replay";
 constexpr std::uint64_t VERSION = 1;
 
-std::vector<std::string_view> Words(std::string_view aLine) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < aLine.size()) {
-        at = aLine.find_first_not_of(" \t\r", at);
-        if (at == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(aLine.find_first_of(" \t\r", at), aLine.size());
-        words.push_back(aLine.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
-bool Whole(std::string_view aWord, std::uint64_t& aOut) {
-    const char* end = aWord.data() + aWord.size();
-    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
-    return !aWord.empty() && error == std::errc{} && ptr == end;
-}
+using Platform::ParseWord;
+using Platform::ShortestText;
+using Platform::SplitWords;
 
 bool Seconds(std::string_view aWord, float& aOut) {
-    const char* end = aWord.data() + aWord.size();
-    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
-    return error == std::errc{} && ptr == end && std::isfinite(aOut) && aOut > 0.0f;
-}
-
-std::string Shortest(float aValue) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, aValue);
-    return std::string(text, end);
+    return ParseWord(aWord, aOut) && std::isfinite(aOut) && aOut > 0.0f;
 }
 
 /// Reads the replay's own lines and blanks them out of `aEvents`, which keeps the event
@@ -63,7 +38,7 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
         const std::string_view line = aText.substr(at, end - at);
         at = end + 1;
         ++number;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = SplitWords(line);
         auto fail = [&](const std::string& aProblem) {
             return "line " + std::to_string(number) + ": " + aProblem;
         };
@@ -77,7 +52,7 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
         std::uint64_t value = 0;
         const std::string_view head = words[0];
         if (!started) {
-            if (head != FORMAT || words.size() != 2 || !Whole(words[1], value)) {
+            if (head != FORMAT || words.size() != 2 || !ParseWord(words[1], value)) {
                 return fail("expected `replay 1` first: this is not a replay file");
             }
             if (value != VERSION) {
@@ -93,12 +68,12 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             aReplay.level = std::string(words[1]);
             aEvents += "#\n";
         } else if (head == "seed") {
-            if (words.size() != 2 || !Whole(words[1], aReplay.seed)) {
+            if (words.size() != 2 || !ParseWord(words[1], aReplay.seed)) {
                 return fail("`seed` takes a whole number");
             }
             aEvents += "#\n";
         } else if (head == "end") {
-            if (words.size() != 2 || !Whole(words[1], aReplay.frames)) {
+            if (words.size() != 2 || !ParseWord(words[1], aReplay.frames)) {
                 return fail("`end` takes the number of frames");
             }
             if (aReplay.frames < lastFrame) {
@@ -109,7 +84,7 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             }
             ended = true;
             aEvents += "#\n";
-        } else if (Whole(head, value)) {
+        } else if (ParseWord(head, value)) {
             if (value == 0) {
                 return fail("frame 0: frames count from 1");
             }
@@ -228,7 +203,7 @@ void ReplayWriter::Frame(std::uint64_t aFrame, float aSeconds) {
     _frame = aFrame;
     if (_seconds != aSeconds) {
         _seconds = aSeconds;
-        _out << aFrame << " dt " << Shortest(aSeconds) << "\n";
+        _out << aFrame << " dt " << ShortestText(aSeconds) << "\n";
     }
 }
 

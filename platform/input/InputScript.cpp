@@ -1,10 +1,11 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "platform/base/WordText.h"
 
 namespace Platform {
 
@@ -15,34 +16,8 @@ using Type = DeviceEvent::Type;
 // Tolerance for clocks summed from float frame times.
 constexpr double TIME_EPSILON = 1e-6;
 
-std::vector<std::string_view> Words(std::string_view aLine) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < aLine.size()) {
-        while (at < aLine.size() && (aLine[at] == ' ' || aLine[at] == '\t' || aLine[at] == '\r')) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < aLine.size() && aLine[at] != ' ' && aLine[at] != '\t' && aLine[at] != '\r') {
-            ++at;
-        }
-        if (at > start) {
-            words.push_back(aLine.substr(start, at - start));
-        }
-    }
-    return words;
-}
-
 bool Number(std::string_view aWord, double& aOut) {
-    const char* end = aWord.data() + aWord.size();
-    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
-    return error == std::errc{} && ptr == end && std::isfinite(aOut);
-}
-
-bool Whole(std::string_view aWord, int& aOut) {
-    const char* end = aWord.data() + aWord.size();
-    auto [ptr, error] = std::from_chars(aWord.data(), end, aOut);
-    return error == std::errc{} && ptr == end;
+    return ParseWord(aWord, aOut) && std::isfinite(aOut);
 }
 
 struct Verb {
@@ -115,7 +90,7 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         case Verb::Args::IdPosition:
         case Verb::Args::IdOptionalPosition: {
             const bool optional = verb->args == Verb::Args::IdOptionalPosition;
-            if (given < 1 || !Whole(aWords[2], event.touchId)) {
+            if (given < 1 || !ParseWord(aWords[2], event.touchId)) {
                 return usage + (optional ? "ID and an optional X Y" : "ID X Y");
             }
             auto finger = std::find_if(aFingers.begin(), aFingers.end(), [&](const auto& aEntry) {
@@ -140,7 +115,7 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         case Verb::Args::Size: {
             int width = 0;
             int height = 0;
-            if (given != 2 || !Whole(aWords[2], width) || !Whole(aWords[3], height) || width < 1 ||
+            if (given != 2 || !ParseWord(aWords[2], width) || !ParseWord(aWords[3], height) || width < 1 ||
                 height < 1) {
                 return usage + "a width and a height in whole pixels";
             }
@@ -149,12 +124,6 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         }
     }
     return {};
-}
-
-std::string Shortest(double aValue) {
-    char text[40];
-    auto [end, error] = std::to_chars(text, text + sizeof text, aValue);
-    return std::string(text, end);
 }
 
 }  // namespace
@@ -170,7 +139,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view aText, std::strin
         const std::string_view line = aText.substr(at, end - at);
         at = end + 1;
         ++lineNumber;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = SplitWords(line);
         if (words.empty() || words[0].starts_with('#')) {
             continue;
         }
@@ -178,7 +147,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view aText, std::strin
         std::string problem = ParseLine(words, timed, pointer, fingers);
         if (problem.empty() && !events.empty() && timed.seconds < events.back().seconds) {
             problem = "the time goes back (" + std::string(words[0]) + " after " +
-                      Shortest(events.back().seconds) + ")";
+                      ShortestText(events.back().seconds) + ")";
         }
         if (!problem.empty()) {
             if (aError != nullptr) {
@@ -214,9 +183,9 @@ std::string InputScript::ToText() const {
     std::string text;
     for (const Timed& timed : _events) {
         const DeviceEvent& event = timed.event;
-        const std::string at = Shortest(event.position.x) + " " + Shortest(event.position.y);
+        const std::string at = ShortestText(event.position.x) + " " + ShortestText(event.position.y);
         const std::string id = std::to_string(event.touchId);
-        std::string line = Shortest(timed.seconds) + " ";
+        std::string line = ShortestText(timed.seconds) + " ";
         switch (event.type) {
             case Type::PointerDown:
                 line += "press " + at;
