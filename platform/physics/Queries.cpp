@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -74,58 +76,18 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-/// The point of triangle abc nearest to `aPoint` (by the triangle's Voronoi regions).
-btVector3 NearestOnTriangle(const btVector3& aPoint, const btVector3& aA, const btVector3& aB,
-                            const btVector3& aC) {
-    const btVector3 ab = aB - aA;
-    const btVector3 ac = aC - aA;
-    const btVector3 ap = aPoint - aA;
-    const btScalar d1 = ab.dot(ap);
-    const btScalar d2 = ac.dot(ap);
-    if (d1 <= 0 && d2 <= 0) {
-        return aA;
-    }
-    const btVector3 bp = aPoint - aB;
-    const btScalar d3 = ab.dot(bp);
-    const btScalar d4 = ac.dot(bp);
-    if (d3 >= 0 && d4 <= d3) {
-        return aB;
-    }
-    const btScalar vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) {
-        return aA + ab * (d1 / (d1 - d3));
-    }
-    const btVector3 cp = aPoint - aC;
-    const btScalar d5 = ab.dot(cp);
-    const btScalar d6 = ac.dot(cp);
-    if (d6 >= 0 && d5 <= d6) {
-        return aC;
-    }
-    const btScalar vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) {
-        return aA + ac * (d2 / (d2 - d6));
-    }
-    const btScalar va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
-        return aB + (aC - aB) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    }
-    const btScalar sum = va + vb + vc;
-    if (!(std::abs(sum) > SIMD_EPSILON * SIMD_EPSILON)) {
-        return aA;  // degenerate: its edges were tried above
-    }
-    return aA + ab * (vb / sum) + ac * (vc / sum);
-}
-
 struct SphereTouch final : btTriangleCallback {
     btVector3 center{0, 0, 0};
     btScalar radiusSquared = 0;
     bool touched = false;
+    btVoronoiSimplexSolver solver;  // for its nearest point on a triangle
 
     void processTriangle(btVector3* aTriangle, int /*aPart*/, int /*aIndex*/) override {
         if (!touched) {
-            const btVector3 nearest =
-                NearestOnTriangle(center, aTriangle[0], aTriangle[1], aTriangle[2]);
-            touched = (nearest - center).length2() <= radiusSquared;
+            btSubSimplexClosestResult nearest;
+            solver.closestPtPointTriangle(center, aTriangle[0], aTriangle[1], aTriangle[2],
+                                          nearest);
+            touched = (nearest.m_closestPointOnSimplex - center).length2() <= radiusSquared;
         }
     }
 };
