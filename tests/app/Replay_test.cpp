@@ -132,7 +132,7 @@ TEST(Replay, RefusesABadFileWithItsLineAndProblem) {
     }
     std::string error;
     EXPECT_FALSE(Replay::Load("/nonexistent/run.replay", error));
-    EXPECT_EQ(error, "/nonexistent/run.replay: the file cannot be read");
+    EXPECT_EQ(error, "/nonexistent/run.replay: the file does not exist");
 }
 
 }  // namespace
