@@ -103,6 +103,25 @@ TEST(TrackMeshBuilder, CappedSweepIsAClosedVolume) {
     }
 }
 
+TEST(TrackMeshBuilder, GeometryPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
+    const SplineCurve line(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
+    const auto frames = SampleFrames(line, 0.25f);
+    Mesh tooth;
+    tooth.positions = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+    tooth.submeshes = {{0, 1, 2}};
+    Mesh mesh;
+    // A spacing too small to move a float along the spline: counted, not walked.
+    EXPECT_FALSE(
+        TrackMeshBuilder::Repeat(frames, tooth, 0.0f, 1e-30f, glm::vec3(0.0f), glm::mat4(1.0f), 0, mesh));
+    // A section of a million points around forty rings.
+    CrossSection wide = CrossSection::Circle(1.0f, 3);
+    wide.points.resize(1000000, glm::vec2(1.0f, 0.0f));
+    EXPECT_FALSE(TrackMeshBuilder::Sweep(frames, wide, glm::vec2(0.0f), true, glm::mat4(1.0f), 0,
+                                         mesh));
+    EXPECT_EQ(mesh.VertexCount(), 0);
+    EXPECT_EQ(mesh.TriangleCount(), 0);
+}
+
 TEST(TrackMeshBuilder, RepeatPlacesCopiesAlongTheSpline) {
     const SplineCurve line(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
     const auto frames = SampleFrames(line, 0.25f);
