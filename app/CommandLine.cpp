@@ -82,8 +82,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
                 return result;
             }
             if (!Platform::SceneFiles::IsSceneName(*text)) {
-                result.error = "--scene needs a scene name (a file name in assets/scenes/ without "
-                               "`.json`; no `/`), not '" + *text + "'";
+                result.error =
+                    "--scene needs a scene name (a file name in assets/scenes/ without "
+                    "`.json`; no `/`), not '" +
+                    *text + "'";
                 return result;
             }
             options.scene = *text;

@@ -88,7 +88,8 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
                 return fail("`end` takes the number of frames");
             }
             if (aReplay.frames > Replay::MAX_FRAME) {
-                return fail("`end` " + std::string(words[1]) + " is past the last frame a replay may have (" +
+                return fail("`end` " + std::string(words[1]) +
+                            " is past the last frame a replay may have (" +
                             std::to_string(Replay::MAX_FRAME) + ")");
             }
             if (aReplay.frames < lastFrame) {
@@ -101,7 +102,8 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             aEvents += "#\n";
         } else if (AllDigits(head)) {
             if (!ParseWord(head, value) || value > Replay::MAX_FRAME) {
-                return fail("frame " + std::string(head) + " is out of range: frames count from 1 to " +
+                return fail("frame " + std::string(head) +
+                            " is out of range: frames count from 1 to " +
                             std::to_string(Replay::MAX_FRAME));
             }
             if (value == 0) {
@@ -125,7 +127,8 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
                 timed = true;
                 aEvents += "#\n";
             } else {
-                const auto headEnd = static_cast<std::size_t>(head.data() - line.data()) + head.size();
+                const auto headEnd =
+                    static_cast<std::size_t>(head.data() - line.data()) + head.size();
                 aEvents += "0" + std::string(line.substr(headEnd)) + "\n";
                 aEventLines.push_back({number, value});
             }

@@ -70,9 +70,9 @@ SandboxLevel* OpenSandbox(const std::string& aLevel, std::string& aError) {
     const auto* manager = sandbox->Get<Tovrik::LevelManager>();
     const std::string container = manager != nullptr ? manager->entityContainerName : "Stage";
     if (!HasActiveObject(levelRoots, container)) {
-        aError = Platform::ResourceLoading::Shown(std::filesystem::path("scenes") /
-                                                  (aLevel + ".json")) +
-                 ": the level has no active `" + container + "` object to hold its objects";
+        aError =
+            Platform::ResourceLoading::Shown(std::filesystem::path("scenes") / (aLevel + ".json")) +
+            ": the level has no active `" + container + "` object to hold its objects";
         return nullptr;
     }
     sandbox->level = aLevel;

@@ -114,8 +114,9 @@ FileRead ReadWholeFile(const std::filesystem::path& aFile, std::size_t aLimit) {
 std::string NotARegularFile(const std::filesystem::path& aFile) {
     struct stat info {};
     if (::stat(aFile.c_str(), &info) == 0) {
-        return S_ISREG(info.st_mode) ? std::string()
-                                     : std::string("not a regular file but ") + KindOf(info.st_mode);
+        return S_ISREG(info.st_mode)
+                   ? std::string()
+                   : std::string("not a regular file but ") + KindOf(info.st_mode);
     }
     if (errno == ENOENT && ::lstat(aFile.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         return "not a regular file but a symbolic link to nothing";

@@ -19,9 +19,9 @@ enum class FileReadStatus {
 struct FileRead {
     FileReadStatus status = FileReadStatus::Ok;
     std::string bytes;
-    /// What is wrong, ready to follow the file's name: "the file does not exist",
-    /// "not a regular file but a directory", "larger than 16 MiB", "the file cannot be
-    /// read: Permission denied". Empty when fine.
+    /// What is wrong, ready to follow the file's name: "the file does not exist", "not a
+    /// regular file but a directory", "the file is larger than 16 MiB", "the file cannot
+    /// be read: Permission denied". Empty when fine.
     std::string problem;
 
     [[nodiscard]] bool Ok() const { return status == FileReadStatus::Ok; }

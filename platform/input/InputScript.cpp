@@ -63,8 +63,8 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         double x = 0.0;
         double y = 0.0;
         constexpr double LIMIT = std::numeric_limits<float>::max();
-        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y) ||
-            std::fabs(x) > LIMIT || std::fabs(y) > LIMIT) {
+        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y) || std::fabs(x) > LIMIT ||
+            std::fabs(y) > LIMIT) {
             return false;
         }
         aPosition = glm::vec2(static_cast<float>(x), static_cast<float>(y));

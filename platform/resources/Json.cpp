@@ -10,8 +10,7 @@ JsonTooDeep::JsonTooDeep()
 
 Json ParseJson(std::string_view aText) {
     // The callback sees each container as it opens, at the depth of its parent.
-    const Json::parser_callback_t limitDepth = [](int aDepth, Json::parse_event_t aEvent,
-                                                  Json&) {
+    const Json::parser_callback_t limitDepth = [](int aDepth, Json::parse_event_t aEvent, Json&) {
         if ((aEvent == Json::parse_event_t::object_start ||
              aEvent == Json::parse_event_t::array_start) &&
             aDepth >= MAX_JSON_DEPTH) {
@@ -24,8 +23,8 @@ Json ParseJson(std::string_view aText) {
 
 std::string JsonProblem(const std::exception& aError) {
     std::string message = aError.what();
-    if (auto close = message.find("] "); message.starts_with("[json.exception.") &&
-                                          close != std::string::npos) {
+    if (auto close = message.find("] ");
+        message.starts_with("[json.exception.") && close != std::string::npos) {
         message = message.substr(close + 2);
     }
     return message;

@@ -117,7 +117,7 @@ std::unique_ptr<Resource> LoadJson(std::string_view aName) {
         context.Fail("expected an object with `object` (a template) or `type` (a settings asset)");
     } catch (const Json::exception& error) {
         // Every value is type-checked before use; this is a last line, never a crash.
-        context.Fail(std::string("unreadable value: ") + error.what());
+        context.Fail("unreadable value: " + JsonProblem(error));
     }
 }
 

@@ -79,8 +79,8 @@ bool SceneFiles::IsSceneName(std::string_view aSceneName) {
 bool SceneFiles::Exists(std::string_view aSceneName) {
     std::error_code error;
     // Whatever is there, a directory or a broken link too: reading it says what is wrong.
-    return IsSceneName(aSceneName) && fs::symlink_status(PathOf(aSceneName), error).type() !=
-                                          fs::file_type::not_found;
+    return IsSceneName(aSceneName) &&
+           fs::symlink_status(PathOf(aSceneName), error).type() != fs::file_type::not_found;
 }
 
 std::vector<std::unique_ptr<SceneObject>> SceneFiles::Read(std::string_view aSceneName) {

@@ -50,9 +50,9 @@ public:
     /// counts and sizes that drive allocations and loops. A value outside is refused with
     /// the range; assets/README.md lists the ranges.
     template <class C, class M>
-    requires(std::is_base_of_v<C, T> && std::is_arithmetic_v<M>) TypeBuilder& Field(
-        std::string aName, M C::*aMember, std::type_identity_t<M> aMin,
-        std::type_identity_t<M> aMax) {
+    requires(std::is_base_of_v<C, T> && std::is_arithmetic_v<M>)
+        TypeBuilder& Field(std::string aName, M C::*aMember, std::type_identity_t<M> aMin,
+                           std::type_identity_t<M> aMax) {
         Field(std::move(aName), aMember);
         FieldDescription& field = _description._fields.back();
         field.read = [aMember, aMin, aMax](void* aInstance, const Json& aValue,

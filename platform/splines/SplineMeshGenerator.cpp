@@ -109,8 +109,8 @@ void SplineMeshGenerator::Refresh() {
                    _builtPlacement, mesh)) {
             // Refused whole: a part of a track would be a trap, and more triangles than
             // this pass what a collider can hold.
-            Diagnostics::Error("track generator on `" + Object().Name() + "`: the " +
-                               PieceName() + " would have more than " +
+            Diagnostics::Error("track generator on `" + Object().Name() + "`: the " + PieceName() +
+                               " would have more than " +
                                std::to_string(TrackMeshBuilder::MAX_TRIANGLES) +
                                " triangles; it builds nothing (fewer sides, a larger maxSpacing "
                                "or a shorter spline)");

@@ -9,8 +9,8 @@ namespace Platform {
 
 bool TubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                           Mesh& aMesh) {
-    return TrackMeshBuilder::Sweep(aFrames, CrossSection::Circle(radius, sides), glm::vec2(0.0f), false,
-                            aToMesh, 0, aMesh);
+    return TrackMeshBuilder::Sweep(aFrames, CrossSection::Circle(radius, sides), glm::vec2(0.0f),
+                                   false, aToMesh, 0, aMesh);
 }
 
 void TubeGenerator::PreparePiece(SceneObject& aPiece) {
@@ -20,7 +20,7 @@ void TubeGenerator::PreparePiece(SceneObject& aPiece) {
 bool HalfTubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                               Mesh& aMesh) {
     return TrackMeshBuilder::Sweep(aFrames, CrossSection::Arc(radius, sides, 180.0f, 360.0f),
-                            glm::vec2(0.0f), false, aToMesh, 0, aMesh);
+                                   glm::vec2(0.0f), false, aToMesh, 0, aMesh);
 }
 
 void HalfTubeGenerator::PreparePiece(SceneObject& aPiece) {

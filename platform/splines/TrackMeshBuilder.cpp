@@ -92,8 +92,8 @@ bool Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
     // A closed ring repeats its first point so the texture wraps without a jump.
     const std::size_t ringSize = aSection.points.size() + (aSection.closed ? 1 : 0);
     const bool capped = aCaps && aSection.closed;
-    const double sides = 2.0 * static_cast<double>(aFrames.size() - 1) *
-                         static_cast<double>(ringSize - 1);
+    const double sides =
+        2.0 * static_cast<double>(aFrames.size() - 1) * static_cast<double>(ringSize - 1);
     const double caps = capped ? 2.0 * static_cast<double>(aSection.points.size() - 2) : 0.0;
     if (!Fits(aMesh, sides + caps)) {
         return false;

@@ -23,16 +23,16 @@ inline constexpr std::size_t MAX_TRIANGLES = 1'000'000;
 /// convex sections such as rails), making a volume. False, adding nothing, when the mesh
 /// would hold more than `MAX_TRIANGLES`.
 [[nodiscard]] bool Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
-           const glm::vec2& aOffset, bool aCaps, const glm::mat4& aToMesh, int aSubmesh,
-           Mesh& aMesh);
+                         const glm::vec2& aOffset, bool aCaps, const glm::mat4& aToMesh,
+                         int aSubmesh, Mesh& aMesh);
 
 /// Places a copy of `aInput` every `aSpacing` of arc length, the first at `aFirst` from
 /// the start, its +z along the spline, +y along the frame's up, moved by
 /// `aOffset` (right, up, forward). The input's sub-mesh i goes to slot `aFirstSlot` + i.
 /// False, adding nothing, when the mesh would hold more than `MAX_TRIANGLES`.
 [[nodiscard]] bool Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aFirst,
-            float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, int aFirstSlot,
-            Mesh& aMesh);
+                          float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh,
+                          int aFirstSlot, Mesh& aMesh);
 
 }  // namespace TrackMeshBuilder
 

@@ -106,8 +106,8 @@ Outcome RunGame(const std::vector<std::string>& aArgs, const fs::path& aAssets,
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            outcome.output = Read(aOutput) + "\n[stopped after " + std::to_string(aLimit.count()) +
-                             " s]";
+            outcome.output =
+                Read(aOutput) + "\n[stopped after " + std::to_string(aLimit.count()) + " s]";
             return outcome;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -158,16 +158,13 @@ const Case CASES[] = {
      [](const fs::path& aAssets, const fs::path&) {
          Edit(aAssets / "resources/Pieces/Rounded.json", "\"radius\": 1.6", "\"radius\": 1e999");
      },
-     SANDBOX_LEVEL1,
-     1,
-     "assets/resources/Pieces/Rounded.json: number overflow parsing '1e999'"},
+     SANDBOX_LEVEL1, 1, "assets/resources/Pieces/Rounded.json: number overflow parsing '1e999'"},
     {"a number past a double in a settings asset names the asset",
      [](const fs::path& aAssets, const fs::path&) {
          Write(aAssets / "resources/Data/MainSettings.json",
                R"({"type":"MainSettings","fields":{"isHideUI":-1e400}})");
      },
-     SANDBOX_LEVEL1,
-     1,
+     SANDBOX_LEVEL1, 1,
      "assets/resources/Data/MainSettings.json: number overflow parsing '-1e400'"},
     {"deep nesting inside a member",
      [](const fs::path& aAssets, const fs::path&) {
@@ -187,16 +184,14 @@ const Case CASES[] = {
      [](const fs::path& aAssets, const fs::path&) {
          Edit(aAssets / "resources/Pieces/Rounded.json", "\"sides\": 16", "\"sides\": 2147483647");
      },
-     SANDBOX_LEVEL1,
-     1,
+     SANDBOX_LEVEL1, 1,
      "assets/resources/Pieces/Rounded.json: at /object/components/0/fields/sides: expected a "
      "whole number from 1 to 256, found the number 2147483647"},
     {"a track spline far out of scale",
      [](const fs::path& aAssets, const fs::path&) {
          Edit(aAssets / "scenes/Level1.json", "[16, -2.92, 0]", "[1000000, -2.92, 0]");
      },
-     SANDBOX_LEVEL1,
-     0,
+     SANDBOX_LEVEL1, 0,
      "track generator on `Tube`: the Tube would have more than 1000000 triangles; it builds "
      "nothing"},
     {"a replay that is a character device",
@@ -210,9 +205,7 @@ const Case CASES[] = {
      1,
      "{spare}/run.replay: not a regular file but a FIFO"},
     {"a replay that is a directory",
-     [](const fs::path&, const fs::path& aSpare) {
-         fs::create_directories(aSpare / "run.replay");
-     },
+     [](const fs::path&, const fs::path& aSpare) { fs::create_directories(aSpare / "run.replay"); },
      {"--headless", "--replay", "{spare}/run.replay"},
      1,
      "{spare}/run.replay: not a regular file but a directory"},
@@ -250,24 +243,19 @@ const Case CASES[] = {
          fs::remove(aAssets / "scenes/Sandbox.json");
          fs::create_directories(aAssets / "scenes/Sandbox.json");
      },
-     SANDBOX_LEVEL1,
-     1,
-     "assets/scenes/Sandbox.json: not a regular file but a directory"},
+     SANDBOX_LEVEL1, 1, "assets/scenes/Sandbox.json: not a regular file but a directory"},
     {"a sandbox scene that is a FIFO",
      [](const fs::path& aAssets, const fs::path&) {
          fs::remove(aAssets / "scenes/Sandbox.json");
          Fifo(aAssets / "scenes/Sandbox.json");
      },
-     SANDBOX_LEVEL1,
-     1,
-     "assets/scenes/Sandbox.json: not a regular file but a FIFO"},
+     SANDBOX_LEVEL1, 1, "assets/scenes/Sandbox.json: not a regular file but a FIFO"},
     {"a sandbox scene that is a broken link",
      [](const fs::path& aAssets, const fs::path&) {
          fs::remove(aAssets / "scenes/Sandbox.json");
          fs::create_symlink(aAssets / "scenes/Gone.json", aAssets / "scenes/Sandbox.json");
      },
-     SANDBOX_LEVEL1,
-     1,
+     SANDBOX_LEVEL1, 1,
      "assets/scenes/Sandbox.json: not a regular file but a symbolic link to nothing"},
     {"a scene named by a path",
      [](const fs::path&, const fs::path&) {},
@@ -309,7 +297,8 @@ TEST_P(BadInput, IsRefusedWithItsFileItsProblemAndTheExitStatus) {
     if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
         args.insert(args.end(), {"--data-dir", (folder.Path() / "data").string()});
     }
-    const Outcome run = RunGame(args, assets, folder.Path() / "output.txt", std::chrono::seconds(60));
+    const Outcome run =
+        RunGame(args, assets, folder.Path() / "output.txt", std::chrono::seconds(60));
     EXPECT_EQ(run.status, c.status) << run.output;
     EXPECT_NE(run.output.find(Expand(c.message, spare)), std::string::npos) << run.output;
 }

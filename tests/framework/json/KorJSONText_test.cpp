@@ -101,8 +101,7 @@ TEST(KorJSONText, ADeepTreeExportsInTextThatGrowsWithItsDepth) {
     std::size_t lineAt = 0;
     for (int line = 0; lineAt < exported.size(); ++line) {
         const std::size_t end = std::min(exported.find('\n', lineAt), exported.size());
-        const std::size_t blanks =
-            std::min(exported.find_first_not_of(' ', lineAt), end) - lineAt;
+        const std::size_t blanks = std::min(exported.find_first_not_of(' ', lineAt), end) - lineAt;
         if (line <= 32) {
             EXPECT_EQ(blanks, 3u * static_cast<std::size_t>(line)) << "line " << line;
         }

@@ -230,8 +230,9 @@ TEST_F(BadContentTest, ASceneThatIsNoRegularFileSaysWhatItIs) {
         reports.clear();
         EXPECT_EQ(SceneManager::LoadScene("Odd", LoadSceneMode::Additive), nullptr);
         // The file's own problem, and no "not known" beside it.
-        EXPECT_EQ(reports, std::vector<std::string>{
-                               "assets/scenes/Odd.json: not a regular file but " + std::string(c.what)});
+        EXPECT_EQ(reports,
+                  std::vector<std::string>{"assets/scenes/Odd.json: not a regular file but " +
+                                           std::string(c.what)});
     }
 }
 
