@@ -88,8 +88,8 @@ bool IsCorruption(int aCode) {
 
 /// Opens the file, sets the journal up and reads every entry. Throws `SqlError`.
 std::map<std::string, Value, std::less<>> OpenAndRead(const fs::path& aFile, sqlite3*& aDb) {
-    // SQLite would open a FIFO and block on it, and says only "unable to open database
-    // file" for a directory: what is at the path is told first.
+    // For a directory or a FIFO SQLite would say no more than "unable to open database
+    // file" (if anything): what is at the path is told first.
     if (std::string problem = NotARegularFile(aFile); !problem.empty()) {
         throw SqlError{SQLITE_CANTOPEN, problem};
     }
