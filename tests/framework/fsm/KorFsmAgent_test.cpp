@@ -8,7 +8,7 @@
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
+#include "support/CoreTest.h"
 
 namespace {
 
@@ -32,11 +32,10 @@ private:
     [[nodiscard]] std::string Name() const { return Object().Name(); }
 };
 
-class KorFsmAgentTest : public TestSupport::WorldTest {
+class KorFsmAgentTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
         g_log = &log;
-        A::ResetForTests();
         A::SetSink(
             [this](A::LogKind, std::string_view aText, A::Context) { lines.emplace_back(aText); });
         auto root = Platform::World::CreateTemplate("StateTemplate");
@@ -48,7 +47,6 @@ protected:
         preset.transitions = {{0, 1}, {1, 2}};
     }
     void TearDown() override {
-        A::ResetForTests();
         g_log = nullptr;
     }
 

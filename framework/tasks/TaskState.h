@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "core/runtime/Current.h"
+#include "framework/tasks/KorTaskManagerScenario.h"
+
+namespace Korvel::Tasks {
+
+/// What `KorTaskManager` holds: the scenario that ticks automatic managers, made and
+/// added to the engine's root scenario on first use. Owned by `FrameworkRuntime`, which
+/// lives inside the core's runtime: destroying it takes the scenario out of the root
+/// scenario.
+class TaskState : public Core::Current<TaskState> {
+public:
+    TaskState() = default;
+    ~TaskState();
+
+    std::shared_ptr<KorTaskManagerScenario> scenario;
+};
+
+}  // namespace Korvel::Tasks
