@@ -6,7 +6,8 @@
 namespace Korvel::Core {
 
 KorDelayedCallScenario& KorDelayed::Scenario() {
-    std::shared_ptr<KorDelayedCallScenario>& scenario = Current<DelayedState>::Get().scenario;
+    std::shared_ptr<KorDelayedCallScenario>& scenario =
+        Platform::Current<DelayedState>::Get().scenario;
     if (!scenario) {
         // Priority -1: after the game's scenarios of priority 0 in every frame.
         scenario = std::make_shared<KorDelayedCallScenario>();
@@ -17,7 +18,7 @@ KorDelayedCallScenario& KorDelayed::Scenario() {
 
 void KorDelayed::Cancel(DelayedCall& aCall) {
     // Without a scenario (none made yet, or the runtime already gone) nothing is waiting.
-    const DelayedState* state = Current<DelayedState>::Find();
+    const DelayedState* state = Platform::Current<DelayedState>::Find();
     if (state != nullptr && state->scenario) {
         state->scenario->Remove(aCall);
     }

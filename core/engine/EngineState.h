@@ -6,8 +6,8 @@
 #include "core/engine/KorEngine.h"
 #include "core/engine/KorEntity.h"
 #include "core/engine/OrderedList.h"
-#include "core/runtime/Current.h"
 #include "core/systems/KorBaseScenario.h"
+#include "platform/base/Current.h"
 
 namespace Korvel::Core {
 
@@ -15,7 +15,7 @@ namespace Korvel::Core {
 /// the root scenario "Systems". Owned by `CoreRuntime`. Destroying it lets the entities
 /// still registered go without events (the platform's scenes, destroyed after the core,
 /// then find them unregistered) and drops the families and the root scenario.
-class EngineState : public Current<EngineState> {
+class EngineState : public Platform::Current<EngineState> {
 public:
     EngineState();
     ~EngineState();

@@ -13,7 +13,7 @@ namespace Korvel::Core {
 namespace {
 
 EngineState& State() {
-    return Current<EngineState>::Get();
+    return Platform::Current<EngineState>::Get();
 }
 
 // Calls every family once. A handler reached from a family may create or drop families:

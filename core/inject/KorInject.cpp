@@ -10,7 +10,7 @@ namespace Korvel::Inject {
 
 namespace {
 std::shared_ptr<IInjector>& TheInjector() {
-    return Core::Current<InjectState>::Get().injector;
+    return Platform::Current<InjectState>::Get().injector;
 }
 }  // namespace
 

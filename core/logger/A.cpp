@@ -16,7 +16,7 @@ constexpr std::string_view IMPORTANT_STAR = "<b><color=#f4c560><size=14>\u2605 <
 constexpr std::string_view SENDER_POINTER = "</color> \u25BA ";
 
 LoggerState& State() {
-    return Current<LoggerState>::Get();
+    return Platform::Current<LoggerState>::Get();
 }
 
 const std::regex& TagRegex() {

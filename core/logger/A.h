@@ -6,7 +6,7 @@
 
 #include "core/logger/LogText.h"
 #include "core/logger/Verbosity.h"
-#include "core/runtime/Current.h"
+#include "core/runtime/CurrentField.h"
 
 namespace Platform {
 class SceneObject;

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "core/logger/A.h"
-#include "core/runtime/Current.h"
+#include "platform/base/Current.h"
 
 namespace Korvel::Core {
 
 /// What the logger `A` holds: its settings (at their initial values), the sink and the one
 /// text buffer messages are put together in. Owned by `CoreRuntime`.
-struct LoggerState : Current<LoggerState> {
+struct LoggerState : Platform::Current<LoggerState> {
     Verbosity verbosity = Verbosity::Normal;
     Verbosity editorVerbosity = Verbosity::Normal;
     bool enabled = true;
     bool stripHtmlTags = false;
-    A::Sink sink;  // empty: standard error
+    A::Sink sink;        // empty: standard error
     std::string buffer;  // emptied after every message
 };
 

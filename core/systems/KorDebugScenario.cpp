@@ -82,7 +82,7 @@ KorDebugScenario::KorDebugScenario(std::string aName) : KorBaseScenario(std::mov
 }
 
 AvgResetDuration& KorDebugScenario::AvgResetDurationField() {
-    return Current<DebugScenarioSettings>::Get().avgResetDuration;
+    return Platform::Current<DebugScenarioSettings>::Get().avgResetDuration;
 }
 
 KorDebugScenario::~KorDebugScenario() {

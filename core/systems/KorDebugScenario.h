@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/Current.h"
+#include "core/runtime/CurrentField.h"
 #include "core/systems/KorBaseScenario.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -62,7 +63,7 @@ private:
 };
 
 /// The class-level settings of the debug scenarios. Owned by `CoreRuntime`.
-struct DebugScenarioSettings : Current<DebugScenarioSettings> {
+struct DebugScenarioSettings : Platform::Current<DebugScenarioSettings> {
     AvgResetDuration avgResetDuration = AvgResetDuration::Never;
 };
 

@@ -8,18 +8,18 @@
 namespace Korvel::Pools {
 
 std::vector<std::shared_ptr<KorPoolContainer>>& KorPool::Pools() {
-    return Core::Current<PoolState>::Get().pools;
+    return Platform::Current<PoolState>::Get().pools;
 }
 
 void KorPool::SetParent(Platform::Transform* aParent) {
-    Core::Current<PoolState>::Get().parent = Platform::Ref<Platform::Transform>(aParent);
+    Platform::Current<PoolState>::Get().parent = Platform::Ref<Platform::Transform>(aParent);
 }
 
 KorPoolContainer& KorPool::Add(const KorPoolPreset::Item& aSource) {
     const std::string name =
         aSource.templateObject != nullptr ? aSource.templateObject->Root().Name() : "";
     Platform::SceneObject& holder =
-        Platform::World::Create(name, Core::Current<PoolState>::Get().parent.Get());
+        Platform::World::Create(name, Platform::Current<PoolState>::Get().parent.Get());
     auto container = std::make_shared<KorPoolContainer>(aSource, &holder.Transform());
     Pools().push_back(container);
     container->Fill();

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/runtime/Current.h"
 #include "framework/pools/KorPoolContainer.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -12,7 +12,7 @@ namespace Korvel::Pools {
 
 /// What `KorPool` holds: the pools of the run, in the order they were added, and where
 /// new pool containers go. Owned by `FrameworkRuntime`.
-struct PoolState : Core::Current<PoolState> {
+struct PoolState : Platform::Current<PoolState> {
     std::vector<std::shared_ptr<KorPoolContainer>> pools;
     Platform::Ref<Platform::Transform> parent;
 };

@@ -12,7 +12,8 @@ std::shared_ptr<KorTaskManager> KorTaskManager::Do(bool aIsCycled) {
 }
 
 KorTaskManagerScenario& KorTaskManager::Scenario() {
-    std::shared_ptr<KorTaskManagerScenario>& scenario = Core::Current<TaskState>::Get().scenario;
+    std::shared_ptr<KorTaskManagerScenario>& scenario =
+        Platform::Current<TaskState>::Get().scenario;
     if (!scenario) {
         scenario = std::make_shared<KorTaskManagerScenario>();
         Core::KorEngine::Add(scenario, -1);
@@ -22,7 +23,7 @@ KorTaskManagerScenario& KorTaskManager::Scenario() {
 
 void KorTaskManager::Unschedule() {
     // Without a scenario (none made yet, or the runtime already gone) no manager is in it.
-    const TaskState* state = Core::Current<TaskState>::Find();
+    const TaskState* state = Platform::Current<TaskState>::Find();
     if (state != nullptr && state->scenario) {
         state->scenario->Remove(*this);
     }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/runtime/Current.h"
 #include "framework/tasks/KorTaskManagerScenario.h"
+#include "platform/base/Current.h"
 
 namespace Korvel::Tasks {
 
@@ -11,7 +11,7 @@ namespace Korvel::Tasks {
 /// added to the engine's root scenario on first use. Owned by `FrameworkRuntime`, which
 /// lives inside the core's runtime: destroying it takes the scenario out of the root
 /// scenario.
-class TaskState : public Core::Current<TaskState> {
+class TaskState : public Platform::Current<TaskState> {
 public:
     TaskState() = default;
     ~TaskState();

@@ -59,7 +59,7 @@ int SkillChoice::CurrentLevelNumber(GameData* aData) {
     }
     const int fallback = aData != nullptr ? aData->SavedData().levelNumber + 1 : 1;
     // One warning per scene name, not one per press.
-    std::optional<std::string>& warnedFor = Korvel::Core::Current<SkillChoiceState>::Get().warnedFor;
+    std::optional<std::string>& warnedFor = Platform::Current<SkillChoiceState>::Get().warnedFor;
     if (warnedFor != name) {
         warnedFor = name;
         Korvel::Core::A::Warning("The active scene '" + name +

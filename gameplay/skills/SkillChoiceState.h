@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/runtime/Current.h"
+#include "platform/base/Current.h"
 
 /// What `SkillChoice` remembers within a run: the scene name it last warned about (it
 /// warns once per name). Owned by `GameplayRuntime`.
-struct SkillChoiceState : Korvel::Core::Current<SkillChoiceState> {
+struct SkillChoiceState : Platform::Current<SkillChoiceState> {
     std::optional<std::string> warnedFor;
 };

@@ -5,11 +5,11 @@
 
 #include <cstddef>
 
-#include "support/CountingAllocator.h"
 #include "DelayedWorldTest.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "core/systems/KorSimpleSystem.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 

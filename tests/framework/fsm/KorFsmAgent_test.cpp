@@ -7,8 +7,8 @@
 #include "core/logger/A.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
-#include "support/Recorder.h"
 #include "support/CoreTest.h"
+#include "support/Recorder.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ protected:
                          {"C", stateTemplate.get(), {}, false}};
         preset.transitions = {{0, 1}, {1, 2}};
     }
-    void TearDown() override {
-        g_log = nullptr;
-    }
+    void TearDown() override { g_log = nullptr; }
 
     KorFsmAgent& MakeAgent(KorFsmPreset* aPreset, bool aDebugLog = false) {
         auto& object = world.Create("Agent");

@@ -4,9 +4,9 @@
 
 #include "core/logger/A.h"
 #include "platform/store/Store.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
-#include "support/CoreTest.h"
 #include "template/game/DataLoadSave.h"
 
 using Korvel::Core::A;
