@@ -8,9 +8,8 @@
 namespace Korvel::Tasks {
 
 /// What `KorTaskManager` holds: the scenario that ticks automatic managers, made and
-/// added to the engine's root scenario on first use. Owned by `FrameworkRuntime`, which
-/// lives inside the core's runtime: destroying it takes the scenario out of the root
-/// scenario.
+/// added to the engine's root scenario on first use. Owned by `FrameworkRuntime`, made
+/// after the core's runtime: destroying it takes the scenario out of the root scenario.
 class TaskState : public Platform::Current<TaskState> {
 public:
     TaskState() = default;
