@@ -40,10 +40,12 @@ protected:
 };
 
 TEST_F(CoreRuntimeTest, ANewRuntimeStartsEveryCoreFacadeOver) {
-    auto& entity = world.Create("e").AddComponent<KorEntity>();
-    world.Create("Body").AddComponent<Body>();
+    Platform::SceneObject& object = world.Create("e");
+    object.AddComponent<Body>();
+    auto& entity = object.AddComponent<KorEntity>();
     KorEngine::AddEntity(entity);
-    auto nodes = KorEngine::GetNodes<KorNode<Body>>();
+    const auto nodes = KorEngine::GetNodes<KorNode<Body>>();  // held past the runtime
+    ASSERT_EQ(nodes->Count(), 1);
     KorEngine::Scenario().Name("Changed");
     A::verbosity = Verbosity::Errors;
     A::editorVerbosity = Verbosity::None;
