@@ -115,11 +115,15 @@ public:
     static void ResetForTests();
 
 private:
+    friend class KorEntity;
+
     static Detail::FamilyEntry* FindFamily(std::type_index aType);
     static void AddFamily(std::type_index aType, std::shared_ptr<IFamily> aFamily, void* aNodes);
     static void RemoveFamily(std::type_index aType);
     static void OnComponentAdded(KorEntity& aEntity, const Platform::ComponentKind& aComponent);
     static void OnComponentRemoved(KorEntity& aEntity, const Platform::ComponentKind& aComponent);
+    /// From a registered entity whose component the platform is about to destroy.
+    static void OnComponentDestroyed(KorEntity& aEntity, const Platform::Component& aComponent);
 };
 
 }  // namespace Korvel::Core
