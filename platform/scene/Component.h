@@ -82,7 +82,7 @@ private:
     // Runtime state, never copied.
     bool _awoken = false;
     bool _started = false;
-    bool _isLive = false;  // OnEnable called and OnDisable not yet
+    bool _isLive = false;            // OnEnable called and OnDisable not yet
     bool _destroyRequested = false;  // destruction running
     bool _destroyPending = false;    // asked for by World::Destroy
     int _dispatchSlot = -1;

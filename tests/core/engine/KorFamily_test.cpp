@@ -79,7 +79,9 @@ TEST_F(EngineTest, NoNodeHoldsAComponentOnceItIsDestroyed) {
              KorEngine::AddEntity(aEntity);
          }},
         {"then a family made with GetNodes", true,
-         [](KorEntity&, Lists& aLists) { aLists.markers = KorEngine::GetNodes<KorNode<Marker>>(); }},
+         [](KorEntity&, Lists& aLists) {
+             aLists.markers = KorEngine::GetNodes<KorNode<Marker>>();
+         }},
     };
     for (const Removal& removal : removals) {
         for (const SameFrame& sameFrame : sameFrames) {

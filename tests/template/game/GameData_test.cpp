@@ -88,8 +88,8 @@ TEST_F(GameDataTest, ANegativeStoredLevelNumberReadsAsZeroWithOneWarning) {
         const char* stored;
         int level;
         bool warned;
-    } cases[] = {{"-4", 0, true},  {"-1", 0, true},  {"-2147483648", 0, true},
-                 {"0", 0, false},  {"7", 7, false}, {"2147483647", 2147483647, false}};
+    } cases[] = {{"-4", 0, true}, {"-1", 0, true}, {"-2147483648", 0, true},
+                 {"0", 0, false}, {"7", 7, false}, {"2147483647", 2147483647, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         const std::string text = std::string("{\"levelNumber\":") + c.stored + "}";
