@@ -6,6 +6,7 @@
 #include "framework/fsm/KorFsmAgent.h"
 #include "framework/pools/KorPool.h"
 #include "framework/pools/PoolTypes.h"
+#include "framework/scene/SceneLoader.h"
 #include "framework/tasks/KorTaskManager.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterContentTypes() {
     Platform::RegisterPlatformTypes(registry);
     Korvel::Fsm::RegisterFsmTypes(registry);
     Korvel::Pools::RegisterPoolTypes(registry);
+    Korvel::Scene::RegisterSceneTypes(registry);
     RegisterGameDataTypes(registry);
     Tovrik::RegisterLevelTypes(registry);
     RegisterGameplayTypes(registry);

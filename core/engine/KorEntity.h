@@ -21,7 +21,7 @@ namespace Korvel::Core {
 /// The component that makes a scene object an entity of the engine. Components added
 /// and removed through it (`Add<T>`, `Remove`) are announced, so the families follow;
 /// components attached or destroyed on the scene object directly are not.
-class KorEntity : public Platform::Cloneable<KorEntity> {
+class KorEntity : public Platform::Component {
 public:
     using ComponentChangeDelegate =
         Delegate<void(KorEntity& aEntity, const Platform::ComponentKind& aComponentType)>;
@@ -33,8 +33,6 @@ public:
     Event<KorEntity&> EventEntityRemovedFromEngine;
 
     KorEntity() = default;
-    /// A copy (by `Instantiate`) is a new, unregistered entity without subscribers.
-    KorEntity(const KorEntity& aOther);
     ~KorEntity() override;
 
     /// True between registration with the engine and unregistration.

@@ -6,6 +6,8 @@
 
 #include "core/logger/A.h"
 #include "framework/pools/KorPool.h"
+#include "framework/pools/PoolTypes.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
 #include "support/TestWorld.h"
@@ -18,6 +20,7 @@ class Coin : public Platform::Cloneable<Coin> {};
 class PoolFixture : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
+        Korvel::Pools::RegisterPoolTypes(Platform::ComponentRegistry::Instance());
         Korvel::Pools::KorPool::ResetForTests();
         Korvel::Core::A::ResetForTests();
         Korvel::Core::A::SetSink(
