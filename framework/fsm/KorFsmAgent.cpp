@@ -12,7 +12,6 @@ namespace Korvel::Fsm {
 
 using Core::A;
 
-
 void KorFsmAgent::Describe(Platform::TypeBuilder<KorFsmAgent>& aType) {
     aType.Name("KorFsmAgent")
         .Field("finiteStateMachinePreset", &KorFsmAgent::finiteStateMachinePreset)

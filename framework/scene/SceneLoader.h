@@ -15,7 +15,7 @@ namespace Platform {
 class ComponentRegistry;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace Platform
 
 namespace Korvel::Scene {
 

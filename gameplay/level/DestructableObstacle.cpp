@@ -9,7 +9,6 @@
 
 using Platform::Random;
 
-
 void DestructableObstacle::Awake() {
     Platform::BreakableBody* body = Object().GetInChildren<Platform::BreakableBody>(true);
     rigid = body;

@@ -47,7 +47,6 @@ void SetActive(const Platform::Ref<Platform::Transform>& aBand, bool aActive) {
 }
 }  // namespace
 
-
 void CatapultSkill::SetRope(const glm::vec3& aStartPoint, const glm::vec3& aEndPoint,
                             Platform::Transform* aRope) {
     if (aRope == nullptr || aRope->ChildCount() == 0) {

@@ -27,7 +27,6 @@ glm::vec3 ShellRotation(int aChildCount) {
 }
 }  // namespace
 
-
 DemolishSkill::~DemolishSkill() {
     CancelActivation();
 }

@@ -24,7 +24,6 @@ void Detach(RopePoint& aPoint) {
 
 RopeSkill::RopeSkill() = default;
 
-
 RopeSkill::~RopeSkill() = default;
 
 void RopeSkill::Awake() {

@@ -5,7 +5,6 @@
 
 SkillActivator::SkillActivator() : _currentSkill(std::make_shared<NeutralSkill>()) {}
 
-
 void SkillActivator::SetSkill(std::shared_ptr<ISkill> aSkill) {
     RefreshSkill();
     if (aSkill) {

@@ -15,7 +15,6 @@
 
 namespace Platform {
 
-
 void BreakableBody::SimulationType(int aType) {
     if (aType != DYNAMIC && aType != STATIC) {
         Diagnostics::Error("breakable body on `" + Object().Name() + "`: simulation type " +

@@ -12,7 +12,6 @@
 
 namespace Platform {
 
-
 FluidEmitterSphereShape* FluidEmitter::Shape() const {
     return Object().Get<FluidEmitterSphereShape>();
 }
@@ -49,7 +48,6 @@ void FluidEmitter::FixedUpdate() {
 FluidEmitter* FluidParticleRenderer::Emitter() const {
     return Object().Get<FluidEmitter>();
 }
-
 
 FluidRenderer::~FluidRenderer() {
     LiveList<ParticleSource>::Remove(this);

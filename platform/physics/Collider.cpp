@@ -4,7 +4,6 @@
 
 namespace Platform {
 
-
 Collider::~Collider() {
     // The world may already be gone (a runtime reset drops it after the scenes).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {

@@ -27,7 +27,6 @@ void WakeUp(PhysicsDetail::Proxy* aProxy) {
 
 }  // namespace
 
-
 Rigidbody::~Rigidbody() {
     // The world may already be gone (a runtime reset drops it after the scenes).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();

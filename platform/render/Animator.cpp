@@ -12,7 +12,6 @@
 
 namespace Platform {
 
-
 Animator::~Animator() {
     LiveList<Animator>::Remove(this);
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr float GRAVITY = 9.81f;
 }  // namespace
 
-
 ParticleSystem::~ParticleSystem() {
     LiveList<ParticleSystem>::Remove(this);
 }

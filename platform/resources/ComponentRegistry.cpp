@@ -28,7 +28,8 @@ void ComponentRegistry::AddComponentType(ComponentType aType) {
     Component::UseKindCloner(&CloneRegistered);
     if (Admit(_components, *aType.description, "component type")) {
         const std::type_index type = aType.description->Type();
-        const ComponentType& added = _components.emplace(aType.Name(), std::move(aType)).first->second;
+        const ComponentType& added =
+            _components.emplace(aType.Name(), std::move(aType)).first->second;
         _componentsByType.emplace(type, &added);
     }
 }

@@ -26,8 +26,8 @@ std::unique_ptr<Component> Component::Clone() const {
     if (copy == nullptr) {
         const char* object = _object != nullptr ? _object->Name().c_str() : "no object";
         Diagnostics::Error(std::string("a component of kind `") + typeid(*this).name() + "` on `" +
-                           object + "` cannot be cloned: its kind is not registered; the copy " +
-                           "goes without it");
+                           object + "` cannot be cloned: its kind is neither registered nor " +
+                           "Cloneable; the copy goes without it");
         return nullptr;
     }
     copy->_enabled = _enabled;

@@ -12,7 +12,6 @@
 
 namespace Platform {
 
-
 void SplineMeshGenerator::OnCloned(const Component& aOriginal) {
     _piece = static_cast<const SplineMeshGenerator&>(aOriginal)._piece;
 }

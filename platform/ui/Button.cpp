@@ -5,7 +5,6 @@
 
 namespace Platform {
 
-
 void Button::OnCloned(const Component& aOriginal) {
     _targetChosen = static_cast<const Button&>(aOriginal)._targetChosen;
 }

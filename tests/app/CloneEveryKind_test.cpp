@@ -36,9 +36,9 @@ using Platform::SceneObject;
 
 namespace {
 
-constexpr const char* SOURCE = "Source";      // the template's root
-constexpr const char* OUTSIDE = "Outside";    // a tree the template refers into
-constexpr const char* CLONES = "Clones";      // the holder the clone goes under
+constexpr const char* SOURCE = "Source";    // the template's root
+constexpr const char* OUTSIDE = "Outside";  // a tree the template refers into
+constexpr const char* CLONES = "Clones";    // the holder the clone goes under
 
 /// What reading a candidate gave: the value written back, or the codec's refusal.
 struct Outcome {
@@ -69,8 +69,8 @@ std::vector<std::string> EnumNamesIn(const std::string& aProblem) {
 
 /// Every resource name of the assets folder in use, the kind the field names first.
 std::vector<std::string> ResourceNames(const std::string& aTypeName) {
-    static const char* const EXTENSIONS[] = {".material.json", ".controller.json", ".json",
-                                             ".png", ".txt", ".bytes"};
+    static const char* const EXTENSIONS[] = {
+        ".material.json", ".controller.json", ".json", ".png", ".txt", ".bytes"};
     std::vector<std::string> preferred;
     std::vector<std::string> others;
     const fs::path root = Platform::Resources::AssetsRoot() / "resources";
@@ -83,10 +83,10 @@ std::vector<std::string> ResourceNames(const std::string& aTypeName) {
             const std::string ext = extension;
             if (file.size() > ext.size() && file.ends_with(ext)) {
                 const std::string name = file.substr(0, file.size() - ext.size());
-                const bool wanted = (aTypeName == "material") == (ext == ".material.json") &&
-                                    (aTypeName == "animator controller") ==
-                                        (ext == ".controller.json") &&
-                                    (aTypeName == "texture") == (ext == ".png");
+                const bool wanted =
+                    (aTypeName == "material") == (ext == ".material.json") &&
+                    (aTypeName == "animator controller") == (ext == ".controller.json") &&
+                    (aTypeName == "texture") == (ext == ".png");
                 (wanted ? preferred : others).push_back(name);
                 break;
             }
@@ -250,12 +250,15 @@ private:
             }
         }
         // Otherwise one element, itself varied from the form a first candidate reads as.
-        const std::vector<Json> seeds = {
-            Json::array({Json::object()}), Json::array({1}), Json::array({0.5}),
-            Json::array({true}), Json::array({"Box"}), Json::array({"?"}),
-            Json::array({Json::array({0.25, 0.5})}), Json::array({Json::array({0.25, 0.5, 0.75})}),
-            Json::array({Json::array({0.0, 0.6, 0.0, 0.8})})};
-        std::vector<Json> tries = seeds;
+        std::vector<Json> tries = {Json::array({Json::object()}),
+                                   Json::array({1}),
+                                   Json::array({0.5}),
+                                   Json::array({true}),
+                                   Json::array({"Box"}),
+                                   Json::array({"?"}),
+                                   Json::array({Json::array({0.25, 0.5})}),
+                                   Json::array({Json::array({0.25, 0.5, 0.75})}),
+                                   Json::array({Json::array({0.0, 0.6, 0.0, 0.8})})};
         if (!aDefault.empty()) {
             tries.insert(tries.begin(), Json::array({aDefault[0]}));
         }
