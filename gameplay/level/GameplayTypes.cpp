@@ -3,15 +3,23 @@
 #include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/Booster.h"
 #include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Enemy.h"
+#include "gameplay/level/EnemyTriggers.h"
+#include "gameplay/level/Finish.h"
 #include "gameplay/level/Game.h"
+#include "gameplay/level/Grill.h"
 #include "gameplay/level/JumpCapsule.h"
+#include "gameplay/level/Magnet.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
+#include "gameplay/level/Prisma.h"
+#include "gameplay/level/RagdollStandIn.h"
 #include "gameplay/level/RaycastPlane.h"
 #include "gameplay/level/RopePoint.h"
 #include "gameplay/level/SandboxLevel.h"
@@ -24,6 +32,7 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/visuals/SmileEmotions.h"
+#include "platform/render/AnimationEvents.h"
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
@@ -55,7 +64,25 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Crystal>()
         .AddComponent<DestructableObstacle>()
         .AddComponent<CrystalGem>()
+        .AddComponent<Enemy>()
+        .AddComponent<EnemyHeadTrigger>()
+        .AddComponent<EnemyHammerTrigger>()
+        .AddComponent<EnemyAttackTrigger>()
+        .AddComponent<ActionTrigger>()
+        .AddComponent<RagdollStandIn>()
+        .AddComponent<Grill>()
+        .AddComponent<Booster>()
+        .AddComponent<ForceBooster>()
+        .AddComponent<GravityTrigger>()
+        .AddComponent<Magnet>()
+        .AddComponent<Prisma>()
+        .AddComponent<PrismaBack>()
+        .AddComponent<Finish>()
+        .AddComponent<Threat>()
+        .AddComponent<AngryObject>()
         .AddComponent<Game>()
         .AddComponent<TrackEnd>()
         .AddComponent<SandboxLevel>();
+    // The booster's animation kicks the ball at its kick frame.
+    Platform::AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce);
 }

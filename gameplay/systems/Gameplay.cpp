@@ -2,6 +2,7 @@
 
 #include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
+#include "gameplay/systems/EnemyAttackSystem.h"
 #include "gameplay/systems/InputSystem.h"
 #include "gameplay/systems/RopeConnectionSystem.h"
 #include "gameplay/systems/SkillChangeSystem.h"
@@ -15,6 +16,7 @@ void Gameplay::AddedToEngine() {
     Add<ZControlSystem>(0);
     Add<InputSystem>(0);
     Add<CatapultDetectionSystem>(0);
+    Add<EnemyAttackSystem>(0);
 }
 
 void Gameplay::RemovedFromEngine() {
@@ -24,5 +26,6 @@ void Gameplay::RemovedFromEngine() {
     Remove<ZControlSystem>();
     Remove<InputSystem>();
     Remove<CatapultDetectionSystem>();
+    Remove<EnemyAttackSystem>();
     KorScenario::RemovedFromEngine();
 }
