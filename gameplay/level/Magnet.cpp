@@ -43,9 +43,6 @@ void Magnet::FixedUpdate() {
         const glm::vec3 u = (magnetAt - ballAt) / d;
         body->AddForce(glm::vec3(0.0f, u.y * power, 0.0f));
     }
-    if (_isActive && Input::PointerUp()) {
-        _antiGravity = true;
-    }
     if (d < CONTACT_DISTANCE) {
         _antiGravity = true;
     }
@@ -53,6 +50,13 @@ void Magnet::FixedUpdate() {
         body->UseGravity(true);
         const float up = d > 0.0f ? std::abs((ballAt - magnetAt).y / d) : 0.0f;
         body->AddForce(glm::vec3(0.0f, up * power, 0.0f));
+    }
+}
+
+void Magnet::Update() {
+    // Seen per frame: a frame without a physics step would otherwise miss the release.
+    if (_isActive && Input::PointerUp()) {
+        _antiGravity = true;
     }
 }
 

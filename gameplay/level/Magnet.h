@@ -12,7 +12,8 @@ class TypeBuilder;
 
 /// Lifts the ball. Each physics step, with d the ball's distance from the magnet: while
 /// the pointer is held and 1.1 < d < `distance`, the ball is pulled vertically toward the
-/// magnet's height; the first release after a pull, or the ball coming within 1.1, turns
+/// magnet's height; the first release after a pull (seen in the frame it happens), or the
+/// ball coming within 1.1, turns
 /// the magnet into a push for good: within `distance` the ball gets gravity and an upward
 /// force. Once pushing it never pulls again.
 class Magnet final : public Platform::Cloneable<Magnet> {
@@ -28,6 +29,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void Update() override;
 
     static void Describe(Platform::TypeBuilder<Magnet>& aType);
 

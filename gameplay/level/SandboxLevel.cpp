@@ -114,6 +114,31 @@ void SandboxLevel::EndReachedHandler() {
     _endReached = true;
 }
 
+void SandboxLevel::ShowDebriefing() {
+    // Completed from the next update, outside the physics step's callbacks.
+    _endReached = true;
+}
+
+void SandboxLevel::ReportLevelFailed(int /*aLevelNumber*/) {
+    if (_state != State::Running) {
+        return;
+    }
+    // The grill reloads the level itself once its sequence has played.
+    Report(LevelFlow::Failed);
+    _state = State::Loading;
+    _starter = nullptr;
+}
+
+void SandboxLevel::ShowTransition(std::function<void()> aOnShowComplete) {
+    if (aOnShowComplete) {
+        aOnShowComplete();  // no cover to wait for
+    }
+}
+
+void SandboxLevel::ShowLobby() {
+    LoadedHandler();
+}
+
 void SandboxLevel::Update() {
     // Only a press while the ball waits releases it; one made during a (re)load is not
     // kept, as a player presses again once they see the level.
