@@ -31,6 +31,7 @@
 #include "gameplay/skills/DemolishSkill.h"
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
+#include "gameplay/visuals/FluidRendererSetup.h"
 #include "gameplay/visuals/SmileEmotions.h"
 #include "platform/render/AnimationEvents.h"
 #include "platform/resources/ComponentRegistry.h"
@@ -50,6 +51,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<CatapultPoint>()
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()
+        .AddComponent<FluidRendererSetup>()
         .AddComponent<PlayerInput>()
         .AddComponent<BallStarter>()
         .AddComponent<StarterPlate>()

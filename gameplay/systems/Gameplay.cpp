@@ -2,6 +2,7 @@
 
 #include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
+#include "gameplay/systems/EmotionSystem.h"
 #include "gameplay/systems/EnemyAttackSystem.h"
 #include "gameplay/systems/InputSystem.h"
 #include "gameplay/systems/RopeConnectionSystem.h"
@@ -17,6 +18,7 @@ void Gameplay::AddedToEngine() {
     Add<InputSystem>(0);
     Add<CatapultDetectionSystem>(0);
     Add<EnemyAttackSystem>(0);
+    Add<EmotionSystem>(0);
 }
 
 void Gameplay::RemovedFromEngine() {
@@ -27,5 +29,6 @@ void Gameplay::RemovedFromEngine() {
     Remove<InputSystem>();
     Remove<CatapultDetectionSystem>();
     Remove<EnemyAttackSystem>();
+    Remove<EmotionSystem>();
     KorScenario::RemovedFromEngine();
 }

@@ -3,6 +3,7 @@
 // behave through the frame loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
+#include "gameplay/visuals/SmileEmotions.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/World.h"
 #include "platform/fx/BreakableBody.h"
 #include "platform/fx/VirtualCamera.h"
 #include "platform/physics/Collider.h"
@@ -226,6 +230,63 @@ TEST_F(PiecesTest, EveryTemplateLoadsWithItsParts) {
         c.expect(piece);
         piece.SetActive(false);
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Where every part of the face sits and how large it is, in the face's space.
+std::vector<glm::vec3> FacePose(const SceneObject& aFace) {
+    std::vector<glm::vec3> pose;
+    for (int i = 0; i < aFace.Transform().ChildCount(); ++i) {
+        const Platform::Transform& part = aFace.Transform().GetChild(i);
+        pose.push_back(part.LocalPosition());
+        pose.push_back(part.LocalScale());
+        pose.push_back(part.LocalEulerAngles() * 0.002f);  // 10 degrees ≈ 0.02
+    }
+    return pose;
+}
+
+TEST_F(PiecesTest, TheFaceShowsFiveMoodsThatCanBeToldApart) {
+    SceneObject& ball = Place("Pieces/Ball", {0, 0, 0});
+    ball.Get<Platform::Rigidbody>()->UseGravity(false);
+    auto* emotions = ball.Get<SmileEmotions>();
+    ASSERT_NE(emotions, nullptr);
+    Platform::Animator* face = emotions->animator.Get();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->HasParameter("Blend"));
+    EXPECT_TRUE(face->HasParameter("State"));
+    const char* names[] = {"None", "Threat", "Angry", "Demolish", "Crystal"};
+    std::vector<std::vector<glm::vec3>> poses;
+    for (int mood = 0; mood < 5; ++mood) {
+        face->SetFloat("Blend", 0.0f);
+        face->SetInteger("State", mood);
+        world.Step(2);
+        EXPECT_EQ(face->CurrentStateName(), names[mood]);
+        poses.push_back(FacePose(face->Object()));
+    }
+    // Each pair differs somewhere by a twentieth of the ball's width or more: a few pixels
+    // on a phone, where the ball is some sixty wide.
+    for (int a = 0; a < 5; ++a) {
+        for (int b = a + 1; b < 5; ++b) {
+            float largest = 0.0f;
+            for (std::size_t i = 0; i < poses[a].size(); ++i) {
+                const glm::vec3 d = glm::abs(poses[a][i] - poses[b][i]);
+                largest = std::max({largest, d.x, d.y, d.z});
+            }
+            EXPECT_GE(largest, 0.05f) << names[a] << " and " << names[b];
+        }
+    }
+    // The smile broadens with "Blend": the mouth's corners rise.
+    face->SetInteger("State", 0);
+    world.Step(2);
+    SceneObject* corner = Platform::World::Find("MouthRight");
+    ASSERT_NE(corner, nullptr);
+    const float flat = corner->Transform().LocalPosition().x;
+    face->SetFloat("Blend", 1.0f);
+    world.Step(2);
+    EXPECT_GT(corner->Transform().LocalPosition().x, flat + 0.03f);
 }
 
 }  // namespace
