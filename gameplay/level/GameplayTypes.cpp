@@ -32,6 +32,7 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/visuals/FluidRendererSetup.h"
+#include "gameplay/visuals/KeepUpright.h"
 #include "gameplay/visuals/MaterialsSetup.h"
 #include "gameplay/visuals/SmileEmotions.h"
 #include "platform/render/AnimationEvents.h"
@@ -53,6 +54,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<BallGrilling>()
         .AddComponent<SmileEmotions>()
         .AddComponent<FluidRendererSetup>()
+        .AddComponent<KeepUpright>()
         .AddComponent<MaterialsSetup>()
         .AddComponent<PlayerInput>()
         .AddComponent<BallStarter>()

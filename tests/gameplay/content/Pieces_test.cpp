@@ -9,12 +9,20 @@
 
 #include "core/engine/KorEntity.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/Booster.h"
 #include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Enemy.h"
+#include "gameplay/level/EnemyTriggers.h"
+#include "gameplay/level/Finish.h"
+#include "gameplay/level/Grill.h"
+#include "gameplay/level/JumpCapsule.h"
+#include "gameplay/level/Magnet.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/level/Prisma.h"
 #include "gameplay/level/RaycastPlane.h"
 #include "gameplay/level/RopePoint.h"
 #include "gameplay/level/SpeedFixTrigger.h"
@@ -28,6 +36,10 @@
 #include "platform/render/Animator.h"
 #include "platform/scene/World.h"
 #include "platform/fx/BreakableBody.h"
+#include "platform/fx/FluidEmitter.h"
+#include "platform/fx/RagdollController.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Light.h"
 #include "platform/fx/VirtualCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
@@ -287,6 +299,91 @@ TEST_F(PiecesTest, TheFaceShowsFiveMoodsThatCanBeToldApart) {
     face->SetFloat("Blend", 1.0f);
     world.Step(2);
     EXPECT_GT(corner->Transform().LocalPosition().x, flat + 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The piece carries `T` on its root, and its entity when `aIsEntity`.
+template <class T>
+std::function<void(SceneObject&)> Carries(bool aIsEntity = false) {
+    return [aIsEntity](SceneObject& aPiece) {
+        EXPECT_NE(aPiece.Get<T>(), nullptr);
+        EXPECT_EQ(aPiece.Get<Korvel::Core::KorEntity>() != nullptr, aIsEntity);
+    };
+}
+
+TEST_F(PiecesTest, TheHazardEnemyAndFinishPiecesLoadWithTheirParts) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> expect;
+    };
+    const Case cases[] = {
+        {"Pieces/Enemy",
+         [](SceneObject& aPiece) {
+             Carries<Enemy>(true)(aPiece);
+             const Enemy& enemy = *aPiece.Get<Enemy>();
+             EXPECT_NE(enemy.attackPoint.Get(), nullptr);
+             EXPECT_NE(enemy.enemyHeadTrigger.Get(), nullptr);
+             EXPECT_NE(enemy.enemyHammerTrigger.Get(), nullptr);
+             EXPECT_NE(enemy.ragdoll.Get(), nullptr);
+             EXPECT_FALSE(enemy.ragdoll->Object().ActiveSelf());
+             EXPECT_NE(enemy.particleSystem.Get(), nullptr);
+             ASSERT_NE(enemy.animator.Get(), nullptr);
+             EXPECT_TRUE(enemy.animator->HasParameter("Hammer"));
+             EXPECT_NE(aPiece.Get<Threat>(), nullptr);
+         }},
+        {"Pieces/Booster",
+         [](SceneObject& aPiece) {
+             Carries<Booster>()(aPiece);
+             EXPECT_NE(aPiece.Get<Platform::Animator>(), nullptr);
+         }},
+        {"Pieces/ForceTrigger", ExpectTrigger<ForceBooster>},
+        {"Pieces/GravityTrigger", ExpectTrigger<GravityTrigger>},
+        {"Pieces/ActionTrigger", ExpectTrigger<ActionTrigger>},
+        {"Pieces/Grill",
+         [](SceneObject& aPiece) {
+             ExpectTrigger<Grill>(aPiece);
+             SceneObject* emitter = Platform::World::Find("Emitter");
+             ASSERT_NE(emitter, nullptr);
+             EXPECT_NE(emitter->Get<Platform::FluidEmitter>(), nullptr);
+             EXPECT_NE(emitter->Get<Platform::FluidParticleRenderer>(), nullptr);
+         }},
+        {"Pieces/JumpCapsule",
+         [](SceneObject& aPiece) {
+             Carries<JumpCapsule>(true)(aPiece);
+             EXPECT_NE(aPiece.GetInChildren<Platform::Light>(), nullptr);
+             EXPECT_NE(aPiece.GetInChildren<Platform::ReflectionProbe>(), nullptr);
+         }},
+        {"Pieces/Magnet", Carries<Magnet>()},
+        {"Pieces/PrismaBack",
+         [](SceneObject& aPiece) {
+             Carries<PrismaBack>()(aPiece);
+             ASSERT_NE(aPiece.Get<PrismaBack>()->prism.Get(), nullptr);
+             EXPECT_NE(aPiece.Get<PrismaBack>()->prism->Get<Prisma>(), nullptr);
+         }},
+        {"Pieces/Finish",
+         [](SceneObject& aPiece) {
+             Carries<Finish>()(aPiece);
+             EXPECT_NE(aPiece.Get<Finish>()->gold.Get(), nullptr);
+             int solid = 0, triggers = 0;
+             for (const Platform::Collider* collider : aPiece.GetAll<Platform::Collider>()) {
+                 (collider->IsTrigger() ? triggers : solid) += 1;
+             }
+             EXPECT_EQ(solid, 1);
+             EXPECT_EQ(triggers, 1);
+         }},
+        {"Pieces/Threat", Carries<Threat>(true)},
+        {"Pieces/AngryObject", Carries<AngryObject>(true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& piece = Place(c.name);
+        world.Step();
+        c.expect(piece);
+        piece.SetActive(false);
+    }
 }
 
 }  // namespace
