@@ -36,7 +36,7 @@ Platform::FluidRenderer* CameraFluid() {
 }  // namespace
 
 void BallGrilling::InjectedMembers(Korvel::Inject::Members<BallGrilling>& aMembers) {
-    aMembers.Field(&BallGrilling::LevelManager).Field(&BallGrilling::GameData);
+    aMembers.Field(&BallGrilling::GameData);
 }
 
 void BallGrilling::Awake() {
@@ -69,7 +69,7 @@ void BallGrilling::Start() {
     try {
         Korvel::Inject::KorInject::Inject(*this);
     } catch (const std::exception& error) {
-        A::Error(std::string("The grill's level manager and game data were not injected: ") +
+        A::Error(std::string("The grill's game data was not injected: ") +
                      error.what(),
                  SENDER);
     }
@@ -143,9 +143,8 @@ Platform::Routine BallGrilling::GrillRoutine() {
         shape->Enabled(false);
     }
     // Everything the reload runs after lives outside the level being unloaded.
-    const Platform::Ref<Tovrik::LevelManager> manager = LevelManager;
-    auto reload = [manager, screens] {
-        Tovrik::LevelManager* levels = manager.Get();
+    auto reload = [screens] {
+        auto* levels = Platform::World::FindFirst<Tovrik::LevelManager>();
         if (levels == nullptr) {
             A::Error("The grill has no level manager to reload the level with.", SENDER);
             return;

@@ -17,9 +17,6 @@ class Routine;
 template <class T>
 class TypeBuilder;
 }  // namespace Platform
-namespace Tovrik {
-class LevelManager;
-}
 
 /// The ball's part in the grill hazard. `StartGrill` (once): fluid streams out under the
 /// ball, the ball sinks, loses its collider and leaves the engine (the systems let go of
@@ -28,11 +25,12 @@ class LevelManager;
 /// behind the transition cover, after which the lobby shows again.
 ///
 /// The fluid comes from the scene object named "Emitter" and is drawn by the main
-/// camera's fluid renderer; without either, those steps are skipped.
+/// camera's fluid renderer; without either, those steps are skipped. The level is
+/// reloaded through the level manager of the loaded scenes, found when the reload is
+/// due (the gameplay-only bootstrapper registers none to inject).
 class BallGrilling final : public Platform::Cloneable<BallGrilling> {
 public:
-    /// Injected before the first frame; the reload and the report need them.
-    Platform::Ref<Tovrik::LevelManager> LevelManager;
+    /// Injected before the first frame: the report names the saved level number.
     Platform::Ref<::GameData> GameData;
 
     /// Set once the grill has caught the ball.

@@ -8,7 +8,6 @@
 #include "platform/scene/World.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
-#include "template/levels/LevelManager.h"
 
 using Korvel::Core::A;
 using Korvel::Core::KorEngine;
@@ -20,9 +19,6 @@ void Game::Configure(Korvel::Inject::IInjectContainer& aContainer) {
     auto* settings = Platform::World::FindFirst<GameSettings>();
     A::Assert(settings == nullptr, "Can't find `GameSettings` on the scene!");
     aContainer.RegisterSingleton<GameSettings>(settings);
-    // The grill reloads the level through it; a scene without one has nothing to reload.
-    aContainer.RegisterSingleton<Tovrik::LevelManager>(
-        Platform::World::FindFirst<Tovrik::LevelManager>());
 }
 
 void Game::Start() {

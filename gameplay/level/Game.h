@@ -9,7 +9,7 @@ class TypeBuilder;
 }
 
 /// The gameplay-only bootstrapper (sandbox levels, tools): registers the scene's game
-/// data and settings, and its level manager when it has one, for injection, adds the gameplay scenario before the first frame
+/// data and settings for injection, adds the gameplay scenario before the first frame
 /// and drives the engine's phases. No screens, analytics or level loading of its own.
 class Game final : public Platform::Cloneable<Game, Korvel::Inject::KorAbstractBootstrapper> {
 public:

@@ -40,7 +40,6 @@
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
 #include "template/game/GameTypes.h"
-#include "template/levels/LevelManager.h"
 
 using Korvel::Core::KorEngine;
 using Platform::DeviceEvent;
@@ -198,7 +197,6 @@ void GameplayTest::UseSettings(MainSettings& aSettings) {
     auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
     container->RegisterSingleton<GameSettings>(&settings);
     container->RegisterSingleton<GameData>(&data);
-    container->RegisterSingleton<Tovrik::LevelManager>(nullptr);
     Korvel::Inject::KorInject::SetInjector(container);
     KorEngine::Remove<Gameplay>();
     KorEngine::Add<Gameplay>(0);
