@@ -16,7 +16,7 @@ protected:
     static constexpr float POWER = 20.0f;
 
     /// A magnet of reach 5 at the origin and a weightless ball at `aBallAt`.
-    Ball Setup(const glm::vec3& aBallAt) {
+    Ball MagnetAndBall(const glm::vec3& aBallAt) {
         Ball ball = MakeBall(aBallAt, false);
         Platform::SceneObject& object = Create("Magnet");
         magnet = &object.AddComponent<Magnet>();
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(MagnetTest, ABallWithinContactIsPushedUpAtOnceWhetherOrNotThePointerIsHeld) {
-    Ball ball = Setup({0, 1.0f, 0});
+    Ball ball = MagnetAndBall({0, 1.0f, 0});
     world.Step(3);
     EXPECT_TRUE(magnet->IsPushing());
     EXPECT_TRUE(ball.body->UseGravity());
@@ -48,7 +48,7 @@ TEST_F(MagnetTest, ABallWithinContactIsPushedUpAtOnceWhetherOrNotThePointerIsHel
 
 TEST_F(MagnetTest, HoldingPullsTheBallTowardTheMagnetsHeightAndTheReleasePushesForGood) {
     // Above the magnet, so that a pull is downward and a push upward.
-    Ball ball = Setup({0, 3, 0});
+    Ball ball = MagnetAndBall({0, 3, 0});
     EXPECT_EQ(Push(ball), 0.0f) << "nothing before the pointer is held";
     EXPECT_FALSE(magnet->IsActive());
 
@@ -73,7 +73,7 @@ TEST_F(MagnetTest, HoldingPullsTheBallTowardTheMagnetsHeightAndTheReleasePushesF
 }
 
 TEST_F(MagnetTest, AReleaseWithoutAPullLeavesItIdle) {
-    Ball ball = Setup({0, 3, 0});
+    Ball ball = MagnetAndBall({0, 3, 0});
     Press();
     ball.body->Position({0, 8, 0});  // out of reach while held
     world.Step(2);
