@@ -46,12 +46,15 @@ std::string OpenFirstScene(const Options& aOptions) {
         Platform::SceneManager::CreateScene("Main");
         return {};
     }
+    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
+        return Platform::SceneFiles::NotASceneName(aOptions.scene);
+    }
     if (!Platform::SceneFiles::Exists(aOptions.scene)) {
         return Platform::SceneFiles::PathOf(aOptions.scene).string() + ": the file does not exist";
     }
-    // A bad file has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        return "the scene `" + aOptions.scene + "` was not opened";
+        std::string problem = Platform::SceneFiles::Problem(aOptions.scene);
+        return !problem.empty() ? problem : "the scene `" + aOptions.scene + "` was not opened";
     }
     return {};
 }
