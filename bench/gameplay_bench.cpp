@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ContentTypes.h"
 #include "app/Replay.h"
+#include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "gameplay/level/SandboxLevel.h"
 
@@ -17,7 +17,6 @@
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/Game.h"
-#include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Prisma.h"
 #include "gameplay/skills/CatapultSkill.h"
@@ -26,14 +25,11 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/fx/BreakableBody.h"
 #include "platform/geometry/MeshBuilders.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/Layers.h"
@@ -43,7 +39,6 @@
 #include "platform/splines/Spline.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
-#include "template/game/GameTypes.h"
 
 namespace {
 
@@ -95,11 +90,7 @@ void MakeGlass(Platform::Transform& aStage, const glm::vec3& aAt) {
 }
 
 void BM_GameplayFrame(benchmark::State& aState) {
-    Platform::ResetRuntime(1);
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
+    const App::Runtime runtime(1);
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Level1");
     Platform::SceneManager::SetActiveScene(scene);
     Platform::SceneObject& main = scene.CreateObject("Main");
@@ -144,8 +135,6 @@ void BM_GameplayFrame(benchmark::State& aState) {
     }
     aState.counters["real-time factor"] = benchmark::Counter(
         static_cast<double>(aState.iterations()) * FRAME, benchmark::Counter::kIsRate);
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_GameplayFrame)->Name("BM_EscalatorStageFrame")->Unit(benchmark::kMicrosecond);
 
@@ -168,9 +157,8 @@ public:
         if (!replay) {
             return problem;
         }
-        App::ResetFramework();
-        Platform::ResetRuntime(replay->seed);
-        App::RegisterContentTypes();
+        _runtime.reset();  // the last run's, from the top layer down, before the new one
+        _runtime.emplace(replay->seed);
         _player.emplace(std::move(*replay));
         _frame = 0;
         _running = false;
@@ -206,13 +194,9 @@ public:
         return took.count();
     }
 
-    ~ReplayedRun() {
-        App::ResetFramework();
-        Platform::ResetRuntime();
-    }
-
 private:
     std::string _level;
+    std::optional<App::Runtime> _runtime;
     std::optional<App::ReplayPlayer> _player;
     std::uint64_t _frame = 0;
     bool _running = false;
@@ -275,10 +259,7 @@ namespace {
 /// 1: the field with the ball far from it; 2: the ball inside it, moving along a row.
 void BM_PrismField(benchmark::State& aState) {
     const int mode = static_cast<int>(aState.range(0));
-    Platform::ResetRuntime(1);
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
+    const App::Runtime runtime(1);
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Prisms");
     Platform::SceneManager::SetActiveScene(scene);
     Platform::SceneObject& ball = scene.CreateObject("Ball");
@@ -302,8 +283,6 @@ void BM_PrismField(benchmark::State& aState) {
         }
         Platform::FrameLoop::RunFrame(FRAME);
     }
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_PrismField)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "gameplay/level/LevelScreens.h"
+#include "support/GameTest.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
 
 namespace Platform {
 class Camera;
@@ -72,12 +72,11 @@ struct Ball {
 /// A level scene (active, named like a level) with the gameplay scenario in a fresh
 /// engine, driven every frame and physics step by the frame loop; the pointer is fed
 /// through the input layer.
-class GameplayTest : public TestSupport::WorldTest {
+class GameplayTest : public TestSupport::GameTest {
 protected:
     /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
     /// bootstrapper under test).
     explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
-    ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
     /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
