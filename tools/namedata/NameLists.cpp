@@ -112,16 +112,18 @@ NameListRead ReadNameList(const std::filesystem::path& aFile) {
         const std::string at = shown + ": line " + std::to_string(line) + ": ";
         if (IsBlank(entry.front()) || IsBlank(entry.back())) {
             const bool allBlank = entry.find_first_not_of(" \t") == std::string_view::npos;
-            return {{}, at + (allBlank ? "a line of only blanks (leave it empty)"
-                                       : "`" + std::string(entry) +
-                                             "` has leading or trailing blanks")};
+            return {
+                {},
+                at + (allBlank ? "a line of only blanks (leave it empty)"
+                               : "`" + std::string(entry) + "` has leading or trailing blanks")};
         }
         if (!IsPlainUtf8(entry)) {
             return {{}, at + "not UTF-8 text without control characters"};
         }
         if (const auto [it, added] = lineOf.emplace(entry, line); !added) {
-            return {{}, at + "`" + std::string(entry) + "` is already on line " +
-                            std::to_string(it->second)};
+            return {{},
+                    at + "`" + std::string(entry) + "` is already on line " +
+                        std::to_string(it->second)};
         }
         list.entries.emplace_back(entry);
     }

@@ -15,8 +15,8 @@
 namespace NameLists {
 
 /// The four lists, by the file stem both forms share (`names.txt` → `names.bytes`).
-inline constexpr std::array<std::string_view, 4> LIST_NAMES = {"names", "firstNames",
-                                                               "middleNames", "places"};
+inline constexpr std::array<std::string_view, 4> LIST_NAMES = {"names", "firstNames", "middleNames",
+                                                               "places"};
 
 /// A list read from its text file, or what is wrong with it.
 struct NameListRead {

@@ -61,7 +61,8 @@ TEST_F(ShippedNameData, EachListReadsBackAsItsTextSource) {
     std::set<std::string> everyEntry;
     for (const std::string_view list : NameLists::LIST_NAMES) {
         SCOPED_TRACE(list);
-        const NameLists::NameListRead source = NameLists::ReadNameList(LISTS / (std::string(list) + ".txt"));
+        const NameLists::NameListRead source =
+            NameLists::ReadNameList(LISTS / (std::string(list) + ".txt"));
         ASSERT_TRUE(source.Ok()) << source.problem;
         const Platform::TextAsset* asset = Asset(list);
         ASSERT_NE(asset, nullptr);
@@ -92,7 +93,7 @@ TEST_F(ShippedNameData, EachListReadsBackAsItsTextSource) {
     EXPECT_GE(everyEntry.size(), 2000U);
 }
 
-TEST_F(ShippedNameData, TheLeaderboardListAloneFillsTheBoardWithDifferentNames) {
+TEST_F(ShippedNameData, NamesAloneHoldAtLeastOneEntryPerBoardRow) {
     // The board has 1,000 rows drawn from `names` only.
     const KorJSONItemPtr root = KorJSON::LoadFromAsStream(BytesOf(Asset("names")->Bytes()));
     EXPECT_GE(root->Query("content.names")->NumChildren(), 1000);
