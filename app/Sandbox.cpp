@@ -8,31 +8,28 @@
 
 namespace App {
 
-SandboxLevel* OpenSandbox(const std::string& aLevel, std::string& aError) {
+Platform::Result<SandboxLevel*> OpenSandbox(const std::string& aLevel) {
     if (aLevel == SANDBOX_SCENE) {
-        aError = "`Sandbox` is the sandbox's own scene, not a level";
-        return nullptr;
+        return Platform::Failure{"`Sandbox` is the sandbox's own scene, not a level"};
     }
     if (!Platform::SceneFiles::Exists(aLevel)) {
-        aError = "unknown level `" + aLevel +
-                 "`: " + Platform::SceneFiles::PathOf(aLevel).string() + " does not exist";
-        return nullptr;
+        return Platform::Failure{"unknown level `" + aLevel + "`: " +
+                                 Platform::SceneFiles::PathOf(aLevel).string() + " does not exist"};
     }
     try {
         (void)Platform::SceneFiles::Read(aLevel);
     } catch (const Platform::ContentError& error) {
-        aError = error.what();
-        return nullptr;
+        return Platform::Failure{error.what()};
     }
     // A bad sandbox scene has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(SANDBOX_SCENE) == nullptr) {
-        aError = "the sandbox scene `" + std::string(SANDBOX_SCENE) + "` was not opened";
-        return nullptr;
+        return Platform::Failure{"the sandbox scene `" + std::string(SANDBOX_SCENE) +
+                                 "` was not opened"};
     }
     SandboxLevel* sandbox = Platform::World::FindFirst<SandboxLevel>();
     if (sandbox == nullptr) {
-        aError = Platform::SceneFiles::PathOf(SANDBOX_SCENE).string() + ": has no SandboxLevel";
-        return nullptr;
+        return Platform::Failure{Platform::SceneFiles::PathOf(SANDBOX_SCENE).string() +
+                                 ": has no SandboxLevel"};
     }
     sandbox->level = aLevel;
     return sandbox;

@@ -159,13 +159,12 @@ constexpr const char* LEVEL = "Level1";
 /// recorded frame times and input (which use every skill and reach the track's end).
 class ReplayedRun {
 public:
-    /// Starts the run over; the reason when it cannot.
-    std::string Restart() {
-        std::string problem;
-        auto replay = App::Replay::Load(
-            Platform::SceneFiles::PathOf(LEVEL).replace_extension(".replay"), problem);
+    /// Starts the run over.
+    Platform::Result<void> Restart() {
+        auto replay =
+            App::Replay::Load(Platform::SceneFiles::PathOf(LEVEL).replace_extension(".replay"));
         if (!replay) {
-            return problem;
+            return Platform::Failure{replay.Error()};
         }
         App::ResetFramework();
         Platform::ResetRuntime(replay->seed);
@@ -173,10 +172,11 @@ public:
         _player.emplace(std::move(*replay));
         _frame = 0;
         _running = false;
-        SandboxLevel* sandbox = App::OpenSandbox(LEVEL, problem);
-        if (sandbox == nullptr) {
-            return problem;
+        const Platform::Result<SandboxLevel*> opened = App::OpenSandbox(LEVEL);
+        if (!opened) {
+            return Platform::Failure{opened.Error()};
         }
+        SandboxLevel* sandbox = *opened;
         sandbox->onFlow = [this](LevelFlow aFlow) {
             _flowChanged = true;
             _running = aFlow == LevelFlow::Started;
@@ -227,8 +227,8 @@ void BM_Level1Frame(benchmark::State& aState) {
     for (auto _ : aState) {
         for (;;) {
             if (run.Over()) {
-                if (std::string problem = run.Restart(); !problem.empty()) {
-                    aState.SkipWithError(problem.c_str());
+                if (const Platform::Result<void> restarted = run.Restart(); !restarted) {
+                    aState.SkipWithError(restarted.Error().c_str());
                     return;
                 }
                 ++runs;

@@ -10,25 +10,19 @@ std::string RecordJson::Dump(const Json& aValue) {
     return aValue.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool RecordJson::Read(std::string_view aText, const TypeDescription& aDescription, void* aInstance,
-                      std::string* aError) {
+Result<void> RecordJson::Read(std::string_view aText, const TypeDescription& aDescription,
+                              void* aInstance) {
     const Json document = Json::parse(aText, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        if (aError != nullptr) {
-            *aError = document.is_discarded() ? "not valid JSON" : "not a JSON object";
-        }
-        return false;
+        return Failure{document.is_discarded() ? "not valid JSON" : "not a JSON object"};
     }
     ReadContext context("record " + aDescription.Name());
     try {
         aDescription.ReadFields(aInstance, document, context, TypeDescription::Unknown::Ignore);
     } catch (const ContentError& error) {
-        if (aError != nullptr) {
-            *aError = error.what();
-        }
-        return false;
+        return Failure{error.what()};
     }
-    return true;
+    return {};
 }
 
 }  // namespace Platform

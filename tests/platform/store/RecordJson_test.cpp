@@ -65,9 +65,9 @@ TEST(RecordJsonTest, TextThatIsNotARecordFailsAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SavedRecord record{4};
-        std::string reason;
-        EXPECT_FALSE(RecordJson::FromJson(c.text, record, &reason)) << c.text;
-        EXPECT_EQ(reason, c.reason);
+        const Platform::Result<void> read = RecordJson::FromJson(c.text, record);
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_EQ(read.Error(), c.reason);
         EXPECT_EQ(record.levelNumber, 4) << c.text;
     }
     Mixed mixed;
