@@ -1,9 +1,13 @@
 # Shared settings for every target of the project.
 
 set(KORVEL_WARNINGS -Wall -Wextra)
+# Float results must not depend on the compiler: no fusing of a * b + c into one
+# multiply-add (rounded once, not twice) where one compiler does and another does not, so
+# recordings replay alike with g++ and clang at every optimisation level.
+set(KORVEL_FLOAT_MODEL -ffp-contract=off)
 
 function(korvel_target_defaults target)
-  target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS} ${KORVEL_FLOAT_MODEL})
   if(KORVEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
