@@ -49,12 +49,17 @@ Result<void> OpenFirstScene(const Options& aOptions) {
         Platform::SceneManager::CreateScene("Main");
         return {};
     }
+    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
+        return Failure{Platform::SceneFiles::NotASceneName(aOptions.scene)};
+    }
     if (!Platform::SceneFiles::Exists(aOptions.scene)) {
         return Failure{Platform::SceneFiles::PathOf(aOptions.scene).string() +
                        ": the file does not exist"};
     }
-    // A bad file has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
+        if (Result<void> read = Platform::SceneFiles::Check(aOptions.scene); !read) {
+            return read;
+        }
         return Failure{"the scene `" + aOptions.scene + "` was not opened"};
     }
     return {};

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
+#include "platform/base/FileRead.h"
 #include "platform/base/WordText.h"
 
 namespace Platform {
@@ -62,7 +62,9 @@ Result<void> ParseLine(const std::vector<std::string_view>& aWords, InputScript:
     auto position = [&](std::size_t aFirst, glm::vec2& aPosition) {
         double x = 0.0;
         double y = 0.0;
-        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y)) {
+        constexpr double LIMIT = std::numeric_limits<float>::max();
+        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y) || std::fabs(x) > LIMIT ||
+            std::fabs(y) > LIMIT) {
             return false;
         }
         aPosition = glm::vec2(static_cast<float>(x), static_cast<float>(y));
@@ -159,13 +161,11 @@ Result<InputScript> InputScript::Parse(std::string_view aText) {
 }
 
 Result<InputScript> InputScript::Load(const std::filesystem::path& aFile) {
-    std::ifstream in(aFile, std::ios::binary);
-    if (!in) {
-        return Failure{aFile.string() + ": the file cannot be read"};
+    const FileRead read = ReadWholeFile(aFile, MAX_BYTES);
+    if (!read.Ok()) {
+        return Failure{aFile.string() + ": " + read.problem};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Result<InputScript> script = Parse(text.str());
+    Result<InputScript> script = Parse(read.bytes);
     if (!script) {
         return Failure{aFile.string() + ": " + script.Error()};
     }

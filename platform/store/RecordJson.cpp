@@ -12,9 +12,17 @@ std::string RecordJson::Dump(const Json& aValue) {
 
 Result<void> RecordJson::Read(std::string_view aText, const TypeDescription& aDescription,
                               void* aInstance) {
-    const Json document = Json::parse(aText, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        return Failure{document.is_discarded() ? "not valid JSON" : "not a JSON object"};
+    Json document;
+    try {
+        // Bounded like content: a damaged save nested without end is refused, not walked.
+        document = ParseJson(aText);
+    } catch (const Json::exception&) {
+        return Failure{"not valid JSON"};
+    } catch (const JsonTooDeep&) {
+        return Failure{"not valid JSON"};
+    }
+    if (!document.is_object()) {
+        return Failure{"not a JSON object"};
     }
     ReadContext context("record " + aDescription.Name());
     try {

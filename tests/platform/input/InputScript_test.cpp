@@ -66,7 +66,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirNumber) {
     }
     const auto missing = InputScript::Load("/nonexistent/script.txt");
     EXPECT_FALSE(missing);
-    EXPECT_EQ(missing.Error(), "/nonexistent/script.txt: the file cannot be read");
+    EXPECT_EQ(missing.Error(), "/nonexistent/script.txt: the file does not exist");
 }
 
 }  // namespace
