@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/ContentTypes.h"
 #include "app/Replay.h"
+#include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
@@ -124,15 +123,16 @@ RunSummary Play(const Options& aOptions) {
     const std::string level =
         !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
 
-    ResetFramework();
-    Platform::ResetRuntime(seed);
+    // The run's whole state, fresh: it goes when the run returns, from the top layer down,
+    // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
+    // scenes) is called once the run is over.
+    Runtime runtime(seed);
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
-    RegisterContentTypes();
     if (Result<void> started = StartStore(aOptions); !started) {
         summary.error = started.Error();
         return summary;
@@ -251,17 +251,7 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
-    RunSummary summary = Play(aOptions);
-    // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
-    // called once the run is over.
-    Platform::Input::SetObserver({});
-    Korvel::Core::A::SetSink({});
-    // The run's world goes now, engine first, while the statics it leans on still stand:
-    // left for the process's exit, scenes would be destroyed after the engine and the
-    // lists their components leave.
-    ResetFramework();
-    Platform::ResetRuntime();
-    return summary;
+    return Play(aOptions);
 }
 
 }  // namespace App
