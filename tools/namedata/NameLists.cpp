@@ -63,7 +63,8 @@ bool IsBlank(char aChar) {
     return aChar == ' ' || aChar == '\t';
 }
 
-std::string WriteFile(const std::filesystem::path& aFile, const std::vector<std::uint8_t>& aBytes) {
+Platform::Result<void> WriteFile(const std::filesystem::path& aFile,
+                                 const std::vector<std::uint8_t>& aBytes) {
     std::filesystem::path temporary = aFile;
     temporary += ".tmp";
     {
@@ -74,27 +75,27 @@ std::string WriteFile(const std::filesystem::path& aFile, const std::vector<std:
         if (!file) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return aFile.string() + ": cannot be written";
+            return Platform::Failure{aFile.string() + ": cannot be written"};
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, aFile, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return aFile.string() + ": cannot be written";
+        return Platform::Failure{aFile.string() + ": cannot be written"};
     }
     return {};
 }
 
 }  // namespace
 
-NameListRead ReadNameList(const std::filesystem::path& aFile) {
+Platform::Result<std::vector<std::string>> ReadNameList(const std::filesystem::path& aFile) {
     const std::string shown = aFile.string();
     Platform::FileRead read = Platform::ReadWholeFile(aFile, MAX_LIST_BYTES);
     if (!read.Ok()) {
-        return {{}, shown + ": " + read.problem};
+        return Platform::Failure{shown + ": " + read.problem};
     }
-    NameListRead list;
+    std::vector<std::string> entries;
     std::unordered_map<std::string_view, int> lineOf;
     std::string_view rest = read.bytes;
     int line = 0;
@@ -112,25 +113,23 @@ NameListRead ReadNameList(const std::filesystem::path& aFile) {
         const std::string at = shown + ": line " + std::to_string(line) + ": ";
         if (IsBlank(entry.front()) || IsBlank(entry.back())) {
             const bool allBlank = entry.find_first_not_of(" \t") == std::string_view::npos;
-            return {
-                {},
+            return Platform::Failure{
                 at + (allBlank ? "a line of only blanks (leave it empty)"
                                : "`" + std::string(entry) + "` has leading or trailing blanks")};
         }
         if (!IsPlainUtf8(entry)) {
-            return {{}, at + "not UTF-8 text without control characters"};
+            return Platform::Failure{at + "not UTF-8 text without control characters"};
         }
         if (const auto [it, added] = lineOf.emplace(entry, line); !added) {
-            return {{},
-                    at + "`" + std::string(entry) + "` is already on line " +
-                        std::to_string(it->second)};
+            return Platform::Failure{at + "`" + std::string(entry) + "` is already on line " +
+                                     std::to_string(it->second)};
         }
-        list.entries.emplace_back(entry);
+        entries.emplace_back(entry);
     }
-    if (list.entries.empty()) {
-        return {{}, shown + ": no entries"};
+    if (entries.empty()) {
+        return Platform::Failure{shown + ": no entries"};
     }
-    return list;
+    return entries;
 }
 
 std::vector<std::uint8_t> NameListBytes(const std::vector<std::string>& aEntries) {
@@ -149,25 +148,26 @@ std::vector<std::uint8_t> NameListBytes(const std::vector<std::string>& aEntries
     return bytes;
 }
 
-std::string WriteNameLists(const std::filesystem::path& aListsFolder,
-                           const std::filesystem::path& aOutputFolder) {
+Platform::Result<void> WriteNameLists(const std::filesystem::path& aListsFolder,
+                                      const std::filesystem::path& aOutputFolder) {
     std::vector<std::vector<std::uint8_t>> forms;
     for (const std::string_view list : LIST_NAMES) {
-        NameListRead read = ReadNameList(aListsFolder / (std::string(list) + ".txt"));
-        if (!read.Ok()) {
-            return read.problem;
+        auto read = ReadNameList(aListsFolder / (std::string(list) + ".txt"));
+        if (!read) {
+            return Platform::Failure{read.Error()};
         }
-        forms.push_back(NameListBytes(read.entries));
+        forms.push_back(NameListBytes(*read));
     }
     std::error_code error;
     std::filesystem::create_directories(aOutputFolder, error);
     if (error) {
-        return aOutputFolder.string() + ": the folder cannot be made: " + error.message();
+        return Platform::Failure{aOutputFolder.string() +
+                                 ": the folder cannot be made: " + error.message()};
     }
     for (std::size_t i = 0; i < LIST_NAMES.size(); ++i) {
         const auto file = aOutputFolder / (std::string(LIST_NAMES[i]) + ".bytes");
-        if (std::string problem = WriteFile(file, forms[i]); !problem.empty()) {
-            return problem;
+        if (auto written = WriteFile(file, forms[i]); !written) {
+            return written;
         }
     }
     return {};

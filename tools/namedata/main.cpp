@@ -12,9 +12,9 @@ int main(int aCount, char** aArguments) {
                      "assets/resources/Tovrik/NameLists\n");
         return 2;
     }
-    const std::string problem = NameLists::WriteNameLists(aArguments[1], aArguments[2]);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "korvel-namedata: %s\n", problem.c_str());
+    const auto written = NameLists::WriteNameLists(aArguments[1], aArguments[2]);
+    if (!written) {
+        std::fprintf(stderr, "korvel-namedata: %s\n", written.Error().c_str());
         return 1;
     }
     return 0;

@@ -61,9 +61,8 @@ TEST_F(ShippedNameData, EachListReadsBackAsItsTextSource) {
     std::set<std::string> everyEntry;
     for (const std::string_view list : NameLists::LIST_NAMES) {
         SCOPED_TRACE(list);
-        const NameLists::NameListRead source =
-            NameLists::ReadNameList(LISTS / (std::string(list) + ".txt"));
-        ASSERT_TRUE(source.Ok()) << source.problem;
+        const auto source = NameLists::ReadNameList(LISTS / (std::string(list) + ".txt"));
+        ASSERT_TRUE(source.Ok()) << source.Error();
         const Platform::TextAsset* asset = Asset(list);
         ASSERT_NE(asset, nullptr);
 
@@ -84,10 +83,10 @@ TEST_F(ShippedNameData, EachListReadsBackAsItsTextSource) {
             EXPECT_FALSE(shipped.back().empty());
             EXPECT_TRUE(distinct.insert(shipped.back()).second) << "twice: " << shipped.back();
         }
-        EXPECT_EQ(shipped, source.entries);
+        EXPECT_EQ(shipped, *source);
         everyEntry.insert(shipped.begin(), shipped.end());
         // Regenerating from the text source gives the shipped bytes.
-        EXPECT_EQ(NameLists::NameListBytes(source.entries),
+        EXPECT_EQ(NameLists::NameListBytes(*source),
                   std::vector<std::uint8_t>(asset->Bytes().begin(), asset->Bytes().end()));
     }
     EXPECT_GE(everyEntry.size(), 2000U);
@@ -101,28 +100,29 @@ TEST_F(ShippedNameData, NamesAloneHoldAtLeastOneEntryPerBoardRow) {
 
 TEST(NameListsTool, WritesTheShippedBytes) {
     const TestSupport::TempFolder out;
-    ASSERT_EQ(NameLists::WriteNameLists(LISTS, out.Path()), "");
+    const auto written = NameLists::WriteNameLists(LISTS, out.Path());
+    ASSERT_TRUE(written.Ok()) << written.Error();
     const fs::path shipped = KORVEL_SHIPPED_NAME_LISTS;
     for (const std::string_view list : NameLists::LIST_NAMES) {
         SCOPED_TRACE(list);
         const std::string file = std::string(list) + ".bytes";
-        const Platform::FileRead written = Platform::ReadWholeFile(out.Path() / file, 1 << 24);
+        const Platform::FileRead regenerated = Platform::ReadWholeFile(out.Path() / file, 1 << 24);
         const Platform::FileRead expected = Platform::ReadWholeFile(shipped / file, 1 << 24);
-        ASSERT_TRUE(written.Ok()) << written.problem;
+        ASSERT_TRUE(regenerated.Ok()) << regenerated.problem;
         ASSERT_TRUE(expected.Ok()) << expected.problem;
-        EXPECT_TRUE(written.bytes == expected.bytes) << "regenerate with korvel-namedata";
+        EXPECT_TRUE(regenerated.bytes == expected.bytes) << "regenerate with korvel-namedata";
     }
 }
 
 TEST(NameListsTool, SkipsCommentsAndBlankLinesAndKeepsTheOrder) {
     const TestSupport::TempFolder folder;
     WriteText(folder.Path() / "ok.txt", "# comment\n\nZoë\r\nKai_7\n12\nTrue\n1.5\nAnn Lee\n#\n");
-    const NameLists::NameListRead read = NameLists::ReadNameList(folder.Path() / "ok.txt");
-    ASSERT_TRUE(read.Ok()) << read.problem;
+    const auto read = NameLists::ReadNameList(folder.Path() / "ok.txt");
+    ASSERT_TRUE(read.Ok()) << read.Error();
     const std::vector<std::string> expected = {"Zoë", "Kai_7", "12", "True", "1.5", "Ann Lee"};
-    EXPECT_EQ(read.entries, expected);
+    EXPECT_EQ(*read, expected);
     // Entries that look like numbers or booleans come back as the same text.
-    const KorJSONItemPtr root = KorJSON::LoadFromAsStream(NameLists::NameListBytes(read.entries));
+    const KorJSONItemPtr root = KorJSON::LoadFromAsStream(NameLists::NameListBytes(*read));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(root->Query("content.names." + std::to_string(i))->Value(), expected[i]);
     }
@@ -148,14 +148,13 @@ TEST(NameListsTool, RefusesABadListNamingFileAndLine) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
         WriteText(folder.Path() / "list.txt", test.text);
-        const NameLists::NameListRead read = NameLists::ReadNameList(folder.Path() / "list.txt");
+        const auto read = NameLists::ReadNameList(folder.Path() / "list.txt");
         EXPECT_FALSE(read.Ok());
-        EXPECT_NE(read.problem.find(test.problem), std::string::npos) << read.problem;
-        EXPECT_TRUE(read.entries.empty());
+        EXPECT_NE(read.Error().find(test.problem), std::string::npos) << read.Error();
     }
-    const NameLists::NameListRead missing = NameLists::ReadNameList(folder.Path() / "none.txt");
-    EXPECT_NE(missing.problem.find("none.txt: the file does not exist"), std::string::npos)
-        << missing.problem;
+    const auto missing = NameLists::ReadNameList(folder.Path() / "none.txt");
+    EXPECT_NE(missing.Error().find("none.txt: the file does not exist"), std::string::npos)
+        << missing.Error();
 }
 
 TEST(NameListsTool, ABadListWritesNothing) {
@@ -167,9 +166,10 @@ TEST(NameListsTool, ABadListWritesNothing) {
     WriteText(lists.Path() / "places.txt", "Lima\nLima\n");
     WriteText(out.Path() / "names.bytes", "old");
 
-    const std::string problem = NameLists::WriteNameLists(lists.Path(), out.Path());
-    EXPECT_NE(problem.find("places.txt: line 2: `Lima` is already on line 1"), std::string::npos)
-        << problem;
+    const auto written = NameLists::WriteNameLists(lists.Path(), out.Path());
+    EXPECT_NE(written.Error().find("places.txt: line 2: `Lima` is already on line 1"),
+              std::string::npos)
+        << written.Error();
     EXPECT_EQ(Platform::ReadWholeFile(out.Path() / "names.bytes", 100).bytes, "old");
     EXPECT_FALSE(fs::exists(out.Path() / "firstNames.bytes"));
 }
