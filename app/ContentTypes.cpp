@@ -9,7 +9,6 @@
 #include "framework/tasks/KorTaskManager.h"
 #include "gameplay/level/GameplayTypes.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "template/game/GameTypes.h"
 #include "template/levels/LevelTypes.h"
 
@@ -17,7 +16,6 @@ namespace App {
 
 void RegisterContentTypes() {
     Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
-    Platform::RegisterPlatformTypes(registry);
     Korvel::Fsm::RegisterFsmTypes(registry);
     Korvel::Pools::RegisterPoolTypes(registry);
     RegisterGameDataTypes(registry);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/ContentTypes.h"
@@ -95,8 +96,8 @@ std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSu
     return problem;
 }
 
-/// One run from a fresh state to its summary.
-RunSummary Play(const Options& aOptions) {
+/// One run from a fresh state to its summary; the run's platform goes in `aPlatform`.
+RunSummary Play(const Options& aOptions, std::optional<Platform::Runtime>& aPlatform) {
     RunSummary summary;
     // A replay decides the seed, and the level unless one is named.
     std::optional<ReplayPlayer> replay;
@@ -112,7 +113,7 @@ RunSummary Play(const Options& aOptions) {
         !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
 
     ResetFramework();
-    Platform::ResetRuntime(seed);
+    aPlatform.emplace(seed);
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
@@ -239,16 +240,17 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
-    RunSummary summary = Play(aOptions);
+    std::optional<Platform::Runtime> platform;
+    RunSummary summary = Play(aOptions, platform);
     // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
     // called once the run is over.
-    Platform::Input::SetObserver({});
+    if (platform) {
+        Platform::Input::SetObserver({});
+    }
     Korvel::Core::A::SetSink({});
-    // The run's world goes now, engine first, while the statics it leans on still stand:
-    // left for the process's exit, scenes would be destroyed after the engine and the
-    // lists their components leave.
+    // The run's world goes now: the engine first, then the platform it leans on.
     ResetFramework();
-    Platform::ResetRuntime();
+    platform.reset();
     return summary;
 }
 

@@ -68,7 +68,7 @@ void WriteScene(const fs::path& aFile) {
 }
 
 void BM_LoadSceneFile2000Objects(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     Platform::ComponentRegistry::Instance().AddComponent<Piece>();
     const fs::path root = TempFolder("scene");
     fs::create_directories(root / "scenes");
@@ -84,13 +84,12 @@ void BM_LoadSceneFile2000Objects(benchmark::State& aState) {
         }
     }
     aState.SetItemsProcessed(aState.iterations() * 2000);
-    Platform::ResetRuntime();
     fs::remove_all(root);
 }
 BENCHMARK(BM_LoadSceneFile2000Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StoreSave10ChangedKeys(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     const fs::path folder = TempFolder("store");
     Platform::Store::Open(folder);
     for (int key = 0; key < 100; ++key) {
@@ -105,7 +104,6 @@ void BM_StoreSave10ChangedKeys(benchmark::State& aState) {
         }
         Platform::Store::Save();
     }
-    Platform::ResetRuntime();
     fs::remove_all(folder);
 }
 BENCHMARK(BM_StoreSave10ChangedKeys)->Unit(benchmark::kMicrosecond);

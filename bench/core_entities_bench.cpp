@@ -25,7 +25,6 @@ using Families =
                KorNode<Part<2>, Part<3>>, KorNode<Part<3>, Part<4>>, KorNode<Part<0>, Part<4>>>;
 
 std::vector<KorEntity*> MakeEntities(int aCount) {
-    Platform::ResetRuntime();
     KorEngine::ResetForTests();
     Platform::SceneManager::CreateScene("Bench");
     std::vector<KorEntity*> entities;
@@ -53,10 +52,7 @@ struct Churn {
         std::mt19937 random(1);
         std::shuffle(shuffled.begin(), shuffled.end(), random);
     }
-    ~Churn() {
-        KorEngine::ResetForTests();
-        Platform::ResetRuntime();
-    }
+    ~Churn() { KorEngine::ResetForTests(); }
     void RegisterAll() const {
         for (KorEntity* entity : entities) {
             KorEngine::AddEntity(*entity);
@@ -67,6 +63,7 @@ struct Churn {
             KorEngine::RemoveEntity(*entity);
         }
     }
+    Platform::Runtime platform;  // first: the entities live in it
     std::vector<KorEntity*> entities;
     std::vector<KorEntity*> shuffled;
 };

@@ -35,37 +35,36 @@ public:
     }
 };
 
-/// `aCount` registered entities with a position and a velocity, and the move system.
-void Setup(int aCount, MoveSystem*& aSystem) {
-    Platform::ResetRuntime();
-    KorEngine::ResetForTests();
-    Platform::SceneManager::CreateScene("Bench");
-    for (int i = 0; i < aCount; ++i) {
-        Platform::SceneObject& object = Platform::World::Create("e");
-        auto& entity = object.AddComponent<KorEntity>();
-        object.AddComponent<Position>();
-        object.AddComponent<Velocity>().dx = static_cast<float>(i % 7);
-        KorEngine::AddEntity(entity);
+/// A fresh platform with `aCount` registered entities holding a position and a velocity,
+/// and the move system.
+struct Moving {
+    explicit Moving(int aCount) {
+        KorEngine::ResetForTests();
+        Platform::SceneManager::CreateScene("Bench");
+        for (int i = 0; i < aCount; ++i) {
+            Platform::SceneObject& object = Platform::World::Create("e");
+            auto& entity = object.AddComponent<KorEntity>();
+            object.AddComponent<Position>();
+            object.AddComponent<Velocity>().dx = static_cast<float>(i % 7);
+            KorEngine::AddEntity(entity);
+        }
+        system = &KorEngine::Add<MoveSystem>();
     }
-    aSystem = &KorEngine::Add<MoveSystem>();
-}
+    ~Moving() { KorEngine::ResetForTests(); }
 
-void Teardown() {
-    KorEngine::ResetForTests();
-    Platform::ResetRuntime();
-}
+    Platform::Runtime platform;
+    MoveSystem* system = nullptr;
+};
 
 void BM_SimpleSystemWalk(benchmark::State& aState) {
-    MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
-    KorSimpleSystem<Position, Velocity>* walker = system;
+    const Moving moving(static_cast<int>(aState.range(0)));
+    KorSimpleSystem<Position, Velocity>* walker = moving.system;
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
         walker->Execute();
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_SimpleSystemWalk)->Arg(10000);
 
@@ -79,8 +78,7 @@ public:
 };
 
 void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
-    MoveSystem* unused = nullptr;
-    Setup(static_cast<int>(aState.range(0)), unused);
+    const Moving moving(static_cast<int>(aState.range(0)));
     KorSimpleSystem<Position, Velocity>* walker = &KorEngine::Add<DirectMoveSystem>();
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
@@ -88,7 +86,6 @@ void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_SimpleSystemWalkDirectCall)->Arg(10000);
 
@@ -115,7 +112,6 @@ void BM_VectorWalkVirtualCall(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_VectorWalkVirtualCall)->Arg(10000);
 
@@ -131,7 +127,6 @@ void BM_VectorWalkInlined(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_VectorWalkInlined)->Arg(10000);
 

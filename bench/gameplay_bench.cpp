@@ -32,7 +32,6 @@
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/Layers.h"
@@ -94,9 +93,8 @@ void MakeGlass(Platform::Transform& aStage, const glm::vec3& aAt) {
 }
 
 void BM_GameplayFrame(benchmark::State& aState) {
-    Platform::ResetRuntime(1);
+    const Platform::Runtime runtime(1);
     Korvel::Core::KorEngine::ResetForTests();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
     RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Level1");
@@ -144,7 +142,6 @@ void BM_GameplayFrame(benchmark::State& aState) {
     aState.counters["real-time factor"] = benchmark::Counter(
         static_cast<double>(aState.iterations()) * FRAME, benchmark::Counter::kIsRate);
     Korvel::Core::KorEngine::ResetForTests();
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_GameplayFrame)->Name("BM_EscalatorStageFrame")->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +165,8 @@ public:
             return problem;
         }
         App::ResetFramework();
-        Platform::ResetRuntime(replay->seed);
+        _platform.reset();  // one runtime at a time
+        _platform.emplace(replay->seed);
         App::RegisterContentTypes();
         _player.emplace(std::move(*replay));
         _frame = 0;
@@ -205,12 +203,10 @@ public:
         return took.count();
     }
 
-    ~ReplayedRun() {
-        App::ResetFramework();
-        Platform::ResetRuntime();
-    }
+    ~ReplayedRun() { App::ResetFramework(); }
 
 private:
+    std::optional<Platform::Runtime> _platform;  // first: the run lives in it
     std::optional<App::ReplayPlayer> _player;
     std::uint64_t _frame = 0;
     bool _running = false;

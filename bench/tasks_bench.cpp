@@ -6,6 +6,7 @@
 
 #include "core/engine/KorEngine.h"
 #include "framework/tasks/KorTaskManager.h"
+#include "platform/app/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -14,9 +15,9 @@ using Korvel::Core::KorEngine;
 using Korvel::Tasks::KorTaskManager;
 
 void BM_TaskManagers_Frame(benchmark::State& aState) {
+    const Platform::Runtime platform;
     KorEngine::ResetForTests();
     KorTaskManager::ResetForTests();
-    Platform::Time::Reset();
     std::vector<std::shared_ptr<KorTaskManager>> managers;
     int work = 0;
     for (int i = 0; i < aState.range(0); ++i) {

@@ -8,7 +8,7 @@ Collider::Collider(const Collider& aOther)
     : Component(aOther), _isTrigger(aOther._isTrigger), _material(aOther._material) {}
 
 Collider::~Collider() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
         world->RemoveCollider(*this);
     }
@@ -19,7 +19,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
         world->RemoveCollider(*this);
     }

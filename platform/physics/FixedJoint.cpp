@@ -8,7 +8,7 @@ FixedJoint::FixedJoint(const FixedJoint& aOther)
     : Cloneable(aOther), _connectedBody(aOther._connectedBody) {}
 
 FixedJoint::~FixedJoint() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
         world->RemoveJoint(*this);
     }
@@ -19,7 +19,7 @@ void FixedJoint::OnEnable() {
 }
 
 void FixedJoint::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
         world->RemoveJoint(*this);
     }

@@ -38,7 +38,7 @@ Rigidbody::Rigidbody(const Rigidbody& aOther)
       _canSleep(aOther._canSleep) {}
 
 Rigidbody::~Rigidbody() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();
         world != nullptr && _proxy != nullptr) {
         world->RemoveBody(*this);
@@ -50,7 +50,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();
         world != nullptr && _proxy != nullptr) {
         world->RemoveBody(*this);

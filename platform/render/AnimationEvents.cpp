@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/render/RenderState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
 
 namespace {
-// Registrations describe component kinds, not scene state, so they outlive runtime resets.
-std::multimap<std::string, std::function<bool(Component&)>, std::less<>>& Handlers() {
-    static std::multimap<std::string, std::function<bool(Component&)>, std::less<>> handlers;
-    return handlers;
+std::multimap<std::string, AnimationEvents::Handler, std::less<>>& Handlers() {
+    return Current<RenderState>::Get().animationEvents;
 }
 }  // namespace
 

@@ -10,10 +10,12 @@ class Component;
 class SceneObject;
 
 /// The operations animation events may call, by name: a component kind registers its
-/// operation once (`AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce)`),
+/// operation once per runtime (`AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce)`),
 /// and an event "AddForce" then calls it on every such component of the animated object.
 class AnimationEvents {
 public:
+    using Handler = std::function<bool(Component&)>;
+
     template <class T>
     static void Register(std::string aName, void (T::*aOperation)()) {
         Add(std::move(aName), [aOperation](Component& aComponent) {
@@ -29,7 +31,6 @@ public:
     static bool Invoke(SceneObject& aObject, std::string_view aName);
 
 private:
-    using Handler = std::function<bool(Component&)>;
     static void Add(std::string aName, Handler aHandler);
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "support/TestWorld.h"
 
 using Korvel::Core::A;
 using Korvel::Core::Verbosity;
@@ -18,7 +19,7 @@ struct Entry {
 };
 
 /// Fresh logger settings and a sink that keeps what is written.
-class LoggerTest : public ::testing::Test {
+class LoggerTest : public TestSupport::WorldTest {
 protected:
     LoggerTest() {
         A::ResetForTests();

@@ -7,7 +7,6 @@
 #include "gameplay/systems/Gameplay.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -21,7 +20,6 @@ namespace ContentTesting {
 
 LevelPlay::LevelPlay() {
     TestSupport::ResetCore();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
     RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
 }

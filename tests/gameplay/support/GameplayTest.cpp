@@ -26,7 +26,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
@@ -72,7 +71,6 @@ glm::vec3 Ball::Position() const {
 
 GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
     TestSupport::ResetCore();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
     RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
