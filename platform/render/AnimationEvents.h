@@ -10,8 +10,10 @@ class Component;
 class SceneObject;
 
 /// The operations animation events may call, by name: a component kind registers its
-/// operation once per runtime (`AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce)`),
-/// and an event "AddForce" then calls it on every such component of the animated object.
+/// operation once per runtime, and an event "AddForce" then calls it on every such
+/// component of the animated object:
+///
+///     AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce);
 class AnimationEvents {
 public:
     using Handler = std::function<bool(Component&)>;

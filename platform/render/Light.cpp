@@ -5,7 +5,6 @@
 
 namespace Platform {
 
-
 void Light::OnEnable() {
     LiveList<Light>::Add(this);
 }

@@ -7,8 +7,8 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/resources/MeshField.h"
 #include "platform/resources/FieldCodec.h"
+#include "platform/resources/MeshField.h"
 #include "platform/resources/Resource.h"
 
 // The render module's content: materials, textures and animator controllers as named

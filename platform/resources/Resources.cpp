@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
-#include "platform/resources/ResourcesState.h"
 #include "platform/resources/AssetsRoot.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ObjectReader.h"
 #include "platform/resources/ResourceLoading.h"
+#include "platform/resources/ResourcesState.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 

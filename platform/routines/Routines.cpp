@@ -158,9 +158,9 @@ void Routines::Run() {
 }
 
 int Routines::Count() {
-    return static_cast<int>(std::count_if(S().routines.begin(), S().routines.end(), [](const auto& s) {
-        return !s->stopped && !s->finished && s->owner;
-    }));
+    return static_cast<int>(
+        std::count_if(S().routines.begin(), S().routines.end(),
+                      [](const auto& s) { return !s->stopped && !s->finished && s->owner; }));
 }
 
 RoutinesState::RoutinesState() {
@@ -173,7 +173,7 @@ RoutinesState::~RoutinesState() {
 }
 
 void RoutinesState::StopAll() {
-    // Swapped out first: a frame's destruction may end a component that stops routines.
+    // Swapped out first: destroying a frame may run code that reaches the runner.
     std::vector<std::shared_ptr<RoutineState>> ending;
     ending.swap(routines);
     for (const auto& state : ending) {
@@ -198,7 +198,6 @@ void Component::StopRoutine(const RoutineHandle& aHandle) {
 void Component::StopAllRoutines() {
     Routines::StopAll(*this);
 }
-
 
 // Routine and its awaiters --------------------------------------------------------------
 

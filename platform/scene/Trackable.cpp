@@ -5,7 +5,8 @@
 namespace Platform {
 
 Trackable::Trackable()
-    : _instanceId(Current<SceneState>::Get().nextInstanceId++), _life(std::make_shared<Lifetime>()) {}
+    : _instanceId(Current<SceneState>::Get().nextInstanceId++),
+      _life(std::make_shared<Lifetime>()) {}
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 

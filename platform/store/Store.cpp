@@ -337,8 +337,7 @@ bool Store::Save() {
     try {
         WriteChanges(S().db);
     } catch (const SqlError& error) {
-        Diagnostics::Error("the store `" + S().file.string() +
-                           "` was not saved: " + error.message);
+        Diagnostics::Error("the store `" + S().file.string() + "` was not saved: " + error.message);
         return false;
     }
     S().changes.clear();

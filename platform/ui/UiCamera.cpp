@@ -21,7 +21,6 @@ UiState& U() {
     return Current<UiState>::Get();
 }
 
-
 bool Listens(const SceneObject& aObject) {
     for (const auto& component : aObject.Components()) {
         if (dynamic_cast<const PointerHandler*>(component.get()) != nullptr &&

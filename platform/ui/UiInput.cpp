@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/input/Input.h"
-#include "platform/ui/UiState.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
@@ -13,7 +13,6 @@ namespace {
 UiState& U() {
     return Current<UiState>::Get();
 }
-
 
 /// The input layer's state of the current frame as pointer events.
 void ReadInputLayer(std::vector<UiInput::PointerEvent>& aOut) {

@@ -8,8 +8,8 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiGlRenderer.h"
 #include "platform/ui/UiInput.h"
-#include "platform/ui/UiTree.h"
 #include "platform/ui/UiState.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/Widget.h"
 
 namespace Platform {
@@ -19,7 +19,6 @@ namespace {
 UiState& U() {
     return Current<UiState>::Get();
 }
-
 
 void LayoutBelow(const SceneObject& aObject, const UiRoot& aRoot) {
     for (const auto& child : aObject.Children()) {

@@ -16,7 +16,6 @@ UiState& U() {
     return Current<UiState>::Get();
 }
 
-
 UiRect Bounds(const glm::mat4& aMatrix, const UiRect& aRect) {
     const glm::vec2 corners[] = {{aRect.left, aRect.bottom},
                                  {aRect.right, aRect.bottom},

@@ -9,7 +9,7 @@ namespace TestSupport {
 
 /// Puts every class-level facade of the core back to its start-up state (header only:
 /// include it from test executables that link the core). Pair it with a `TestWorld`,
-/// which resets the platform.
+/// which owns the platform runtime.
 inline void ResetCore() {
     Korvel::Core::KorDelayed::ResetForTests();
     Korvel::Inject::KorInject::ResetForTests();

@@ -16,9 +16,7 @@ namespace {
 
 class PhysicsContentTest : public TestSupport::WorldTest {
 protected:
-    void SetUp() override {
-        Resources::SetAssetsRoot(KORVEL_PHYSICS_CONTENT);
-    }
+    void SetUp() override { Resources::SetAssetsRoot(KORVEL_PHYSICS_CONTENT); }
     void TearDown() override { Resources::SetAssetsRoot({}); }
 };
 

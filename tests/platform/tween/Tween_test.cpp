@@ -171,8 +171,8 @@ TEST(TweenRuntimeTest, ANewRuntimeDropsTheOldTweensAndItsOwnStillRun) {
     float value = 0.0f;
     int calls = 0;
     auto toValue = [&value](float aEnd, float aDuration) {
-        return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; },
-                                 aEnd, aDuration);
+        return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, aEnd,
+                                 aDuration);
     };
     {
         TestSupport::TestWorld world;

@@ -11,9 +11,7 @@ namespace {
 
 class SettingsTest : public TestSupport::WorldTest {
 protected:
-    void SetUp() override {
-        RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    }
+    void SetUp() override { RegisterGameDataTypes(Platform::ComponentRegistry::Instance()); }
 };
 
 TEST(SkillLookup, FirstEntryOfATypeWinsAndAMissingTypeGivesNull) {
