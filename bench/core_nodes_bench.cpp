@@ -100,10 +100,9 @@ std::vector<MoveNode*> SameNodes() {
 
 // The same walk (last to first) over a std::vector, calling the same virtual UpdateNode.
 void BM_VectorWalkVirtualCall(benchmark::State& aState) {
-    MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
+    const Moving moving(static_cast<int>(aState.range(0)));
     const std::vector<MoveNode*> plain = SameNodes();
-    KorSimpleSystem<Position, Velocity>* walker = system;
+    KorSimpleSystem<Position, Velocity>* walker = moving.system;
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
         for (std::size_t i = plain.size(); i-- > 0;) {
@@ -117,8 +116,7 @@ BENCHMARK(BM_VectorWalkVirtualCall)->Arg(10000);
 
 // The same walk with the work inlined: the floor for any walk of these nodes.
 void BM_VectorWalkInlined(benchmark::State& aState) {
-    MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
+    const Moving moving(static_cast<int>(aState.range(0)));
     const std::vector<MoveNode*> plain = SameNodes();
     for (auto _ : aState) {
         for (std::size_t i = plain.size(); i-- > 0;) {

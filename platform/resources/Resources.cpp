@@ -281,10 +281,16 @@ void Resources::RegisterKind(std::type_index aKind, std::string aExtension, Load
 }
 
 fs::path Resources::AssetsRoot() {
-    if (!S().root) {
-        S().root = DiscoverAssetsRoot();
+    // Found without a runtime too: a run may read a file of the assets (a recording) to
+    // decide how to make its runtime.
+    ResourcesState* state = Current<ResourcesState>::Find();
+    if (state == nullptr) {
+        return DiscoverAssetsRoot();
     }
-    return *S().root;
+    if (!state->root) {
+        state->root = DiscoverAssetsRoot();
+    }
+    return *state->root;
 }
 
 void Resources::SetAssetsRoot(fs::path aRoot) {
