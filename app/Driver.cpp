@@ -4,17 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <thread>
 
-#include "app/ContentTypes.h"
 #include "app/Replay.h"
+#include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
@@ -47,12 +45,15 @@ std::string OpenFirstScene(const Options& aOptions) {
         Platform::SceneManager::CreateScene("Main");
         return {};
     }
+    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
+        return Platform::SceneFiles::NotASceneName(aOptions.scene);
+    }
     if (!Platform::SceneFiles::Exists(aOptions.scene)) {
         return Platform::SceneFiles::PathOf(aOptions.scene).string() + ": the file does not exist";
     }
-    // A bad file has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        return "the scene `" + aOptions.scene + "` was not opened";
+        std::string problem = Platform::SceneFiles::Problem(aOptions.scene);
+        return !problem.empty() ? problem : "the scene `" + aOptions.scene + "` was not opened";
     }
     return {};
 }
@@ -96,8 +97,8 @@ std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSu
     return problem;
 }
 
-/// One run from a fresh state to its summary; the run's platform goes in `aPlatform`.
-RunSummary Play(const Options& aOptions, std::optional<Platform::Runtime>& aPlatform) {
+/// One run from a fresh state to its summary.
+RunSummary Play(const Options& aOptions) {
     RunSummary summary;
     // A replay decides the seed, and the level unless one is named.
     std::optional<ReplayPlayer> replay;
@@ -112,15 +113,16 @@ RunSummary Play(const Options& aOptions, std::optional<Platform::Runtime>& aPlat
     const std::string level =
         !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
 
-    ResetFramework();
-    aPlatform.emplace(seed);
+    // The run's whole state, fresh: it goes when the run returns, from the top layer down,
+    // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
+    // scenes) is called once the run is over.
+    Runtime runtime(seed);
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
-    RegisterContentTypes();
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
         summary.error = problem;
         return summary;
@@ -240,18 +242,7 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
-    std::optional<Platform::Runtime> platform;
-    RunSummary summary = Play(aOptions, platform);
-    // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
-    // called once the run is over.
-    if (platform) {
-        Platform::Input::SetObserver({});
-    }
-    Korvel::Core::A::SetSink({});
-    // The run's world goes now: the engine first, then the platform it leans on.
-    ResetFramework();
-    platform.reset();
-    return summary;
+    return Play(aOptions);
 }
 
 }  // namespace App

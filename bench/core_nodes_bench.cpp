@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/engine/KorEngine.h"
 #include "core/systems/KorSimpleSystem.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
@@ -35,30 +35,24 @@ public:
     }
 };
 
-/// A fresh platform with `aCount` registered entities holding a position and a velocity,
-/// and the move system.
-struct Moving {
-    explicit Moving(int aCount) {
-        KorEngine::ResetForTests();
-        Platform::SceneManager::CreateScene("Bench");
-        for (int i = 0; i < aCount; ++i) {
-            Platform::SceneObject& object = Platform::World::Create("e");
-            auto& entity = object.AddComponent<KorEntity>();
-            object.AddComponent<Position>();
-            object.AddComponent<Velocity>().dx = static_cast<float>(i % 7);
-            KorEngine::AddEntity(entity);
-        }
-        system = &KorEngine::Add<MoveSystem>();
+/// `aCount` registered entities with a position and a velocity, and the move system.
+void Setup(int aCount, MoveSystem*& aSystem) {
+    Platform::SceneManager::CreateScene("Bench");
+    for (int i = 0; i < aCount; ++i) {
+        Platform::SceneObject& object = Platform::World::Create("e");
+        auto& entity = object.AddComponent<KorEntity>();
+        object.AddComponent<Position>();
+        object.AddComponent<Velocity>().dx = static_cast<float>(i % 7);
+        KorEngine::AddEntity(entity);
     }
-    ~Moving() { KorEngine::ResetForTests(); }
-
-    Platform::Runtime platform;
-    MoveSystem* system = nullptr;
-};
+    aSystem = &KorEngine::Add<MoveSystem>();
+}
 
 void BM_SimpleSystemWalk(benchmark::State& aState) {
-    const Moving moving(static_cast<int>(aState.range(0)));
-    KorSimpleSystem<Position, Velocity>* walker = moving.system;
+    const Bench::CoreLayers layers;
+    MoveSystem* system = nullptr;
+    Setup(static_cast<int>(aState.range(0)), system);
+    KorSimpleSystem<Position, Velocity>* walker = system;
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
         walker->Execute();
@@ -78,7 +72,9 @@ public:
 };
 
 void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
-    const Moving moving(static_cast<int>(aState.range(0)));
+    const Bench::CoreLayers layers;
+    MoveSystem* unused = nullptr;
+    Setup(static_cast<int>(aState.range(0)), unused);
     KorSimpleSystem<Position, Velocity>* walker = &KorEngine::Add<DirectMoveSystem>();
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
@@ -100,9 +96,11 @@ std::vector<MoveNode*> SameNodes() {
 
 // The same walk (last to first) over a std::vector, calling the same virtual UpdateNode.
 void BM_VectorWalkVirtualCall(benchmark::State& aState) {
-    const Moving moving(static_cast<int>(aState.range(0)));
+    const Bench::CoreLayers layers;
+    MoveSystem* system = nullptr;
+    Setup(static_cast<int>(aState.range(0)), system);
     const std::vector<MoveNode*> plain = SameNodes();
-    KorSimpleSystem<Position, Velocity>* walker = moving.system;
+    KorSimpleSystem<Position, Velocity>* walker = system;
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
         for (std::size_t i = plain.size(); i-- > 0;) {
@@ -116,7 +114,9 @@ BENCHMARK(BM_VectorWalkVirtualCall)->Arg(10000);
 
 // The same walk with the work inlined: the floor for any walk of these nodes.
 void BM_VectorWalkInlined(benchmark::State& aState) {
-    const Moving moving(static_cast<int>(aState.range(0)));
+    const Bench::CoreLayers layers;
+    MoveSystem* system = nullptr;
+    Setup(static_cast<int>(aState.range(0)), system);
     const std::vector<MoveNode*> plain = SameNodes();
     for (auto _ : aState) {
         for (std::size_t i = plain.size(); i-- > 0;) {

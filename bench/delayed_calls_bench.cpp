@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -24,17 +24,6 @@ public:
     void Update() override { KorEngine::Execute(); }
 };
 
-/// A fresh platform and engine for one benchmark.
-struct Fresh {
-    Fresh() { Reset(); }
-    ~Fresh() { Reset(); }
-    static void Reset() {
-        KorEngine::ResetForTests();
-        KorDelayed::ResetForTests();
-    }
-    Platform::Runtime platform;
-};
-
 void ScheduleWaiting(int aCount) {
     for (int i = 0; i < aCount; ++i) {
         KorDelayed::Call(FOREVER, [] {})->SetUpdate(i % 2 == 0);
@@ -43,7 +32,7 @@ void ScheduleWaiting(int aCount) {
 
 // The engine's per-frame phase with the waiting calls counting down and none firing.
 void BM_EngineExecuteWithWaitingCalls(benchmark::State& aState) {
-    const Fresh fresh;
+    const Bench::CoreLayers layers;
     ScheduleWaiting(static_cast<int>(aState.range(0)));
     Platform::FrameLoop::RunFrame(FRAME);  // sets the frame times
     for (auto _ : aState) {
@@ -71,7 +60,7 @@ BENCHMARK(BM_PlainWalkOverWaitingCalls)->Arg(10000);
 
 // A whole headless frame of the runtime whose engine phase counts the calls down.
 void BM_FrameWithWaitingCalls(benchmark::State& aState) {
-    const Fresh fresh;
+    const Bench::CoreLayers layers;
     Platform::SceneManager::CreateScene("Bench")
         .CreateObject("Engine")
         .AddComponent<EngineDriver>();
@@ -86,7 +75,7 @@ BENCHMARK(BM_FrameWithWaitingCalls)->Arg(0)->Arg(10000);
 
 // Scheduling calls of 0 s and firing them all in the next engine phase.
 void BM_ScheduleAndFire(benchmark::State& aState) {
-    const Fresh fresh;
+    const Bench::CoreLayers layers;
     Platform::FrameLoop::RunFrame(FRAME);
     int fired = 0;
     for (auto _ : aState) {

@@ -7,8 +7,8 @@
 #include "core/logger/A.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -32,11 +32,10 @@ private:
     [[nodiscard]] std::string Name() const { return Object().Name(); }
 };
 
-class KorFsmAgentTest : public TestSupport::WorldTest {
+class KorFsmAgentTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
         g_log = &log;
-        A::ResetForTests();
         A::SetSink(
             [this](A::LogKind, std::string_view aText, A::Context) { lines.emplace_back(aText); });
         auto root = Platform::World::CreateTemplate("StateTemplate");
@@ -47,10 +46,7 @@ protected:
                          {"C", stateTemplate.get(), {}, false}};
         preset.transitions = {{0, 1}, {1, 2}};
     }
-    void TearDown() override {
-        A::ResetForTests();
-        g_log = nullptr;
-    }
+    void TearDown() override { g_log = nullptr; }
 
     KorFsmAgent& MakeAgent(KorFsmPreset* aPreset, bool aDebugLog = false) {
         auto& object = world.Create("Agent");
@@ -140,6 +136,28 @@ TEST_F(KorFsmAgentTest, RemovingAStateKeepsTheOtherTransitionsOnTheirStates) {
     log.Clear();
     EXPECT_TRUE(agent.PerformState(1));
     EXPECT_EQ(log.Joined(), "A.exit C.enter");
+}
+
+TEST_F(KorFsmAgentTest, RemovingAStateRenumbersTheDefaultIndex) {
+    // States A, B, C; the default is the state named by `defaultIndex`.
+    const struct {
+        int defaultIndex;
+        const char* removed;
+        int defaultAfter;
+    } cases[] = {{1, "A", 0}, {1, "B", -1}, {1, "C", 1}, {0, "A", -1}, {2, "A", 1}, {2, "B", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.defaultIndex) + " without " + c.removed);
+        for (std::size_t i = 0; i < preset.states.size(); ++i) {
+            preset.states[i].isDefault = static_cast<int>(i) == c.defaultIndex;
+        }
+        auto& agent = MakeAgent(&preset);
+        ASSERT_EQ(agent.DefaultStateIndex(), c.defaultIndex);
+        agent.RemoveState(*agent.Object().Transform().Find(c.removed)->Object().Get<KorFsmState>());
+        EXPECT_EQ(agent.DefaultStateIndex(), c.defaultAfter);
+        EXPECT_EQ(agent.CurrentStateIndex(), c.defaultAfter);  // both follow the same state
+        Platform::World::Destroy(agent.Object());
+        world.Step();
+    }
 }
 
 TEST_F(KorFsmAgentTest, DuplicatesAreReportedWithDebugLog) {

@@ -2,7 +2,6 @@
 
 #include "core/engine/KorEngine.h"
 #include "gameplay/level/DestructableObstacle.h"
-#include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/systems/Gameplay.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,23 +9,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "support/CoreReset.h"
 #include "support/EngineDriver.h"
-#include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
 
 namespace ContentTesting {
 
-LevelPlay::LevelPlay() {
-    TestSupport::ResetCore();
-    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
-}
-
-LevelPlay::~LevelPlay() {
-    TestSupport::ResetCore();
-}
+LevelPlay::LevelPlay() = default;
 
 bool LevelPlay::Load(std::string_view aScene) {
     Platform::Scene* scene = Platform::SceneManager::LoadScene(aScene);

@@ -4,9 +4,9 @@
 
 #include "core/logger/A.h"
 #include "platform/store/Store.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
-#include "support/TestWorld.h"
 #include "template/game/DataLoadSave.h"
 
 using Korvel::Core::A;
@@ -14,10 +14,9 @@ using Platform::Store;
 
 namespace {
 
-class GameDataTest : public TestSupport::WorldTest {
+class GameDataTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
-        A::ResetForTests();
         A::stripHtmlTags = true;
         A::SetSink([this](A::LogKind aKind, std::string_view aText, A::Context) {
             if (aKind == A::LogKind::Warning) {
@@ -26,7 +25,6 @@ protected:
         });
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
-    void TearDown() override { A::ResetForTests(); }
 
     /// Closes and reopens the store, as a restart of the game would.
     void Restart() {
@@ -81,6 +79,31 @@ TEST_F(GameDataTest, UnreadableProgressIsKeptAsideWithAWarningAndFreshDataIsUsed
 
     Restart();  // the copies were flushed
     EXPECT_EQ(Store::GetString("SavedData.unreadable"), "{\"levelNumber\":");
+}
+
+TEST_F(GameDataTest, ANegativeStoredLevelNumberReadsAsZeroWithOneWarning) {
+    const struct {
+        const char* stored;
+        int level;
+        bool warned;
+    } cases[] = {{"-4", 0, true}, {"-1", 0, true}, {"-2147483648", 0, true},
+                 {"0", 0, false}, {"7", 7, false}, {"2147483647", 2147483647, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string text = std::string("{\"levelNumber\":") + c.stored + "}";
+        warnings.Clear();
+        Store::SetString("SavedData", text);
+        GameData& data = NewGameData();
+        EXPECT_EQ(data.SavedData().levelNumber, c.level);
+        EXPECT_EQ(data.SavedData().levelNumber, c.level);  // read once, warned once
+        ASSERT_EQ(warnings.Entries().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(warnings.Entries()[0].find("`SavedData`"), std::string::npos);
+            EXPECT_NE(warnings.Entries()[0].find(c.stored), std::string::npos)
+                << warnings.Entries()[0];
+        }
+        EXPECT_EQ(Store::GetString("SavedData"), text) << "kept until the next save";
+    }
 }
 
 TEST_F(GameDataTest, MissingMembersKeepTheirDefaults) {
