@@ -16,7 +16,7 @@ class UiDrawList;
 /// The top of a widget tree. Its space is the UI's virtual space: the origin at the
 /// centre of the screen, y up, the screen's height always `ActiveHeight()` units, the
 /// width following the screen's aspect.
-class UiRoot : public Cloneable<UiRoot, Component> {
+class UiRoot : public Component {
 public:
     static constexpr int DESIGN_HEIGHT = 1792;
     static constexpr int DESIGN_WIDTH = 828;
