@@ -10,13 +10,19 @@
 namespace Platform {
 
 namespace {
-std::multimap<std::string, AnimationEvents::Handler, std::less<>>& Handlers() {
+std::multimap<std::string, AnimationEvents::Registration, std::less<>>& Handlers() {
     return Current<RenderState>::Get().animationEvents;
 }
 }  // namespace
 
-void AnimationEvents::Add(std::string aName, Handler aHandler) {
-    Handlers().emplace(std::move(aName), std::move(aHandler));
+void AnimationEvents::Add(std::string aName, std::type_index aKind, Handler aHandler) {
+    const auto [first, last] = Handlers().equal_range(aName);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.kind == aKind) {
+            return;  // registered already: a second one would call the operation twice
+        }
+    }
+    Handlers().emplace(std::move(aName), Registration{aKind, std::move(aHandler)});
 }
 
 bool AnimationEvents::Invoke(SceneObject& aObject, std::string_view aName) {
@@ -32,7 +38,7 @@ bool AnimationEvents::Invoke(SceneObject& aObject, std::string_view aName) {
             continue;
         }
         for (auto it = first; it != last; ++it) {
-            called = it->second(*component) || called;
+            called = it->second.handler(*component) || called;
         }
     }
     if (!called) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace Platform {
 
@@ -11,16 +12,22 @@ class SceneObject;
 
 /// The operations animation events may call, by name: a component kind registers its
 /// operation once per runtime, and an event "AddForce" then calls it on every such
-/// component of the animated object:
+/// component of the animated object; registering the same name for the same kind again
+/// keeps the first registration:
 ///
 ///     AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce);
 class AnimationEvents {
 public:
     using Handler = std::function<bool(Component&)>;
+    /// One kind's operation under a name.
+    struct Registration {
+        std::type_index kind;
+        Handler handler;
+    };
 
     template <class T>
     static void Register(std::string aName, void (T::*aOperation)()) {
-        Add(std::move(aName), [aOperation](Component& aComponent) {
+        Add(std::move(aName), typeid(T), [aOperation](Component& aComponent) {
             if (auto* typed = dynamic_cast<T*>(&aComponent)) {
                 (typed->*aOperation)();
                 return true;
@@ -33,7 +40,7 @@ public:
     static bool Invoke(SceneObject& aObject, std::string_view aName);
 
 private:
-    static void Add(std::string aName, Handler aHandler);
+    static void Add(std::string aName, std::type_index aKind, Handler aHandler);
 };
 
 }  // namespace Platform

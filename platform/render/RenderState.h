@@ -43,7 +43,7 @@ struct RenderState : Current<RenderState> {
     bool announceSize = true;  // tell Input the surface size at the next frame start
     BlobShadow::GroundProbe groundProbe = nullptr;
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
-    std::multimap<std::string, AnimationEvents::Handler, std::less<>> animationEvents;
+    std::multimap<std::string, AnimationEvents::Registration, std::less<>> animationEvents;
     LiveListState<Renderer> renderers;
     LiveListState<Camera> cameras;
     LiveListState<Light> lights;

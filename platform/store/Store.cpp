@@ -242,7 +242,7 @@ void WriteChanges(sqlite3* aDb) {
 
 }  // namespace
 
-bool Store::Open(const fs::path& aDirectory, std::string* aError) {
+Result<void> Store::Open(const fs::path& aDirectory) {
     Close();
     const fs::path file = aDirectory / FILE_NAME;
     sqlite3* db = nullptr;
@@ -255,10 +255,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
             const std::string problem =
                 "the store `" + file.string() + "` cannot be opened: " + error.message;
             Diagnostics::Error(problem);
-            if (aError != nullptr) {
-                *aError = problem;
-            }
-            return false;
+            return Failure{problem};
         }
         // Kept for the player (or a developer) to look at; never overwritten.
         const fs::path aside = MoveAside(file);
@@ -272,10 +269,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
             const std::string problem =
                 "the store `" + file.string() + "` cannot be created: " + again.message;
             Diagnostics::Error(problem);
-            if (aError != nullptr) {
-                *aError = problem;
-            }
-            return false;
+            return Failure{problem};
         }
     }
     S().values = std::move(values);
@@ -283,7 +277,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
     S().clearAll = false;
     S().db = db;
     S().file = file;
-    return true;
+    return {};
 }
 
 bool Store::IsOpen() {
