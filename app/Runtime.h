@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/runtime/CoreRuntime.h"
-#include "core/runtime/PlatformRuntimeStandIn.h"
 #include "framework/runtime/FrameworkRuntime.h"
+#include "platform/app/Runtime.h"
 #include "template/game/GameRuntime.h"
 
 namespace App {
@@ -17,7 +17,7 @@ namespace App {
 struct Runtime {
     explicit Runtime(std::uint64_t aSeed = 0) : platform(aSeed) {}
 
-    Korvel::Core::PlatformRuntimeStandIn platform;
+    Platform::Runtime platform;
     Korvel::Core::CoreRuntime core;
     Korvel::FrameworkRuntime framework;
     Tovrik::GameRuntime game;

@@ -68,7 +68,7 @@ void WriteScene(const fs::path& aFile) {
 }
 
 void BM_LoadSceneFile2000Objects(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     Platform::ComponentRegistry::Instance().AddComponent<Piece>();
     const fs::path root = TempFolder("scene");
     fs::create_directories(root / "scenes");
@@ -84,13 +84,12 @@ void BM_LoadSceneFile2000Objects(benchmark::State& aState) {
         }
     }
     aState.SetItemsProcessed(aState.iterations() * 2000);
-    Platform::ResetRuntime();
     fs::remove_all(root);
 }
 BENCHMARK(BM_LoadSceneFile2000Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StoreSave10ChangedKeys(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     const fs::path folder = TempFolder("store");
     if (const Platform::Result<void> opened = Platform::Store::Open(folder); !opened) {
         aState.SkipWithError(opened.Error().c_str());
@@ -108,7 +107,6 @@ void BM_StoreSave10ChangedKeys(benchmark::State& aState) {
         }
         Platform::Store::Save();
     }
-    Platform::ResetRuntime();
     fs::remove_all(folder);
 }
 BENCHMARK(BM_StoreSave10ChangedKeys)->Unit(benchmark::kMicrosecond);

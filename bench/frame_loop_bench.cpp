@@ -13,7 +13,7 @@ public:
 };
 
 void BM_FrameWithSpinningObjects(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Bench");
     for (int i = 0; i < aState.range(0); ++i) {
         scene.CreateObject("Spinner").AddComponent<Spinner>();
@@ -23,7 +23,6 @@ void BM_FrameWithSpinningObjects(benchmark::State& aState) {
         Platform::FrameLoop::RunFrame(1.0f / 60.0f);
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_FrameWithSpinningObjects)->Arg(100)->Arg(1000)->Arg(10000);
 

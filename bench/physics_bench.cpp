@@ -52,7 +52,7 @@ bool PastTheEnd(const glm::vec3& aPosition) {
 // Through the components ----------------------------------------------------------------
 
 void BM_PhysicsStepComponents(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     Platform::SceneManager::CreateScene("Bench");
     Platform::SceneObject& tube = Platform::World::Create("Tube");
     tube.Transform().Rotation(TubeRotation());
@@ -89,7 +89,6 @@ void BM_PhysicsStepComponents(benchmark::State& aState) {
             body.Velocity(glm::vec3(0.0f));
         }
     }
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_PhysicsStepComponents)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // machine's GL (Mesa llvmpipe here; set LP_NUM_THREADS to bound its threads).
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench/RenderScene.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
@@ -26,7 +28,7 @@ void BM_RenderFrame(benchmark::State& aState) {
         aState.SkipWithError(("no offscreen OpenGL ES: " + opened.Error()).c_str());
         return;
     }
-    Platform::ResetRuntime(1);
+    std::optional<Platform::Runtime> runtime(std::in_place, 1);
     Platform::SceneManager::CreateScene("Bench");
     Bench::BuildRenderScene(200, 10);
     for (int i = 0; i < 60; ++i) {  // particles reach their steady count
@@ -43,7 +45,7 @@ void BM_RenderFrame(benchmark::State& aState) {
     aState.counters["particles"] = stats.particles;
     aState.counters["fps"] =
         benchmark::Counter(static_cast<double>(aState.iterations()), benchmark::Counter::kIsRate);
-    Platform::ResetRuntime();
+    runtime.reset();  // the run's objects go before the context they are drawn in
     Platform::Graphics::Close();
 }
 

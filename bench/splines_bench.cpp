@@ -82,7 +82,7 @@ namespace {
 // frame with one physics step, so the generator rebuilds the mesh and the physics
 // rebuilds the triangle-mesh collider from it.
 void BM_RegenerateTube100WithCollider(benchmark::State& aState) {
-    Platform::ResetRuntime();
+    const Platform::Runtime runtime;
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Bench");
     Platform::SceneObject& root = scene.CreateObject("Track");
     root.AddComponent<Platform::TubeGenerator>();
@@ -100,7 +100,6 @@ void BM_RegenerateTube100WithCollider(benchmark::State& aState) {
         next ^= 1;
         Platform::FrameLoop::RunFrame(step);
     }
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_RegenerateTube100WithCollider)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 

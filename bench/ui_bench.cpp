@@ -26,7 +26,7 @@ constexpr float FOREVER = 1e9f;  // tweens that stay running for the whole bench
 
 /// Half the tweens move floats, half move transforms (tied to them as targets).
 void BM_FrameOfRunningTweens(benchmark::State& aState) {
-    ResetRuntime();
+    const Platform::Runtime runtime;
     Scene& scene = SceneManager::CreateScene("Bench");
     std::vector<float> values(static_cast<std::size_t>(aState.range(0)));
     for (int i = 0; i < aState.range(0); ++i) {
@@ -44,7 +44,6 @@ void BM_FrameOfRunningTweens(benchmark::State& aState) {
         FrameLoop::RunFrame(FRAME);
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    ResetRuntime();
 }
 BENCHMARK(BM_FrameOfRunningTweens)->Arg(1000)->Arg(10000);
 
@@ -79,7 +78,7 @@ UiRoot& BuildUi(int aWidgets) {
 }
 
 void BM_UiFrame(benchmark::State& aState) {
-    ResetRuntime();
+    const Platform::Runtime runtime;
     UiRoot& root = BuildUi(static_cast<int>(aState.range(0)));
     UiDrawList list;
     FrameLoop::RunFrame(FRAME);
@@ -90,12 +89,11 @@ void BM_UiFrame(benchmark::State& aState) {
     }
     aState.counters["quads"] = static_cast<double>(list.QuadCount());
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    ResetRuntime();
 }
 BENCHMARK(BM_UiFrame)->Arg(500);
 
 void BM_UiTapRouting(benchmark::State& aState) {
-    ResetRuntime();
+    const Platform::Runtime runtime;
     BuildUi(static_cast<int>(aState.range(0)));
     FrameLoop::RunFrame(FRAME);
     for (auto _ : aState) {
@@ -103,7 +101,6 @@ void BM_UiTapRouting(benchmark::State& aState) {
         UiInput::PointerUp(0, {414, 896});
         FrameLoop::RunFrame(FRAME);
     }
-    ResetRuntime();
 }
 BENCHMARK(BM_UiTapRouting)->Arg(500);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/app/FrameLoopState.h"
 #include "platform/routines/Routines.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneManager.h"
@@ -13,24 +14,21 @@ namespace Platform {
 
 namespace {
 
-struct Hook {
-    FrameLoop::HookId id;
-    FrameLoop::Stage stage;
-    std::function<void()> call;
-};
+using Hook = FrameLoopState::Hook;
 
-std::vector<Hook> g_hooks;
-FrameLoop::HookId g_nextHookId = 1;
-int g_stepsLastFrame = 0;
+FrameLoopState& S() {
+    return Current<FrameLoopState>::Get();
+}
 
 // Tolerance for the physics clock catching up, so 50 steps of 0.02 s fit in 1 s.
 constexpr double STEP_EPSILON = 1e-6;
 
 void RunHooks(FrameLoop::Stage aStage) {
     // Index walk: a hook may add or remove hooks.
-    for (std::size_t i = 0; i < g_hooks.size(); ++i) {
-        if (g_hooks[i].stage == aStage && g_hooks[i].call) {
-            auto call = g_hooks[i].call;
+    const std::vector<Hook>& hooks = S().hooks;
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].stage == aStage && hooks[i].call) {
+            auto call = hooks[i].call;
             call();
         }
     }
@@ -39,13 +37,13 @@ void RunHooks(FrameLoop::Stage aStage) {
 }  // namespace
 
 FrameLoop::HookId FrameLoop::AddHook(Stage aStage, std::function<void()> aHook) {
-    const HookId id = g_nextHookId++;
-    g_hooks.push_back({id, aStage, std::move(aHook)});
+    const HookId id = S().nextHookId++;
+    S().hooks.push_back({id, aStage, std::move(aHook)});
     return id;
 }
 
 void FrameLoop::RemoveHook(HookId aId) {
-    std::erase_if(g_hooks, [aId](const Hook& aHook) { return aHook.id == aId; });
+    std::erase_if(S().hooks, [aId](const Hook& aHook) { return aHook.id == aId; });
 }
 
 void FrameLoop::RunFrame(float aUnscaledSeconds) {
@@ -54,13 +52,13 @@ void FrameLoop::RunFrame(float aUnscaledSeconds) {
     SceneManager::Advance();
     Lifecycle::RunStarts();
 
-    g_stepsLastFrame = 0;
+    S().stepsLastFrame = 0;
     while (Time::FixedTime() + Time::FixedDeltaTime() <= Time::TimeSinceStart() + STEP_EPSILON) {
         Time::BeginFixedStep();
         Lifecycle::RunFixedUpdate();
         RunHooks(Stage::PhysicsStep);
         Time::EndFixedStep();
-        ++g_stepsLastFrame;
+        ++S().stepsLastFrame;
         // Components created during the step start before the next step or Update.
         Lifecycle::RunStarts();
     }
@@ -75,12 +73,7 @@ void FrameLoop::RunFrame(float aUnscaledSeconds) {
 }
 
 int FrameLoop::StepsLastFrame() {
-    return g_stepsLastFrame;
-}
-
-void FrameLoop::Reset() {
-    g_hooks.clear();
-    g_stepsLastFrame = 0;
+    return S().stepsLastFrame;
 }
 
 }  // namespace Platform

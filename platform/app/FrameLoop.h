@@ -13,6 +13,9 @@ namespace Platform {
 ///     simulation step and its contact callbacks);
 ///  3. `Update`, then routines, then `Tweens` hooks, then `LateUpdate`;
 ///  4. end-of-frame destruction, then `Render` hooks.
+/// The loop knows no module above the routines: `Platform::Runtime` adds the modules'
+/// hooks when it is made (window events then input at frame start, the simulation step,
+/// animators then tweens, drawing).
 class FrameLoop {
 public:
     enum class Stage { FrameStart, PhysicsStep, Tweens, Render };
@@ -26,9 +29,6 @@ public:
     static void RunFrame(float aUnscaledSeconds);
     /// Physics steps run in the most recent frame.
     [[nodiscard]] static int StepsLastFrame();
-
-    /// Drops every hook.
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -1,33 +1,38 @@
 #include "platform/app/Runtime.h"
 
-#include "platform/app/FrameLoop.h"
+#include "platform/fx/FxTypes.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/random/Random.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Graphics.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/World.h"
-#include "platform/store/Store.h"
-#include "platform/time/Time.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/splines/SplineTypes.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UiRuntime.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Platform {
 
-void ResetRuntime(std::uint64_t aSeed) {
-    World::Reset();
-    FrameLoop::Reset();
-    Physics::Reset();
-    Tweens::Reset();
-    UiRuntime::Reset();
-    Time::Reset();
-    Random::Seed(aSeed);
-    Resources::Reset();
-    Store::Reset();
-    // After the frame loop's reset, as both install hooks; the window's event pump must
-    // come before Input's frame start so this frame's events count this frame.
-    Graphics::Reset();
-    Input::Reset();
+Runtime::Runtime(std::uint64_t aSeed) : _random(aSeed) {
+    ComponentRegistry& registry = _resources.registry;
+    RegisterPhysicsTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterSplineTypes(registry);
+    RegisterFxTypes(registry);
+
+    using Stage = FrameLoop::Stage;
+    // The window's events are pumped before Input applies this frame's events.
+    FrameLoop::AddHook(Stage::FrameStart, [this] { _render.PumpEvents(); });
+    FrameLoop::AddHook(Stage::FrameStart, &Input::BeginFrame);
+    FrameLoop::AddHook(Stage::PhysicsStep, [this] { _physics.Step(); });
+    FrameLoop::AddHook(Stage::Tweens, [this] { _render.AdvanceAnimators(); });
+    FrameLoop::AddHook(Stage::Tweens, &Tweens::Advance);
+    FrameLoop::AddHook(Stage::Render, &Graphics::RenderFrame);
+}
+
+Runtime::~Runtime() {
+    _routines.StopAll();
+    _scene.DropWorld();
+    _resources.DropCache();
 }
 
 }  // namespace Platform

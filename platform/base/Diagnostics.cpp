@@ -1,17 +1,18 @@
 #include "platform/base/Diagnostics.h"
 
+#include "platform/base/DiagnosticsState.h"
+
 #include <cstdio>
 #include <string>
 
 namespace Platform {
 
 namespace {
-Diagnostics::Sink g_sink;
-unsigned g_errorCount = 0;
-
+// Reports never fail: without a live runtime they go to standard error.
 void Emit(Diagnostics::Level aLevel, std::string_view aMessage) {
-    if (g_sink) {
-        g_sink(aLevel, aMessage);
+    DiagnosticsState* state = Current<DiagnosticsState>::Find();
+    if (state != nullptr && state->sink) {
+        state->sink(aLevel, aMessage);
         return;
     }
     const char* prefix = aLevel == Diagnostics::Level::Error ? "error" : "warning";
@@ -23,14 +24,17 @@ void Diagnostics::Warning(std::string_view aMessage) {
     Emit(Level::Warning, aMessage);
 }
 void Diagnostics::Error(std::string_view aMessage) {
-    ++g_errorCount;
+    if (DiagnosticsState* state = Current<DiagnosticsState>::Find()) {
+        ++state->errorCount;
+    }
     Emit(Level::Error, aMessage);
 }
 unsigned Diagnostics::ErrorCount() {
-    return g_errorCount;
+    const DiagnosticsState* state = Current<DiagnosticsState>::Find();
+    return state != nullptr ? state->errorCount : 0;
 }
 void Diagnostics::SetSink(Sink aSink) {
-    g_sink = std::move(aSink);
+    Current<DiagnosticsState>::Get().sink = std::move(aSink);
 }
 
 }  // namespace Platform

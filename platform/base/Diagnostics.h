@@ -17,7 +17,7 @@ public:
     static void Error(std::string_view aMessage);
     /// Replaces the sink; an empty sink restores standard error.
     static void SetSink(Sink aSink);
-    /// Errors reported so far in the process (lets a caller tell whether a callee has
+    /// Errors reported so far in this runtime (lets a caller tell whether a callee has
     /// already said what went wrong).
     [[nodiscard]] static unsigned ErrorCount();
 };

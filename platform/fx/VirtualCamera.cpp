@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/fx/FxState.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
 
 namespace {
 
-// Weak entries: a camera destroyed without being disabled reads as null and is dropped.
 std::vector<Ref<VirtualCamera>>& Registry() {
-    static std::vector<Ref<VirtualCamera>> registry;
-    return registry;
+    return Current<FxState>::Get().virtualCameras;
 }
 
 }  // namespace

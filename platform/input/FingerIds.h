@@ -14,7 +14,6 @@ public:
     [[nodiscard]] static int Find(std::int64_t aDeviceFinger);
     /// The id of a finger going up, which frees it; -1 for one never seen down.
     static int Up(std::int64_t aDeviceFinger);
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -80,12 +80,9 @@ public:
     static void SetObserver(std::function<void(const DeviceEvent&)> aObserver);
 
     // The frame's side -----------------------------------------------------------------
-    /// Applies the events fed since the last frame; run by the `FrameStart` hook.
+    /// Applies the events fed since the last frame; the runtime hooks it to the frame
+    /// start, after the window's event pump.
     static void BeginFrame();
-    /// Forgets every state, event and finger id and installs the `FrameStart` hook; part of
-    /// `ResetRuntime`, after the frame loop's and the graphics' resets (so the window is pumped
-    /// before the events are applied).
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -5,7 +5,7 @@
 namespace Platform {
 
 Collider::~Collider() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
         world->RemoveCollider(*this);
     }
@@ -20,7 +20,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
         world->RemoveCollider(*this);
     }

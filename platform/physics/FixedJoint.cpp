@@ -5,7 +5,7 @@
 namespace Platform {
 
 FixedJoint::~FixedJoint() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
         world->RemoveJoint(*this);
     }
@@ -16,7 +16,7 @@ void FixedJoint::OnEnable() {
 }
 
 void FixedJoint::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {
         world->RemoveJoint(*this);
     }

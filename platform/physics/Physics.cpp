@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/physics/PhysicsState.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace Platform {
 
 namespace {
-
-glm::vec3 g_gravity = Physics::DefaultGravity();
 
 bool IsFinite(const glm::vec3& aValue) {
     return std::isfinite(aValue.x) && std::isfinite(aValue.y) && std::isfinite(aValue.z);
@@ -18,7 +17,7 @@ bool IsFinite(const glm::vec3& aValue) {
 }  // namespace
 
 glm::vec3 Physics::Gravity() {
-    return g_gravity;
+    return Current<PhysicsState>::Get().gravity;
 }
 
 void Physics::Gravity(const glm::vec3& aGravity) {
@@ -26,7 +25,7 @@ void Physics::Gravity(const glm::vec3& aGravity) {
         Diagnostics::Error("gravity must be finite; it stays as it was");
         return;
     }
-    g_gravity = aGravity;
+    Current<PhysicsState>::Get().gravity = aGravity;
     if (auto* world = PhysicsDetail::PhysicsWorld::Current()) {
         world->SetGravity(aGravity);
     }
@@ -50,11 +49,6 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& aOrigin, const glm::
         return std::nullopt;
     }
     return world->Raycast(aOrigin, aDirection, aMaxDistance, aLayerMask);
-}
-
-void Physics::Reset() {
-    PhysicsDetail::PhysicsWorld::Drop();
-    g_gravity = DefaultGravity();
 }
 
 }  // namespace Platform

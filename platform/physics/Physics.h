@@ -39,9 +39,6 @@ public:
         const glm::vec3& aOrigin, const glm::vec3& aDirection,
         float aMaxDistance = std::numeric_limits<float>::infinity(),
         std::uint32_t aLayerMask = Layers::ALL);
-
-    /// Drops the simulation and restores the default gravity (part of `ResetRuntime`).
-    static void Reset();
 };
 
 }  // namespace Platform

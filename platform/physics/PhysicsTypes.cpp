@@ -4,8 +4,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderTypes.h"  // meshes named by builder
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/MeshField.h"
 #include "platform/resources/TypeBuilder.h"
 
 namespace Platform {

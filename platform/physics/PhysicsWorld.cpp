@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsState.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -16,8 +17,6 @@
 namespace Platform::PhysicsDetail {
 
 namespace {
-
-std::unique_ptr<PhysicsWorld> g_world;
 
 // Fixed joints: share of the error corrected per step, and solver passes (contacts keep
 // Bullet's default 10).
@@ -82,19 +81,35 @@ Collider* Proxy::ColliderAt(int aIndex) const {
 
 // World lifetime ---------------------------------------------------------------------
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    if (!g_world) {
-        g_world = std::make_unique<PhysicsWorld>();
+}  // namespace Platform::PhysicsDetail
+
+namespace Platform {
+
+PhysicsState::PhysicsState() = default;
+PhysicsState::~PhysicsState() = default;
+
+void PhysicsState::Step() {
+    if (world) {
+        world->Step(Time::FixedDeltaTime());
     }
-    return *g_world;
+}
+
+}  // namespace Platform
+
+namespace Platform::PhysicsDetail {
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    std::unique_ptr<PhysicsWorld>& world = Platform::Current<PhysicsState>::Get().world;
+    if (!world) {
+        world = std::make_unique<PhysicsWorld>();
+    }
+    return *world;
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    return g_world.get();
-}
-
-void PhysicsWorld::Drop() {
-    g_world.reset();
+    // Components outlive a runtime in a test's leftovers: no world then.
+    PhysicsState* state = Platform::Current<PhysicsState>::Find();
+    return state != nullptr ? state->world.get() : nullptr;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -110,15 +125,9 @@ PhysicsWorld::PhysicsWorld()
     gContactAddedCallback = AdjustInternalEdgeContact;
     gCalculateCombinedFrictionCallback = AverageFriction;
     gCalculateCombinedRestitutionCallback = AverageRestitution;
-    _hook = FrameLoop::AddHook(FrameLoop::Stage::PhysicsStep, [] {
-        if (g_world) {
-            g_world->Step(Time::FixedDeltaTime());
-        }
-    });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    FrameLoop::RemoveHook(_hook);
     for (JointLink& link : _joints) {
         if (link.constraint) {
             _dynamics->removeConstraint(link.constraint.get());

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/app/FrameLoop.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/ShapeBuilder.h"
 
@@ -74,12 +73,10 @@ struct Proxy {
 /// The simulation: registration of live components, the fixed step, contact callbacks.
 class PhysicsWorld {
 public:
-    /// The world, created (with its frame-loop hook) on first use.
+    /// The runtime's world, created on first use.
     static PhysicsWorld& Instance();
-    /// The world if it exists.
+    /// The runtime's world if it exists.
     static PhysicsWorld* Current();
-    /// Destroys the world; components still registered are let go.
-    static void Drop();
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -173,7 +170,6 @@ private:
     std::vector<Pair> _pairs;  // touching after the last step, by key
     std::vector<Pair> _current;
     std::uint32_t _nextSerial = 1;
-    FrameLoop::HookId _hook = 0;
 };
 
 /// The proxy behind a Bullet object.

@@ -28,7 +28,7 @@ void WakeUp(PhysicsDetail::Proxy* aProxy) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();
         world != nullptr && _proxy != nullptr) {
         world->RemoveBody(*this);
@@ -40,7 +40,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    // The world may already be gone (a runtime reset drops it after the scenes).
+    // The world may already be gone (a component kept past its runtime).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();
         world != nullptr && _proxy != nullptr) {
         world->RemoveBody(*this);

@@ -1,12 +1,12 @@
 #include "platform/random/Random.h"
 
+#include "platform/random/RandomState.h"
+
 #include <cmath>
 
 namespace Platform {
 
 namespace {
-
-std::uint32_t g_state[4];
 
 std::uint64_t SplitMix64(std::uint64_t& aState) {
     std::uint64_t z = (aState += 0x9E3779B97F4A7C15ull);
@@ -19,31 +19,33 @@ std::uint32_t Rotl(std::uint32_t aValue, int aShift) {
     return (aValue << aShift) | (aValue >> (32 - aShift));
 }
 
-struct AutoSeed {
-    AutoSeed() { Random::Seed(0); }
-} g_autoSeed;
-
 }  // namespace
 
+RandomState::RandomState(std::uint64_t aSeed) {
+    Random::Seed(aSeed);
+}
+
 void Random::Seed(std::uint64_t aSeed) {
+    std::uint32_t* words = Current<RandomState>::Get().words;
     std::uint64_t s = aSeed;
     const std::uint64_t a = SplitMix64(s);
     const std::uint64_t b = SplitMix64(s);
-    g_state[0] = static_cast<std::uint32_t>(a);
-    g_state[1] = static_cast<std::uint32_t>(a >> 32);
-    g_state[2] = static_cast<std::uint32_t>(b);
-    g_state[3] = static_cast<std::uint32_t>(b >> 32);
+    words[0] = static_cast<std::uint32_t>(a);
+    words[1] = static_cast<std::uint32_t>(a >> 32);
+    words[2] = static_cast<std::uint32_t>(b);
+    words[3] = static_cast<std::uint32_t>(b >> 32);
 }
 
 std::uint32_t Random::NextUInt() {
-    const std::uint32_t result = Rotl(g_state[1] * 5, 7) * 9;
-    const std::uint32_t t = g_state[1] << 9;
-    g_state[2] ^= g_state[0];
-    g_state[3] ^= g_state[1];
-    g_state[1] ^= g_state[2];
-    g_state[0] ^= g_state[3];
-    g_state[2] ^= t;
-    g_state[3] = Rotl(g_state[3], 11);
+    std::uint32_t* words = Current<RandomState>::Get().words;
+    const std::uint32_t result = Rotl(words[1] * 5, 7) * 9;
+    const std::uint32_t t = words[1] << 9;
+    words[2] ^= words[0];
+    words[3] ^= words[1];
+    words[1] ^= words[2];
+    words[0] ^= words[3];
+    words[2] ^= t;
+    words[3] = Rotl(words[3], 11);
     return result;
 }
 

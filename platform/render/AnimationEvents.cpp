@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/render/RenderState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
 
 namespace {
-struct Registration {
-    std::type_index kind;
-    std::function<bool(Component&)> handler;
-};
-// Registrations describe component kinds, not scene state, so they outlive runtime resets.
-std::multimap<std::string, Registration, std::less<>>& Handlers() {
-    static std::multimap<std::string, Registration, std::less<>> handlers;
-    return handlers;
+std::multimap<std::string, AnimationEvents::Registration, std::less<>>& Handlers() {
+    return Current<RenderState>::Get().animationEvents;
 }
 }  // namespace
 

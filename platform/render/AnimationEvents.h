@@ -11,11 +11,20 @@ class Component;
 class SceneObject;
 
 /// The operations animation events may call, by name: a component kind registers its
-/// operation once (`AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce)`),
-/// and an event "AddForce" then calls it on every such component of the animated object.
-/// Registering the same name for the same kind again keeps the first registration.
+/// operation once per runtime, and an event "AddForce" then calls it on every such
+/// component of the animated object; registering the same name for the same kind again
+/// keeps the first registration:
+///
+///     AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce);
 class AnimationEvents {
 public:
+    using Handler = std::function<bool(Component&)>;
+    /// One kind's operation under a name.
+    struct Registration {
+        std::type_index kind;
+        Handler handler;
+    };
+
     template <class T>
     static void Register(std::string aName, void (T::*aOperation)()) {
         Add(std::move(aName), typeid(T), [aOperation](Component& aComponent) {
@@ -31,7 +40,6 @@ public:
     static bool Invoke(SceneObject& aObject, std::string_view aName);
 
 private:
-    using Handler = std::function<bool(Component&)>;
     static void Add(std::string aName, std::type_index aKind, Handler aHandler);
 };
 

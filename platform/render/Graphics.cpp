@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/FrameLoop.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlFrame.h"
 #include "platform/render/LiveList.h"
+#include "platform/render/RenderState.h"
 #include "platform/render/Surface.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -94,16 +94,20 @@ struct State {
     Target resolved;  // single-sampled copy of `frame` for reading back
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
-    bool quitRequested = false;
-    bool announceSize = false;  // tell Input the surface size at the next frame start
-    std::function<void(const Image&)> captureReceiver;
-    RenderSettings settings;
-    FrameStats stats;
+    Graphics::Overlay overlay;
 };
 
+// The graphics device: SDL video and a GL context are the process's, and reopening them
+// for each runtime would cost more than a test does, so the device stays open across
+// runtimes until `Graphics::Close`. It holds no game state: what it draws comes from
+// the runtime's live lists.
 State& S() {
     static State state;
     return state;
+}
+
+RenderState& R() {
+    return Current<RenderState>::Get();
 }
 
 /// The framebuffer the picture ends up in: the window's, or the offscreen surface.
@@ -150,20 +154,18 @@ std::vector<ImageEffect*> EffectsOf(const Camera& aCamera) {
     return effects;
 }
 
-Graphics::Overlay g_overlay;
-
 void DrawOverlay(int aWidth, int aHeight) {
-    if (g_overlay.draw) {
+    if (S().overlay.draw) {
         glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
         glViewport(0, 0, aWidth, aHeight);
-        g_overlay.draw(aWidth, aHeight);
+        S().overlay.draw(aWidth, aHeight);
     }
 }
 
 /// Draws every camera into the frame's framebuffer, then the overlay.
 void DrawFrame() {
     State& s = S();
-    s.stats = {};
+    R().stats = {};
     const int width = Surface::Width();
     const int height = Surface::Height();
     const std::vector<Camera*> cameras = CamerasInOrder();
@@ -176,7 +178,7 @@ void DrawFrame() {
                 effect->OnRenderImage(source, destination);
             }
         }
-        s.stats.cameras = static_cast<int>(cameras.size());
+        R().stats.cameras = static_cast<int>(cameras.size());
         return;
     }
     EnsureOffscreenSurface();
@@ -192,11 +194,11 @@ void DrawFrame() {
         const std::vector<ImageEffect*> effects = EffectsOf(*camera);
         if (effects.empty()) {
             glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
-            s.renderer->DrawCamera(*camera, width, height, first, s.settings, s.stats);
+            s.renderer->DrawCamera(*camera, width, height, first, R().settings, R().stats);
         } else {
             RenderTexture source = Graphics::GetTemporary(width, height);
             glBindFramebuffer(GL_FRAMEBUFFER, s.temporaries[source.id - 1].framebuffer);
-            s.renderer->DrawCamera(*camera, width, height, true, s.settings, s.stats);
+            s.renderer->DrawCamera(*camera, width, height, true, R().settings, R().stats);
             for (std::size_t i = 0; i < effects.size(); ++i) {
                 const bool last = i + 1 == effects.size();
                 RenderTexture destination =
@@ -207,7 +209,7 @@ void DrawFrame() {
             }
         }
         first = false;
-        ++s.stats.cameras;
+        ++R().stats.cameras;
     }
     DrawOverlay(width, height);
     ReleaseTemporaries();
@@ -265,7 +267,9 @@ Result<void> Graphics::Open(const Window::Settings& aSettings) {
     } else {
         Surface::Resize(s.window->Width(), s.window->Height());
     }
-    s.announceSize = true;
+    if (RenderState* state = Current<RenderState>::Find()) {
+        state->announceSize = true;
+    }
     return {};
 }
 
@@ -281,8 +285,8 @@ void Graphics::Close() {
         target.Destroy();
     }
     s.temporaries.clear();
-    if (g_overlay.release) {
-        g_overlay.release();
+    if (S().overlay.release) {
+        S().overlay.release();
     }
     s.renderer.reset();
     s.window.reset();
@@ -297,15 +301,15 @@ const Window* Graphics::GetWindow() {
 }
 
 RenderSettings& Graphics::Settings() {
-    return S().settings;
+    return R().settings;
 }
 
 const FrameStats& Graphics::LastFrame() {
-    return S().stats;
+    return R().stats;
 }
 
 bool Graphics::QuitRequested() {
-    return S().quitRequested;
+    return R().quitRequested;
 }
 
 void Graphics::RenderFrame() {
@@ -314,10 +318,10 @@ void Graphics::RenderFrame() {
     if (!s.renderer) {
         return;
     }
-    if (s.captureReceiver) {
+    if (R().captureReceiver) {
         // One-shot: clear it first, so the receiver may ask for the next frame.
-        auto receiver = std::move(s.captureReceiver);
-        s.captureReceiver = nullptr;
+        auto receiver = std::move(R().captureReceiver);
+        R().captureReceiver = nullptr;
         receiver(ReadBack());
     }
     if (s.window->GetMode() == Window::Mode::Visible) {
@@ -340,7 +344,7 @@ void Graphics::Finish() {
 }
 
 void Graphics::CaptureNextFrame(std::function<void(const Image&)> aReceiver) {
-    S().captureReceiver = std::move(aReceiver);
+    R().captureReceiver = std::move(aReceiver);
 }
 
 void Graphics::Blit(const RenderTexture& aSource, const RenderTexture& aDestination,
@@ -356,7 +360,7 @@ void Graphics::Blit(const RenderTexture& aSource, const RenderTexture& aDestinat
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     s.renderer->Blit(source.colorTexture, aMaterial, aDestination.width, aDestination.height,
-                     s.stats);
+                     R().stats);
 }
 
 RenderTexture Graphics::GetTemporary(int aWidth, int aHeight) {
@@ -387,56 +391,48 @@ void Graphics::ReleaseTemporary(const RenderTexture& aTexture) {
     }
 }
 
-void Graphics::InstallHooks() {
-    FrameLoop::AddHook(FrameLoop::Stage::FrameStart, [] {
-        State& s = S();
-        if (s.window && s.announceSize) {
-            Input::FeedFromDevice(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
-            s.announceSize = false;
-        }
-        if (s.window) {
-            s.quitRequested = s.window->PumpEvents([](const DeviceEvent& aEvent) {
-                if (aEvent.type == DeviceEvent::Type::ScreenSize) {
-                    Surface::Resize(static_cast<int>(aEvent.position.x),
-                                    static_cast<int>(aEvent.position.y));
-                }
-                Input::FeedFromDevice(aEvent);
-            }) || s.quitRequested;
-        }
-    });
-    // Animators pose after the frame's updates and routines, before late updates.
-    FrameLoop::AddHook(FrameLoop::Stage::Tweens, [] {
-        // Weak handles: an animation event may destroy another animated object at once.
-        std::vector<Ref<Animator>> animators(LiveList<Animator>::All().begin(),
-                                             LiveList<Animator>::All().end());
-        for (const Ref<Animator>& animator : animators) {
-            if (animator && animator->IsActiveAndEnabled()) {
-                animator->Advance(Time::DeltaTime());
+RenderState::RenderState() {
+    if (!S().window) {
+        Surface::Reset();  // with a window or context open, the surface keeps its size
+    }
+    ReleaseTemporaries();
+}
+
+RenderState::~RenderState() = default;
+
+void RenderState::PumpEvents() {
+    State& s = S();
+    if (s.window && announceSize) {
+        Input::FeedFromDevice(DeviceEvent::Screen(Surface::Width(), Surface::Height()));
+        announceSize = false;
+    }
+    if (s.window) {
+        quitRequested = s.window->PumpEvents([](const DeviceEvent& aEvent) {
+            if (aEvent.type == DeviceEvent::Type::ScreenSize) {
+                Surface::Resize(static_cast<int>(aEvent.position.x),
+                                static_cast<int>(aEvent.position.y));
             }
+            Input::FeedFromDevice(aEvent);
+        }) || quitRequested;
+    }
+}
+
+void RenderState::AdvanceAnimators() {
+    // Weak handles: an animation event may destroy another animated object at once.
+    std::vector<Ref<Animator>> animators(LiveList<Animator>::All().begin(),
+                                         LiveList<Animator>::All().end());
+    for (const Ref<Animator>& animator : animators) {
+        if (animator && animator->IsActiveAndEnabled()) {
+            animator->Advance(Time::DeltaTime());
         }
-    });
-    FrameLoop::AddHook(FrameLoop::Stage::Render, [] { RenderFrame(); });
+    }
 }
 
 void Graphics::SetOverlay(Overlay aOverlay) {
-    if (g_overlay.release && HasGL()) {
-        g_overlay.release();
+    if (S().overlay.release && HasGL()) {
+        S().overlay.release();
     }
-    g_overlay = std::move(aOverlay);
-}
-
-void Graphics::Reset() {
-    State& s = S();
-    s.captureReceiver = nullptr;
-    s.quitRequested = false;
-    s.announceSize = true;  // Input forgets it in the same reset
-    if (!s.window) {
-        Surface::Reset();  // with a window or context open, the surface keeps its size
-    }
-    s.stats = {};
-    s.settings = {};
-    ReleaseTemporaries();
-    InstallHooks();
+    S().overlay = std::move(aOverlay);
 }
 
 std::optional<Image> RenderOffscreen(int aWidth, int aHeight) {

@@ -74,20 +74,13 @@ public:
     // Overlays ----------------------------------------------------------------------------
     /// Something drawn over the cameras' picture every frame (the UI): `draw` runs with
     /// the frame's framebuffer bound and gets its size; `release` runs before the GL
-    /// context goes, so GL objects made in `draw` can be deleted. Kept across `Reset`.
+    /// context goes, so GL objects made in `draw` can be deleted. Kept with the device,
+    /// across runtimes.
     struct Overlay {
         std::function<void(int aWidth, int aHeight)> draw;
         std::function<void()> release;
     };
     static void SetOverlay(Overlay aOverlay);
-
-    /// Installs the frame hooks: the window's device events go to `Input` at frame start
-    /// (before it applies them), animators run after the frame's updates, drawing at the
-    /// end. The runtime reset calls it after clearing hooks.
-    static void InstallHooks();
-    /// Runtime reset: hooks reinstalled, live lists and capture requests cleared; the
-    /// window (if open) stays, and the surface keeps its size.
-    static void Reset();
 };
 
 /// Renders the loaded scenes offscreen at `aWidth` × `aHeight` and returns the pixels;

@@ -1,12 +1,9 @@
 #include "platform/render/Light.h"
 
 #include "platform/render/LiveList.h"
+#include "platform/render/RenderState.h"
 
 namespace Platform {
-
-namespace {
-BlobShadow::GroundProbe g_groundProbe = nullptr;
-}
 
 void Light::OnEnable() {
     LiveList<Light>::Add(this);
@@ -29,10 +26,10 @@ ReflectionProbe::~ReflectionProbe() {
 }
 
 void BlobShadow::SetGroundProbe(GroundProbe aProbe) {
-    g_groundProbe = aProbe;
+    Current<RenderState>::Get().groundProbe = aProbe;
 }
 BlobShadow::GroundProbe BlobShadow::GetGroundProbe() {
-    return g_groundProbe;
+    return Current<RenderState>::Get().groundProbe;
 }
 void BlobShadow::OnEnable() {
     LiveList<BlobShadow>::Add(this);

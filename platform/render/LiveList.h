@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/Current.h"
+
 namespace Platform {
+
+/// The live components of one kind for one runtime (a member of the render state).
+template <class T>
+struct LiveListState : Current<LiveListState<T>> {
+    std::vector<T*> items;
+};
 
 /// The live (enabled, active) components of one kind, kept by their OnEnable/OnDisable so
 /// the renderer walks a flat list each frame instead of searching the scenes.
@@ -11,25 +19,21 @@ template <class T>
 class LiveList {
 public:
     static void Add(T* aItem) {
-        auto& items = Items();
+        auto& items = Current<LiveListState<T>>::Get().items;
         if (std::find(items.begin(), items.end(), aItem) == items.end()) {
             items.push_back(aItem);
         }
     }
+    /// Does nothing without a runtime: components held past it (a test's leftovers)
+    /// leave from their destructors.
     static void Remove(T* aItem) {
-        auto& items = Items();
-        items.erase(std::remove(items.begin(), items.end(), aItem), items.end());
+        if (auto* state = Current<LiveListState<T>>::Find()) {
+            std::erase(state->items, aItem);
+        }
     }
     /// In the order they became live.
-    [[nodiscard]] static const std::vector<T*>& All() { return Items(); }
-    static void Clear() { Items().clear(); }
-
-private:
-    // Never destroyed: components held by other statics (resource templates) leave the
-    // list from their destructors at exit, after a destroyed list would be gone.
-    static std::vector<T*>& Items() {
-        static auto* items = new std::vector<T*>();
-        return *items;
+    [[nodiscard]] static const std::vector<T*>& All() {
+        return Current<LiveListState<T>>::Get().items;
     }
 };
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/geometry/MeshBuilders.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffect.h"
@@ -29,24 +28,6 @@
 namespace Platform {
 
 namespace {
-
-struct BuiltInMesh {
-    const char* name;
-    MeshPtr (*build)();
-};
-
-const std::array<BuiltInMesh, 7>& BuiltInMeshes() {
-    static const std::array<BuiltInMesh, 7> meshes = {{
-        {"Sphere", [] { return MeshBuilders::Sphere(); }},
-        {"Icosphere", [] { return MeshBuilders::Icosphere(); }},
-        {"Box", [] { return MeshBuilders::Box(); }},
-        {"Cylinder", [] { return MeshBuilders::Cylinder(); }},
-        {"Capsule", [] { return MeshBuilders::Capsule(); }},
-        {"Plane", [] { return MeshBuilders::Plane(); }},
-        {"Quad", [] { return MeshBuilders::Quad(); }},
-    }};
-    return meshes;
-}
 
 /// The named resource of kind T, through the file being read (its failure is this file's).
 template <class T>
@@ -135,32 +116,6 @@ std::unique_ptr<Resource> LoadTexture(const std::string& aName, const std::files
 }
 
 }  // namespace
-
-void FieldCodec<MeshPtr>::Read(const Json& aValue, MeshPtr& aOut, ReadContext& aContext) {
-    if (aValue.is_null()) {
-        aOut = nullptr;
-        return;
-    }
-    std::string names;
-    for (const BuiltInMesh& mesh : BuiltInMeshes()) {
-        if (aValue.is_string() && aValue.get_ref<const std::string&>() == mesh.name) {
-            // One mesh per builder for the run, so renderers of it batch together.
-            static std::array<MeshPtr, 7> built;
-            MeshPtr& slot = built[static_cast<std::size_t>(&mesh - BuiltInMeshes().data())];
-            if (!slot) {
-                slot = mesh.build();
-            }
-            aOut = slot;
-            return;
-        }
-        names += (names.empty() ? "" : ", ") + std::string(mesh.name);
-    }
-    aContext.Fail("expected a mesh (" + names + ") or null, found " + DescribeJson(aValue));
-}
-
-Json FieldCodec<MeshPtr>::Write(const MeshPtr& aValue) {
-    return aValue ? Json(aValue->name) : Json(nullptr);
-}
 
 void FieldCodec<MaterialPtr>::Read(const Json& aValue, MaterialPtr& aOut, ReadContext& aContext) {
     aOut = aValue.is_null() ? nullptr : LoadNamed<MaterialAsset>(aValue, aContext).material;

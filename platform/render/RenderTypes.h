@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/resources/FieldCodec.h"
+#include "platform/resources/MeshField.h"
 #include "platform/resources/Resource.h"
 
 // The render module's content: materials, textures and animator controllers as named
@@ -49,16 +50,6 @@ public:
         : controller(std::move(aController)) {}
     [[nodiscard]] std::string KindName() const override { return KIND_NAME; }
     AnimatorControllerPtr controller;
-};
-
-/// Mesh renderers name their mesh by builder: "Sphere", "Icosphere", "Box", "Cylinder",
-/// "Capsule", "Plane" or "Quad" (default sizes; scale the object). One shared mesh per name.
-template <>
-struct FieldCodec<MeshPtr> {
-    static constexpr FieldKind KIND = FieldKind::String;
-    static std::string TypeName() { return "mesh"; }
-    static void Read(const Json& aValue, MeshPtr& aOut, ReadContext& aContext);
-    static Json Write(const MeshPtr& aValue);
 };
 
 template <>

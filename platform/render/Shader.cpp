@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 
+#include "platform/render/RenderState.h"
 #include "platform/resources/Resources.h"
 
 #include <filesystem>
@@ -12,8 +13,7 @@ namespace Platform {
 namespace {
 
 std::map<std::string, ShaderPtr, std::less<>>& Programs() {
-    static std::map<std::string, ShaderPtr, std::less<>> programs;
-    return programs;
+    return Current<RenderState>::Get().shaders;
 }
 
 /// Names are paths below the shader folder; anything that could climb out of it is
@@ -60,10 +60,6 @@ ShaderPtr Shader::Find(std::string_view aName) {
 void Shader::Register(std::string aName, std::string aFragmentSource) {
     auto shader = std::make_shared<const Shader>(aName, std::move(aFragmentSource));
     Programs().insert_or_assign(std::move(aName), std::move(shader));
-}
-
-void Shader::Reset() {
-    Programs().clear();
 }
 
 }  // namespace Platform

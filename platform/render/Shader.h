@@ -23,8 +23,6 @@ public:
     [[nodiscard]] static std::shared_ptr<const Shader> Find(std::string_view aName);
     /// Makes a program known by name (replacing one of the same name).
     static void Register(std::string aName, std::string aFragmentSource);
-    /// Forgets the registered and loaded programs.
-    static void Reset();
 
 private:
     std::string _name;

@@ -1,6 +1,7 @@
 #include "platform/resources/ComponentRegistry.h"
 
 #include "platform/base/Diagnostics.h"
+#include "platform/resources/ResourcesState.h"
 
 namespace Platform {
 
@@ -20,8 +21,7 @@ bool Admit(const Map& aTaken, const TypeDescription& aDescription, const char* a
 }  // namespace
 
 ComponentRegistry& ComponentRegistry::Instance() {
-    static ComponentRegistry registry;
-    return registry;
+    return Current<ResourcesState>::Get().registry;
 }
 
 void ComponentRegistry::AddComponentType(ComponentType aType) {

@@ -45,12 +45,13 @@ struct AssetType {
 ///
 /// Registration is explicit, never by static initialisers (a static library drops the
 /// object files nothing refers to): each module has one `RegisterXTypes(ComponentRegistry&)`
-/// that adds its types, and start-up (the app, a test's set-up) calls the ones it needs.
+/// that adds its types, called by its layer's runtime when that is made (the platform's
+/// from `Platform::Runtime`).
 /// Adding the same type again is harmless; a name taken by another type is refused.
 /// Registering a component type also makes it clonable (`Component::Clone`).
 class ComponentRegistry {
 public:
-    /// The process-wide registry that content loading uses.
+    /// The live runtime's registry, which content loading uses.
     [[nodiscard]] static ComponentRegistry& Instance();
 
     template <class T>

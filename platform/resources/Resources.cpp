@@ -12,6 +12,7 @@
 #include "platform/resources/ContentError.h"
 #include "platform/resources/ObjectReader.h"
 #include "platform/resources/ResourceLoading.h"
+#include "platform/resources/ResourcesState.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 
@@ -20,18 +21,10 @@ namespace Platform {
 namespace {
 namespace fs = std::filesystem;
 
-struct Kind {
-    std::string extension;
-    Resources::Loader load;
-};
+using Kind = ResourcesState::Kind;
 
-std::map<std::string, std::unique_ptr<Resource>, std::less<>> g_cache;
-std::vector<std::string> g_loading;  // names being read, outermost first (cycle guard)
-std::optional<fs::path> g_root;
-// Added kinds live for the process: they are code, not loaded state.
-std::map<std::type_index, Kind>& AddedKinds() {
-    static std::map<std::type_index, Kind> kinds;
-    return kinds;
+ResourcesState& S() {
+    return Current<ResourcesState>::Get();
 }
 
 void CheckName(std::string_view aName) {
@@ -134,26 +127,26 @@ bool FileExists(const fs::path& aFile) {
 
 /// Loads under the cycle guard, names the result, and keeps it.
 Resource& Keep(std::string_view aName, const std::function<std::unique_ptr<Resource>()>& aLoad) {
-    if (std::find(g_loading.begin(), g_loading.end(), aName) != g_loading.end()) {
+    if (std::find(S().loading.begin(), S().loading.end(), aName) != S().loading.end()) {
         std::string chain;
-        for (const std::string& name : g_loading) {
+        for (const std::string& name : S().loading) {
             chain += "`" + name + "` → ";
         }
         throw ContentError("", "", "circular reference: " + chain + "`" + std::string(aName) + "`");
     }
-    g_loading.emplace_back(aName);
+    S().loading.emplace_back(aName);
     std::unique_ptr<Resource> loaded;
     try {
         loaded = aLoad();
     } catch (...) {
-        g_loading.pop_back();
+        S().loading.pop_back();
         throw;
     }
-    g_loading.pop_back();
+    S().loading.pop_back();
     ResourceLoading::SetName(*loaded, std::string(aName));
     loaded->OnLoaded();
     Resource& kept = *loaded;
-    g_cache.emplace(std::string(aName), std::move(loaded));
+    S().cache.emplace(std::string(aName), std::move(loaded));
     return kept;
 }
 
@@ -163,7 +156,7 @@ Resource& Keep(std::string_view aName, const std::function<std::unique_ptr<Resou
 
 Resource& ResourceLoading::Require(std::string_view aName, std::type_index aKind) {
     CheckName(aName);
-    if (auto it = g_cache.find(aName); it != g_cache.end()) {
+    if (auto it = S().cache.find(aName); it != S().cache.end()) {
         return *it->second;
     }
     if (aKind == typeid(TextAsset)) {
@@ -172,8 +165,8 @@ Resource& ResourceLoading::Require(std::string_view aName, std::type_index aKind
     if (aKind == typeid(Template) || aKind == typeid(SettingsAsset)) {
         return Keep(aName, [aName] { return LoadJson(aName); });
     }
-    auto kind = AddedKinds().find(aKind);
-    if (kind == AddedKinds().end()) {
+    auto kind = S().kinds.find(aKind);
+    if (kind == S().kinds.end()) {
         throw ContentError("", "",
                            "no loader for the kind of resource `" + std::string(aName) + "`");
     }
@@ -186,7 +179,7 @@ Resource& ResourceLoading::Require(std::string_view aName, std::type_index aKind
 
 Resource& ResourceLoading::RequireAny(std::string_view aName) {
     CheckName(aName);
-    if (auto it = g_cache.find(aName); it != g_cache.end()) {
+    if (auto it = S().cache.find(aName); it != S().cache.end()) {
         return *it->second;
     }
     if (FileExists(ResourceFile(aName, ".json"))) {
@@ -195,7 +188,7 @@ Resource& ResourceLoading::RequireAny(std::string_view aName) {
     if (FileExists(ResourceFile(aName, ".bytes"))) {
         return Require(aName, typeid(TextAsset));
     }
-    for (const auto& [type, kind] : AddedKinds()) {
+    for (const auto& [type, kind] : S().kinds) {
         if (FileExists(ResourceFile(aName, kind.extension))) {
             return Require(aName, type);
         }
@@ -273,30 +266,39 @@ SceneObject* Resources::Instantiate(std::string_view aTemplateName, Transform* a
 }
 
 void Resources::RegisterKind(std::type_index aKind, std::string aExtension, Loader aLoader) {
-    AddedKinds()[aKind] = Kind{std::move(aExtension), std::move(aLoader)};
+    S().kinds[aKind] = Kind{std::move(aExtension), std::move(aLoader)};
 }
 
 fs::path Resources::AssetsRoot() {
-    if (!g_root) {
-        g_root = DiscoverAssetsRoot();
+    // Found without a runtime too: a run may read a file of the assets (a recording) to
+    // decide how to make its runtime.
+    ResourcesState* state = Current<ResourcesState>::Find();
+    if (state == nullptr) {
+        return DiscoverAssetsRoot();
     }
-    return *g_root;
+    if (!state->root) {
+        state->root = DiscoverAssetsRoot();
+    }
+    return *state->root;
 }
 
 void Resources::SetAssetsRoot(fs::path aRoot) {
-    g_cache.clear();
-    g_root = std::move(aRoot);
+    S().cache.clear();
+    S().root = std::move(aRoot);
 }
 
 bool Resources::IsLoaded(std::string_view aName) {
-    return g_cache.find(aName) != g_cache.end();
+    return S().cache.find(aName) != S().cache.end();
 }
 
-void Resources::Reset() {
-    g_cache.clear();
-    g_loading.clear();
-    g_root.reset();
+ResourcesState::ResourcesState() {
     SceneFiles::Install();
+}
+
+ResourcesState::~ResourcesState() = default;
+
+void ResourcesState::DropCache() {
+    cache.clear();
 }
 
 // Resource types -----------------------------------------------------------------------

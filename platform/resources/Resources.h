@@ -64,9 +64,6 @@ public:
     static void SetAssetsRoot(std::filesystem::path aRoot);
 
     [[nodiscard]] static bool IsLoaded(std::string_view aName);
-    /// Forgets every loaded resource and installs the scene-file provider again; part of
-    /// `ResetRuntime`. Pointers to resources are invalid afterwards.
-    static void Reset();
 
 private:
     static Resource* LoadKind(std::string_view aName, std::type_index aKind);

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/routines/RoutinesState.h"
 #include "platform/scene/SceneInternals.h"
+#include "platform/scene/SceneState.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
 
 namespace {
 
-std::vector<std::shared_ptr<RoutineState>> g_routines;
+RoutinesState& S() {
+    return Current<RoutinesState>::Get();
+}
 
 void RethrowIfFailed(RoutineState& aState) {
     if (std::exception_ptr error = aState.handle.promise().error) {
@@ -78,7 +82,7 @@ std::shared_ptr<RoutineState> Register(Component& aOwner, Routine::Handle aHandl
     state->owner = &aOwner;
     aHandle.promise().state = state.get();
     ++SceneInternals::RoutineCount(aOwner);
-    g_routines.push_back(state);
+    S().routines.push_back(state);
     return state;
 }
 
@@ -121,7 +125,7 @@ void Routines::Stop(const std::shared_ptr<RoutineState>& aState) {
 }
 
 void Routines::StopAll(Component& aOwner) {
-    for (const auto& state : g_routines) {
+    for (const auto& state : S().routines) {
         if (state->owner.Get() == &aOwner) {
             Stop(state);
         }
@@ -130,9 +134,9 @@ void Routines::StopAll(Component& aOwner) {
 
 void Routines::Run() {
     // Routines started while this runs wait for the next frame.
-    const std::size_t count = g_routines.size();
+    const std::size_t count = S().routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = g_routines[i];
+        std::shared_ptr<RoutineState> state = S().routines[i];
         if (state->stopped || state->finished || !state->owner) {
             continue;
         }
@@ -142,7 +146,7 @@ void Routines::Run() {
         }
     }
     // Frames are destroyed outside any resume, so a routine may stop itself.
-    for (const auto& state : g_routines) {
+    for (const auto& state : S().routines) {
         if (state->stopped || state->finished || !state->owner) {
             if (!state->running) {
                 state->finished = true;
@@ -150,21 +154,49 @@ void Routines::Run() {
             }
         }
     }
-    std::erase_if(g_routines, [](const auto& aState) { return !aState->handle; });
+    std::erase_if(S().routines, [](const auto& aState) { return !aState->handle; });
 }
 
 int Routines::Count() {
-    return static_cast<int>(std::count_if(g_routines.begin(), g_routines.end(), [](const auto& s) {
-        return !s->stopped && !s->finished && s->owner;
-    }));
+    return static_cast<int>(
+        std::count_if(S().routines.begin(), S().routines.end(),
+                      [](const auto& s) { return !s->stopped && !s->finished && s->owner; }));
 }
 
-void Routines::Reset() {
-    for (const auto& state : g_routines) {
+RoutinesState::RoutinesState() {
+    Current<SceneState>::Get().stopRoutines = &Routines::StopAll;
+}
+
+RoutinesState::~RoutinesState() {
+    StopAll();
+    Current<SceneState>::Get().stopRoutines = nullptr;
+}
+
+void RoutinesState::StopAll() {
+    // Swapped out first: destroying a frame may run code that reaches the runner.
+    std::vector<std::shared_ptr<RoutineState>> ending;
+    ending.swap(routines);
+    for (const auto& state : ending) {
         Release(*state);
         state->finished = true;
     }
-    g_routines.clear();
+}
+
+// Component's routine calls --------------------------------------------------------------
+
+RoutineHandle Component::StartRoutine(Routine aRoutine) {
+    return Routines::Start(*this, std::move(aRoutine));
+}
+
+void Component::StopRoutine(const RoutineHandle& aHandle) {
+    std::shared_ptr<RoutineState> state = aHandle.State();
+    if (state && state->owner.Get() == this) {
+        Routines::Stop(state);
+    }
+}
+
+void Component::StopAllRoutines() {
+    Routines::StopAll(*this);
 }
 
 // Routine and its awaiters --------------------------------------------------------------

@@ -29,7 +29,6 @@ public:
     static void StopAll(Component& aOwner);
     static void Run();
     [[nodiscard]] static int Count();
-    static void Reset();
 };
 
 }  // namespace Platform

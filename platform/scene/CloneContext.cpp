@@ -3,23 +3,28 @@
 #include <algorithm>
 
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneState.h"
 
 namespace Platform {
 
 namespace {
-CloneContext* g_current = nullptr;
+CloneContext*& Scope() {
+    return Current<SceneState>::Get().cloneScope;
 }
+}  // namespace
 
-CloneContext::CloneContext() : _outer(g_current) {
-    g_current = this;
+CloneContext::CloneContext() : _outer(Scope()) {
+    Scope() = this;
 }
 
 CloneContext::~CloneContext() {
-    g_current = _outer;
+    Scope() = _outer;
 }
 
 CloneContext* CloneContext::Current() {
-    return g_current;
+    // Handles are copied outside any runtime too (a test's leftovers): no scope then.
+    const SceneState* state = Platform::Current<SceneState>::Find();
+    return state != nullptr ? state->cloneScope : nullptr;
 }
 
 void CloneContext::Map(const Trackable& aOriginal, Trackable& aClone) {
@@ -36,7 +41,7 @@ void CloneContext::Forget(RefBase* aRef) {
 
 void CloneContext::Remap() {
     // Close the scope first so the assignments below are not collected again.
-    g_current = _outer;
+    Scope() = _outer;
     for (RefBase* ref : _refs) {
         if (ref == nullptr) {
             continue;
@@ -47,7 +52,7 @@ void CloneContext::Remap() {
         }
     }
     _refs.clear();
-    g_current = this;
+    Scope() = this;
 }
 
 }  // namespace Platform

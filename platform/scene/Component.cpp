@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "platform/base/Diagnostics.h"
-#include "platform/routines/Routines.h"
 #include "platform/scene/Lifecycle.h"
 
 namespace Platform {
@@ -52,21 +51,6 @@ void Component::Enabled(bool aEnabled) {
     if (_object != nullptr) {
         Lifecycle::OnEnabledChanged(*this);
     }
-}
-
-RoutineHandle Component::StartRoutine(Routine aRoutine) {
-    return Routines::Start(*this, std::move(aRoutine));
-}
-
-void Component::StopRoutine(const RoutineHandle& aHandle) {
-    std::shared_ptr<RoutineState> state = aHandle.State();
-    if (state && state->owner.Get() == this) {
-        Routines::Stop(state);
-    }
-}
-
-void Component::StopAllRoutines() {
-    Routines::StopAll(*this);
 }
 
 }  // namespace Platform

@@ -72,7 +72,9 @@ public:
         return Get<T>() != nullptr;
     }
 
-    /// Starts a routine on this component and runs it to its first wait.
+    /// Starts a routine on this component and runs it to its first wait. The routine
+    /// calls are defined by the routine runner (platform/routines), which sits above the
+    /// scene module: a target that uses them links it.
     RoutineHandle StartRoutine(Routine aRoutine);
     void StopRoutine(const RoutineHandle& aHandle);
     void StopAllRoutines();

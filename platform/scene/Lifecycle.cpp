@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/routines/Routines.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneState.h"
 
 namespace Platform {
 
 namespace {
 
-// Live components (enabled, on an active object) in the order they went live. Removal
-// leaves a hole so a walk in progress stays valid; holes are squeezed out between walks.
-std::vector<Component*> g_live;
-int g_holes = 0;
-int g_walking = 0;
-// Components that went live before their first Start.
-std::vector<Ref<Component>> g_pendingStart;
+SceneState& S() {
+    return Current<SceneState>::Get();
+}
+
+void StopRoutines(Component& aComponent) {
+    if (auto stop = S().stopRoutines) {
+        stop(aComponent);
+    }
+}
 
 bool ParentChainActive(const SceneObject& aObject) {
     if (const SceneObject* parent = aObject.Parent()) {
@@ -30,13 +32,13 @@ bool ParentChainActive(const SceneObject& aObject) {
 }  // namespace
 
 void Lifecycle::Squeeze() {
-    if (g_walking > 0 || g_holes == 0) {
+    if (S().walking > 0 || S().holes == 0) {
         return;
     }
-    std::erase(g_live, nullptr);
-    g_holes = 0;
-    for (std::size_t i = 0; i < g_live.size(); ++i) {
-        g_live[i]->_dispatchSlot = static_cast<int>(i);
+    std::erase(S().live, nullptr);
+    S().holes = 0;
+    for (std::size_t i = 0; i < S().live.size(); ++i) {
+        S().live[i]->_dispatchSlot = static_cast<int>(i);
     }
 }
 
@@ -49,10 +51,10 @@ void Lifecycle::Awaken(Component& aComponent) {
 
 void Lifecycle::GoLive(Component& aComponent) {
     aComponent._isLive = true;
-    aComponent._dispatchSlot = static_cast<int>(g_live.size());
-    g_live.push_back(&aComponent);
+    aComponent._dispatchSlot = static_cast<int>(S().live.size());
+    S().live.push_back(&aComponent);
     if (!aComponent._started) {
-        g_pendingStart.emplace_back(&aComponent);
+        S().pendingStart.emplace_back(&aComponent);
     }
     aComponent.OnEnable();
 }
@@ -69,8 +71,8 @@ void Lifecycle::Forget(Component& aComponent) {
         return;
     }
     aComponent._dispatchSlot = -1;
-    g_live[slot] = nullptr;
-    ++g_holes;
+    S().live[slot] = nullptr;
+    ++S().holes;
 }
 
 void Lifecycle::RefreshActivation(SceneObject& aObject) {
@@ -97,7 +99,7 @@ void Lifecycle::RefreshActivation(SceneObject& aObject) {
                 GoDead(component);
             }
             if (component._routineCount > 0) {
-                Routines::StopAll(component);
+                StopRoutines(component);
             }
         }
     }
@@ -137,7 +139,7 @@ void Lifecycle::TearDown(Component& aComponent) {
         GoDead(aComponent);
     }
     if (aComponent._routineCount > 0) {
-        Routines::StopAll(aComponent);
+        StopRoutines(aComponent);
     }
     if (aComponent._awoken) {
         aComponent._awoken = false;
@@ -156,7 +158,7 @@ void Lifecycle::TearDown(SceneObject& aObject) {
                 GoDead(component);
             }
             if (component._routineCount > 0) {
-                Routines::StopAll(component);
+                StopRoutines(component);
             }
         }
         aAt._activeInHierarchy = false;
@@ -185,22 +187,23 @@ void Lifecycle::TearDown(SceneObject& aObject) {
 template <class Call>
 void Lifecycle::Dispatch(Call aCall) {
     Squeeze();
-    ++g_walking;
-    const std::size_t count = g_live.size();
+    SceneState& s = S();
+    ++s.walking;
+    const std::size_t count = s.live.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = g_live[i];
+        Component* component = s.live[i];
         if (component != nullptr && component->_started) {
             aCall(*component);
         }
     }
-    --g_walking;
+    --s.walking;
     Squeeze();
 }
 
 void Lifecycle::RunStarts() {
-    while (!g_pendingStart.empty()) {
+    while (!S().pendingStart.empty()) {
         std::vector<Ref<Component>> batch;
-        batch.swap(g_pendingStart);
+        batch.swap(S().pendingStart);
         for (const Ref<Component>& ref : batch) {
             Component* component = ref.Get();
             if (component != nullptr && component->_isLive && !component->_started) {
@@ -223,17 +226,18 @@ void Lifecycle::RunLateUpdate() {
     Dispatch([](Component& aComponent) { aComponent.LateUpdate(); });
 }
 
-void Lifecycle::Reset() {
-    for (Component* component : g_live) {
+void Lifecycle::ForgetAll() {
+    SceneState& s = S();
+    for (Component* component : s.live) {
         if (component != nullptr) {
             component->_dispatchSlot = -1;
             component->_isLive = false;
         }
     }
-    g_live.clear();
-    g_holes = 0;
-    g_walking = 0;
-    g_pendingStart.clear();
+    s.live.clear();
+    s.holes = 0;
+    s.walking = 0;
+    s.pendingStart.clear();
 }
 
 }  // namespace Platform

@@ -29,7 +29,9 @@ public:
     static void RunUpdate();
     static void RunLateUpdate();
 
-    static void Reset();
+    /// Forgets every live component and pending start; the scene state calls it when
+    /// it drops the world.
+    static void ForgetAll();
 
 private:
     static void Awaken(Component& aComponent);

@@ -9,35 +9,24 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneInternals.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneState.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
 
 namespace {
 
-struct Operation {
-    enum class Kind { Load, Unload };
-    Kind kind;
-    std::string name;
-    LoadSceneMode mode = LoadSceneMode::Additive;
-    SceneBuilder builder;
-    std::shared_ptr<AsyncOperation> handle;
-    int stage = 0;
-};
+using Operation = SceneState::Operation;
 
-std::map<std::string, SceneBuilder, std::less<>> g_builders;
-std::function<SceneBuilder(std::string_view)> g_provider;
-std::vector<std::unique_ptr<Scene>> g_scenes;  // in load order, loading ones included
-Scene* g_active = nullptr;
-std::vector<Operation> g_operations;
-int g_nextHandle = 1;
-ThreadPriority g_priority = ThreadPriority::Normal;
+SceneState& S() {
+    return Current<SceneState>::Get();
+}
 
 SceneBuilder FindBuilder(std::string_view aName) {
-    if (auto it = g_builders.find(aName); it != g_builders.end()) {
+    if (auto it = S().builders.find(aName); it != S().builders.end()) {
         return it->second;
     }
-    return g_provider ? g_provider(aName) : SceneBuilder{};
+    return S().provider ? S().provider(aName) : SceneBuilder{};
 }
 
 /// The builder of a scene for loading; when there is none, says so unless the provider
@@ -52,13 +41,13 @@ SceneBuilder BuilderToLoad(std::string_view aName) {
 }
 
 void PickActive() {
-    if (g_active != nullptr && g_active->IsLoaded()) {
+    if (S().active != nullptr && S().active->IsLoaded()) {
         return;
     }
-    g_active = nullptr;
-    for (const auto& scene : g_scenes) {
+    S().active = nullptr;
+    for (const auto& scene : S().scenes) {
         if (scene->IsLoaded()) {
-            g_active = scene.get();
+            S().active = scene.get();
             return;
         }
     }
@@ -68,16 +57,16 @@ void DestroyScene(Scene& aScene) {
     for (SceneObject* root : aScene.GetRootObjects()) {
         Lifecycle::TearDown(*root);
     }
-    if (g_active == &aScene) {
-        g_active = nullptr;
+    if (S().active == &aScene) {
+        S().active = nullptr;
     }
-    std::erase_if(g_scenes, [&aScene](const auto& aOwned) { return aOwned.get() == &aScene; });
+    std::erase_if(S().scenes, [&aScene](const auto& aOwned) { return aOwned.get() == &aScene; });
     PickActive();
 }
 
 void UnloadAllBut(const Scene* aKeep) {
     std::vector<Scene*> doomed;
-    for (const auto& scene : g_scenes) {
+    for (const auto& scene : S().scenes) {
         if (scene.get() != aKeep && scene->IsLoaded()) {
             doomed.push_back(scene.get());
         }
@@ -89,9 +78,9 @@ void UnloadAllBut(const Scene* aKeep) {
 
 /// Builds the scene's objects, then brings them to life all at once.
 Scene& Activate(const std::string& aName, const SceneBuilder& aBuilder, LoadSceneMode aMode) {
-    auto owned = std::make_unique<Scene>(aName, g_nextHandle++);
+    auto owned = std::make_unique<Scene>(aName, S().nextHandle++);
     Scene& scene = *owned;
-    g_scenes.push_back(std::move(owned));
+    S().scenes.push_back(std::move(owned));
     if (aMode == LoadSceneMode::Single) {
         UnloadAllBut(&scene);
     }
@@ -100,8 +89,8 @@ Scene& Activate(const std::string& aName, const SceneBuilder& aBuilder, LoadScen
     for (SceneObject* root : scene.GetRootObjects()) {
         Lifecycle::RefreshActivation(*root);
     }
-    if (aMode == LoadSceneMode::Single || g_active == nullptr) {
-        g_active = &scene;
+    if (aMode == LoadSceneMode::Single || S().active == nullptr) {
+        S().active = &scene;
     }
     if (aMode == LoadSceneMode::Single) {
         Time::MarkLevelLoaded();
@@ -112,11 +101,11 @@ Scene& Activate(const std::string& aName, const SceneBuilder& aBuilder, LoadScen
 }  // namespace
 
 void SceneManager::RegisterScene(std::string aName, SceneBuilder aBuilder) {
-    g_builders[std::move(aName)] = std::move(aBuilder);
+    S().builders[std::move(aName)] = std::move(aBuilder);
 }
 
 void SceneManager::SetSceneProvider(std::function<SceneBuilder(std::string_view)> aProvider) {
-    g_provider = std::move(aProvider);
+    S().provider = std::move(aProvider);
 }
 
 bool SceneManager::CanLoad(std::string_view aName) {
@@ -143,8 +132,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view aN
         return nullptr;
     }
     auto handle = std::make_shared<AsyncOperation>();
-    handle->_priority = g_priority;
-    g_operations.push_back(
+    handle->_priority = S().priority;
+    S().operations.push_back(
         {Operation::Kind::Load, std::string(aName), aMode, std::move(builder), handle, 0});
     return handle;
 }
@@ -155,8 +144,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
         return nullptr;
     }
     auto handle = std::make_shared<AsyncOperation>();
-    handle->_priority = g_priority;
-    g_operations.push_back(
+    handle->_priority = S().priority;
+    S().operations.push_back(
         {Operation::Kind::Unload, std::string(aName), LoadSceneMode::Additive, {}, handle, 0});
     return handle;
 }
@@ -165,7 +154,7 @@ void SceneManager::Advance() {
     // Each operation moves one stage per frame. Callbacks may start new operations,
     // which begin on the next frame.
     std::vector<Operation> operations;
-    operations.swap(g_operations);
+    operations.swap(S().operations);
     std::vector<Operation> pending;
     for (Operation& op : operations) {
         AsyncOperation& handle = *op.handle;
@@ -209,32 +198,32 @@ void SceneManager::Advance() {
         }
     }
     // Keep operations begun during the callbacks behind the ones still running.
-    for (Operation& op : g_operations) {
+    for (Operation& op : S().operations) {
         pending.push_back(std::move(op));
     }
-    g_operations = std::move(pending);
+    S().operations = std::move(pending);
 }
 
 Scene* SceneManager::GetActiveScene() {
-    return g_active;
+    return S().active;
 }
 
 bool SceneManager::SetActiveScene(Scene& aScene) {
     if (!aScene.IsLoaded()) {
         return false;
     }
-    g_active = &aScene;
+    S().active = &aScene;
     return true;
 }
 
 int SceneManager::SceneCount() {
-    return static_cast<int>(std::count_if(g_scenes.begin(), g_scenes.end(),
+    return static_cast<int>(std::count_if(S().scenes.begin(), S().scenes.end(),
                                           [](const auto& aScene) { return aScene->IsLoaded(); }));
 }
 
 Scene& SceneManager::GetSceneAt(int aIndex) {
     int index = 0;
-    for (const auto& scene : g_scenes) {
+    for (const auto& scene : S().scenes) {
         if (scene->IsLoaded() && index++ == aIndex) {
             return *scene;
         }
@@ -243,7 +232,7 @@ Scene& SceneManager::GetSceneAt(int aIndex) {
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view aName) {
-    for (const auto& scene : g_scenes) {
+    for (const auto& scene : S().scenes) {
         if (scene->IsLoaded() && scene->Name() == aName) {
             return scene.get();
         }
@@ -252,21 +241,26 @@ Scene* SceneManager::GetSceneByName(std::string_view aName) {
 }
 
 ThreadPriority SceneManager::BackgroundLoadingPriority() {
-    return g_priority;
+    return S().priority;
 }
 void SceneManager::BackgroundLoadingPriority(ThreadPriority aPriority) {
-    g_priority = aPriority;
+    S().priority = aPriority;
 }
 
-void SceneManager::Reset() {
-    g_operations.clear();
-    g_active = nullptr;
+SceneState::SceneState() = default;
+
+SceneState::~SceneState() {
+    DropWorld();
+}
+
+void SceneState::DropWorld() {
+    operations.clear();
+    active = nullptr;
     // Scenes go without lifecycle calls; the dispatch lists are reset alongside.
-    g_scenes.clear();
-    g_builders.clear();
-    g_provider = nullptr;
-    g_nextHandle = 1;
-    g_priority = ThreadPriority::Normal;
+    scenes.clear();
+    doomedObjects.clear();
+    doomedComponents.clear();
+    Lifecycle::ForgetAll();
 }
 
 }  // namespace Platform

@@ -49,8 +49,6 @@ public:
 
     /// Advances the pending operations; the frame loop calls it once at frame start.
     static void Advance();
-    /// Destroys every scene without lifecycle calls and forgets builders and operations.
-    static void Reset();
 };
 
 }  // namespace Platform

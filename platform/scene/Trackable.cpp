@@ -1,12 +1,12 @@
 #include "platform/scene/Trackable.h"
 
+#include "platform/scene/SceneState.h"
+
 namespace Platform {
 
-namespace {
-std::uint64_t g_nextInstanceId = 1;
-}
-
-Trackable::Trackable() : _instanceId(g_nextInstanceId++), _life(std::make_shared<Lifetime>()) {}
+Trackable::Trackable()
+    : _instanceId(Current<SceneState>::Get().nextInstanceId++),
+      _life(std::make_shared<Lifetime>()) {}
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "platform/base/Diagnostics.h"
-#include "platform/routines/Routines.h"
 #include "platform/scene/CloneContext.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneInternals.h"
+#include "platform/scene/SceneState.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -14,13 +14,11 @@ namespace Platform {
 namespace {
 
 template <class T>
-struct PendingDestroy {
-    Ref<T> target;
-    double due;  // scaled clock; -infinity: end of this frame
-};
+using PendingDestroy = SceneState::PendingDestroy<T>;
 
-std::vector<PendingDestroy<SceneObject>> g_doomedObjects;
-std::vector<PendingDestroy<Component>> g_doomedComponents;
+SceneState& S() {
+    return Current<SceneState>::Get();
+}
 
 constexpr double END_OF_FRAME = -std::numeric_limits<double>::infinity();
 
@@ -191,7 +189,7 @@ SceneObject& World::Instantiate(const SceneObject& aOriginal, const glm::vec3& a
 
 void World::Destroy(SceneObject& aObject, float aDelay) {
     const double due = aDelay > 0.0f ? Time::TimeSinceStart() + aDelay : END_OF_FRAME;
-    g_doomedObjects.push_back({Ref<SceneObject>(aObject), due});
+    S().doomedObjects.push_back({Ref<SceneObject>(aObject), due});
 }
 
 void World::Destroy(Component& aComponent, float aDelay) {
@@ -202,7 +200,7 @@ void World::Destroy(Component& aComponent, float aDelay) {
     }
     SceneInternals::MarkDestroyPending(aComponent);
     const double due = aDelay > 0.0f ? Time::TimeSinceStart() + aDelay : END_OF_FRAME;
-    g_doomedComponents.push_back({Ref<Component>(aComponent), due});
+    S().doomedComponents.push_back({Ref<Component>(aComponent), due});
 }
 
 void World::DestroyImmediate(SceneObject& aObject) {
@@ -266,20 +264,12 @@ std::vector<SceneObject*> World::Roots() {
 void World::ProcessDestroyQueue() {
     // Destroy calls may ask for more destruction; those happen in this frame too.
     for (int round = 0; round < 64; ++round) {
-        const bool components = RunDue(g_doomedComponents);
-        const bool objects = RunDue(g_doomedObjects);
+        const bool components = RunDue(S().doomedComponents);
+        const bool objects = RunDue(S().doomedObjects);
         if (!components && !objects) {
             return;
         }
     }
-}
-
-void World::Reset() {
-    Routines::Reset();
-    g_doomedObjects.clear();
-    g_doomedComponents.clear();
-    SceneManager::Reset();
-    Lifecycle::Reset();
 }
 
 }  // namespace Platform

@@ -65,8 +65,6 @@ public:
 
     /// Runs the destructions that are due; the frame loop calls it at the end of a frame.
     static void ProcessDestroyQueue();
-    /// Forgets every scene, pending destruction and routine: the state at start-up.
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -5,11 +5,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/store/StoreState.h"
+
 namespace Platform {
 
 namespace {
 namespace fs = std::filesystem;
-fs::path g_current;
 constexpr const char* APP_FOLDER = "korvel-ball";
 }  // namespace
 
@@ -52,12 +53,12 @@ Result<void> DataDirectory::Prepare(const fs::path& aFolder) {
         }
     }
     fs::remove(probe, error);
-    g_current = aFolder;
+    Platform::Current<StoreState>::Get().dataDirectory = aFolder;
     return {};
 }
 
 const fs::path& DataDirectory::Current() {
-    return g_current;
+    return Platform::Current<StoreState>::Get().dataDirectory;
 }
 
 }  // namespace Platform

@@ -11,25 +11,20 @@
 
 #include "platform/base/Diagnostics.h"
 #include "platform/base/FileRead.h"
+#include "platform/store/StoreState.h"
 
 namespace Platform {
 
 namespace {
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, float, std::string>;
+using Value = StoreState::Value;
 // Stored kinds; the numbers are part of the file format.
 enum Kind { KIND_INT = 1, KIND_FLOAT = 2, KIND_STRING = 3 };
 
-struct State {
-    std::map<std::string, Value, std::less<>> values;
-    // Changes since the last save: a value to write, or nullopt to delete.
-    std::map<std::string, std::optional<Value>, std::less<>> changes;
-    bool clearAll = false;
-    sqlite3* db = nullptr;
-    fs::path file;
-};
-State g_state;
+StoreState& S() {
+    return Current<StoreState>::Get();
+}
 
 /// A failed SQLite call, with the code that tells corruption from other trouble.
 struct SqlError {
@@ -183,18 +178,18 @@ fs::path MoveAside(const fs::path& aFile) {
 }
 
 void Change(std::string_view aKey, std::optional<Value> aValue) {
-    auto it = g_state.changes.find(aKey);
-    if (it == g_state.changes.end()) {
-        g_state.changes.emplace(std::string(aKey), std::move(aValue));
+    auto it = S().changes.find(aKey);
+    if (it == S().changes.end()) {
+        S().changes.emplace(std::string(aKey), std::move(aValue));
     } else {
         it->second = std::move(aValue);
     }
 }
 
 void Put(std::string_view aKey, Value aValue) {
-    auto it = g_state.values.find(aKey);
-    if (it == g_state.values.end()) {
-        g_state.values.emplace(std::string(aKey), aValue);
+    auto it = S().values.find(aKey);
+    if (it == S().values.end()) {
+        S().values.emplace(std::string(aKey), aValue);
     } else {
         it->second = aValue;
     }
@@ -203,20 +198,20 @@ void Put(std::string_view aKey, Value aValue) {
 
 template <class T>
 const T* Find(std::string_view aKey) {
-    auto it = g_state.values.find(aKey);
-    return it != g_state.values.end() ? std::get_if<T>(&it->second) : nullptr;
+    auto it = S().values.find(aKey);
+    return it != S().values.end() ? std::get_if<T>(&it->second) : nullptr;
 }
 
 void WriteChanges(sqlite3* aDb) {
     Exec(aDb, "BEGIN IMMEDIATE");
     try {
-        if (g_state.clearAll) {
+        if (S().clearAll) {
             Exec(aDb, "DELETE FROM entries");
         }
         Statement upsert(aDb,
                          "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)");
         Statement remove(aDb, "DELETE FROM entries WHERE key = ?1");
-        for (const auto& [key, value] : g_state.changes) {
+        for (const auto& [key, value] : S().changes) {
             if (!value) {
                 sqlite3_bind_text(*remove, 1, key.data(), static_cast<int>(key.size()),
                                   SQLITE_STATIC);
@@ -277,25 +272,25 @@ Result<void> Store::Open(const fs::path& aDirectory) {
             return Failure{problem};
         }
     }
-    g_state.values = std::move(values);
-    g_state.changes.clear();
-    g_state.clearAll = false;
-    g_state.db = db;
-    g_state.file = file;
+    S().values = std::move(values);
+    S().changes.clear();
+    S().clearAll = false;
+    S().db = db;
+    S().file = file;
     return {};
 }
 
 bool Store::IsOpen() {
-    return g_state.db != nullptr;
+    return S().db != nullptr;
 }
 
 fs::path Store::FilePath() {
-    return g_state.file;
+    return S().file;
 }
 
 void Store::Close() {
-    CloseDb(g_state.db);
-    g_state.file.clear();
+    CloseDb(S().db);
+    S().file.clear();
 }
 
 void Store::SetInt(std::string_view aKey, int aValue) {
@@ -324,45 +319,43 @@ std::string Store::GetString(std::string_view aKey, std::string_view aDefault) {
 }
 
 bool Store::HasKey(std::string_view aKey) {
-    return g_state.values.find(aKey) != g_state.values.end();
+    return S().values.find(aKey) != S().values.end();
 }
 
 void Store::DeleteKey(std::string_view aKey) {
-    auto it = g_state.values.find(aKey);
-    if (it != g_state.values.end()) {
-        g_state.values.erase(it);
+    auto it = S().values.find(aKey);
+    if (it != S().values.end()) {
+        S().values.erase(it);
     }
     Change(aKey, std::nullopt);
 }
 
 void Store::DeleteAll() {
-    g_state.values.clear();
-    g_state.changes.clear();
-    g_state.clearAll = true;
+    S().values.clear();
+    S().changes.clear();
+    S().clearAll = true;
 }
 
 bool Store::Save() {
-    if (g_state.db == nullptr) {
+    if (S().db == nullptr) {
         return false;  // in memory only (tests, or a store that failed to open, reported then)
     }
-    if (g_state.changes.empty() && !g_state.clearAll) {
+    if (S().changes.empty() && !S().clearAll) {
         return true;
     }
     try {
-        WriteChanges(g_state.db);
+        WriteChanges(S().db);
     } catch (const SqlError& error) {
-        Diagnostics::Error("the store `" + g_state.file.string() +
-                           "` was not saved: " + error.message);
+        Diagnostics::Error("the store `" + S().file.string() + "` was not saved: " + error.message);
         return false;
     }
-    g_state.changes.clear();
-    g_state.clearAll = false;
+    S().changes.clear();
+    S().clearAll = false;
     return true;
 }
 
-void Store::Reset() {
-    Close();
-    g_state = State{};
+StoreState::~StoreState() {
+    Store::Close();
 }
 
 }  // namespace Platform

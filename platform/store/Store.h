@@ -43,9 +43,6 @@ public:
     /// Writes the changes in one transaction; false (reported) when the file refused them,
     /// in which case they stay pending for the next `Save`.
     static bool Save();
-
-    /// Closes the file and forgets every value; part of `ResetRuntime`.
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -1,88 +1,76 @@
 #include "platform/time/Time.h"
 
+#include "platform/time/TimeState.h"
+
 #include <algorithm>
 
 namespace Platform {
 
 namespace {
-struct Clocks {
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    float fixedDeltaTime = Time::DEFAULT_FIXED_DELTA_TIME;
-    float timeScale = 1.0f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double fixedTime = 0.0;
-    double levelLoadTime = 0.0;
-    std::uint64_t frameCount = 0;
-    bool inFixedStep = false;
-};
-Clocks g_clocks;
+TimeState& C() {
+    return Current<TimeState>::Get();
+}
 }  // namespace
 
 float Time::DeltaTime() {
-    return g_clocks.inFixedStep ? g_clocks.fixedDeltaTime : g_clocks.deltaTime;
+    return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime;
 }
 float Time::UnscaledDeltaTime() {
-    return g_clocks.unscaledDeltaTime;
+    return C().unscaledDeltaTime;
 }
 float Time::FixedDeltaTime() {
-    return g_clocks.fixedDeltaTime;
+    return C().fixedDeltaTime;
 }
 void Time::FixedDeltaTime(float aSeconds) {
     if (aSeconds > 0.0f) {
-        g_clocks.fixedDeltaTime = aSeconds;
+        C().fixedDeltaTime = aSeconds;
     }
 }
 float Time::TimeScale() {
-    return g_clocks.timeScale;
+    return C().timeScale;
 }
 void Time::TimeScale(float aScale) {
-    g_clocks.timeScale = std::max(0.0f, aScale);
+    C().timeScale = std::max(0.0f, aScale);
 }
 double Time::TimeSinceStart() {
-    return g_clocks.inFixedStep ? g_clocks.fixedTime : g_clocks.time;
+    return C().inFixedStep ? C().fixedTime : C().time;
 }
 double Time::UnscaledTime() {
-    return g_clocks.unscaledTime;
+    return C().unscaledTime;
 }
 double Time::FixedTime() {
-    return g_clocks.fixedTime;
+    return C().fixedTime;
 }
 double Time::TimeSinceLevelLoad() {
-    return g_clocks.time - g_clocks.levelLoadTime;
+    return C().time - C().levelLoadTime;
 }
 std::uint64_t Time::FrameCount() {
-    return g_clocks.frameCount;
+    return C().frameCount;
 }
 bool Time::InFixedTimeStep() {
-    return g_clocks.inFixedStep;
+    return C().inFixedStep;
 }
 
 void Time::BeginFrame(float aUnscaledSeconds) {
     const float unscaled = std::max(0.0f, aUnscaledSeconds);
-    g_clocks.unscaledDeltaTime = unscaled;
-    g_clocks.deltaTime = std::min(unscaled, MAXIMUM_DELTA_TIME) * g_clocks.timeScale;
-    g_clocks.unscaledTime += unscaled;
-    g_clocks.time += g_clocks.deltaTime;
-    ++g_clocks.frameCount;
+    C().unscaledDeltaTime = unscaled;
+    C().deltaTime = std::min(unscaled, MAXIMUM_DELTA_TIME) * C().timeScale;
+    C().unscaledTime += unscaled;
+    C().time += C().deltaTime;
+    ++C().frameCount;
 }
 
 void Time::BeginFixedStep() {
-    g_clocks.fixedTime += g_clocks.fixedDeltaTime;
-    g_clocks.inFixedStep = true;
+    C().fixedTime += C().fixedDeltaTime;
+    C().inFixedStep = true;
 }
 
 void Time::EndFixedStep() {
-    g_clocks.inFixedStep = false;
+    C().inFixedStep = false;
 }
 
 void Time::MarkLevelLoaded() {
-    g_clocks.levelLoadTime = g_clocks.time;
-}
-
-void Time::Reset() {
-    g_clocks = Clocks{};
+    C().levelLoadTime = C().time;
 }
 
 }  // namespace Platform

@@ -35,7 +35,6 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
     static void MarkLevelLoaded();
-    static void Reset();
 };
 
 }  // namespace Platform

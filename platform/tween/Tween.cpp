@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/app/FrameLoop.h"
 #include "platform/scene/Trackable.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenState.h"
 
 namespace Platform {
 
@@ -14,14 +14,8 @@ namespace {
 // Frame times summed in floats fall a hair short of round durations (15 × 1/60 s).
 constexpr float END_TOLERANCE = 1e-5f;
 
-std::vector<std::shared_ptr<Detail::TweenCore>> g_tweens;
-FrameLoop::HookId g_hook = 0;
-bool g_advancing = false;  // the list is compacted once the walk is over
-
-void EnsureHooked() {
-    if (g_hook == 0) {
-        g_hook = FrameLoop::AddHook(FrameLoop::Stage::Tweens, &Tweens::Advance);
-    }
+TweenState& S() {
+    return Current<TweenState>::Get();
 }
 
 }  // namespace
@@ -151,15 +145,15 @@ bool Tween::IsUnscaled() const {
 // Engine --------------------------------------------------------------------------------
 
 Tween Tweens::Start(std::shared_ptr<Detail::TweenCore> aCore) {
-    EnsureHooked();
     aCore->duration = std::max(aCore->duration, 0.0f);
     aCore->bornFrame = Time::FrameCount();
-    g_tweens.push_back(aCore);
+    S().tweens.push_back(aCore);
     return Tween(std::move(aCore));
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(std::count_if(g_tweens.begin(), g_tweens.end(), [](const auto& aCore) {
+    const auto& tweens = S().tweens;
+    return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const auto& aCore) {
         return aCore->alive && !aCore->TargetGone();
     }));
 }
@@ -168,38 +162,34 @@ void Tweens::Advance() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     const std::uint64_t frame = Time::FrameCount();
-    g_advancing = true;
+    TweenState& s = S();
+    s.advancing = true;
     // Index walk: callbacks and setters may start (appended) or kill tweens.
-    for (std::size_t i = 0; i < g_tweens.size(); ++i) {
-        std::shared_ptr<Detail::TweenCore> core = g_tweens[i];
+    for (std::size_t i = 0; i < s.tweens.size(); ++i) {
+        std::shared_ptr<Detail::TweenCore> core = s.tweens[i];
         if (core->bornFrame == frame) {
             continue;
         }
         core->Step(core->unscaled ? unscaled : scaled);
     }
-    g_advancing = false;
-    std::erase_if(g_tweens, [](const auto& aCore) { return !aCore->alive; });
+    s.advancing = false;
+    std::erase_if(s.tweens, [](const auto& aCore) { return !aCore->alive; });
 }
 
 void Tweens::KillAll(bool aComplete) {
-    const auto snapshot = g_tweens;
+    const auto snapshot = S().tweens;
     for (const auto& core : snapshot) {
         core->Kill(aComplete);
     }
-    if (!g_advancing) {
-        std::erase_if(g_tweens, [](const auto& aCore) { return !aCore->alive; });
+    if (!S().advancing) {
+        std::erase_if(S().tweens, [](const auto& aCore) { return !aCore->alive; });
     }
 }
 
-void Tweens::Reset() {
-    for (const auto& core : g_tweens) {
+TweenState::~TweenState() {
+    for (const auto& core : tweens) {
         core->alive = false;
         core->onComplete = nullptr;
-    }
-    g_tweens.clear();
-    if (g_hook != 0) {
-        FrameLoop::RemoveHook(g_hook);
-        g_hook = 0;
     }
 }
 

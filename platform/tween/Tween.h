@@ -84,12 +84,10 @@ public:
 
     /// Tweens running or waiting for their delay.
     [[nodiscard]] static int ActiveCount();
-    /// Moves every tween by this frame's time; run by the frame loop.
+    /// Moves every tween by this frame's time; the runtime hooks it to the frame loop.
     static void Advance();
     /// Kills every tween (see `Tween::Kill`).
     static void KillAll(bool aComplete = false);
-    /// Drops every tween without callbacks; part of the runtime reset.
-    static void Reset();
 
 private:
     static Tween Start(std::shared_ptr<Detail::TweenCore> aCore);

@@ -6,13 +6,14 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
 namespace {
 
 void ReportUnknown(const std::string& aName) {
-    static std::set<std::string> reported;
+    std::set<std::string>& reported = Current<UiState>::Get().unknownSprites;
     if (!aName.empty() && reported.insert(aName).second) {
         Diagnostics::Warning("Unknown sprite \"" + aName + "\" in the UI atlas.");
     }

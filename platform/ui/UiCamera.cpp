@@ -9,6 +9,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/UiState.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Widget.h"
 
@@ -16,8 +17,9 @@ namespace Platform {
 
 namespace {
 
-int g_currentTouchId = UiInput::MOUSE_ID;
-bool g_delivered = false;  // a handler ran: the tree may have changed since it was walked
+UiState& U() {
+    return Current<UiState>::Get();
+}
 
 bool Listens(const SceneObject& aObject) {
     for (const auto& component : aObject.Components()) {
@@ -41,15 +43,15 @@ void Send(SceneObject* aObject, int aTouchId, const std::function<void(PointerHa
             handlers.emplace_back(component.get());
         }
     }
-    const int outer = g_currentTouchId;
-    g_currentTouchId = aTouchId;
+    const int outer = U().currentTouchId;
+    U().currentTouchId = aTouchId;
     for (const Ref<Component>& handler : handlers) {
         if (handler && handler->IsActiveAndEnabled()) {
-            g_delivered = true;
+            U().delivered = true;
             aCall(*dynamic_cast<PointerHandler*>(handler.Get()));
         }
     }
-    g_currentTouchId = outer;
+    U().currentTouchId = outer;
 }
 
 /// The topmost listening widget of `aVisits` (in draw order) under a screen point.
@@ -76,7 +78,7 @@ Widget* HitIn(const std::vector<UiTree::Visit>& aVisits, const UiRoot& aRoot,
 }  // namespace
 
 int UiCamera::CurrentTouchId() {
-    return g_currentTouchId;
+    return U().currentTouchId;
 }
 
 UiRoot* UiCamera::FindRoot() const {
@@ -101,7 +103,7 @@ void UiCamera::Hover(Pointer& aPointer, SceneObject* aTarget) {
         return;
     }
     aPointer.hovered = aTarget;
-    const int id = g_currentTouchId;
+    const int id = U().currentTouchId;
     Send(previous, id, [](PointerHandler& aHandler) { aHandler.OnHover(false); });
     Send(aTarget, id, [](PointerHandler& aHandler) { aHandler.OnHover(true); });
 }
@@ -120,16 +122,16 @@ void UiCamera::ProcessInput() {
     for (const UiInput::PointerEvent& event : events) {
         Pointer& pointer = _pointers[event.touchId];
         // One walk serves every event until a handler runs (it may change the tree).
-        if (root != nullptr && (!walked || g_delivered)) {
+        if (root != nullptr && (!walked || U().delivered)) {
             visits = UiTree::Collect(*root);
             walked = true;
-            g_delivered = false;
+            U().delivered = false;
         }
         Widget* hit = root != nullptr ? HitIn(visits, *root, event.position) : nullptr;
         SceneObject* target = hit != nullptr ? &hit->Object() : nullptr;
         const int id = event.touchId;
-        const int outer = g_currentTouchId;
-        g_currentTouchId = id;
+        const int outer = U().currentTouchId;
+        U().currentTouchId = id;
         switch (event.phase) {
             case UiInput::Phase::Down:
                 Hover(pointer, target);
@@ -160,7 +162,7 @@ void UiCamera::ProcessInput() {
                 break;
             }
         }
-        g_currentTouchId = outer;
+        U().currentTouchId = outer;
         pointer.position = event.position;
         if (!pointer.down && !pointer.hovered) {
             _pointers.erase(event.touchId);

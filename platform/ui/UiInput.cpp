@@ -4,15 +4,15 @@
 
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
 namespace {
 
-std::vector<UiInput::PointerEvent> g_posted;
-std::uint64_t g_lastFrameRead = 0;
-glm::vec2 g_lastPointer{0.0f};
-bool g_pointerKnown = false;  // the first frame only notes where the pointer is
+UiState& U() {
+    return Current<UiState>::Get();
+}
 
 /// The input layer's state of the current frame as pointer events.
 void ReadInputLayer(std::vector<UiInput::PointerEvent>& aOut) {
@@ -41,14 +41,14 @@ void ReadInputLayer(std::vector<UiInput::PointerEvent>& aOut) {
     const glm::vec2 position = Input::PointerPosition();
     if (Input::PointerDown()) {
         aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Down, position});
-    } else if (g_pointerKnown && position != g_lastPointer) {
+    } else if (U().pointerKnown && position != U().lastPointer) {
         aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Move, position});
     }
     if (Input::PointerUp()) {
         aOut.push_back({UiInput::MOUSE_ID, UiInput::Phase::Up, position});
     }
-    g_lastPointer = position;
-    g_pointerKnown = true;
+    U().lastPointer = position;
+    U().pointerKnown = true;
 }
 
 }  // namespace
@@ -58,35 +58,28 @@ glm::ivec2 UiInput::ScreenSize() {
 }
 
 void UiInput::PointerDown(int aTouchId, const glm::vec2& aPosition) {
-    g_posted.push_back({aTouchId, Phase::Down, aPosition});
+    U().posted.push_back({aTouchId, Phase::Down, aPosition});
 }
 
 void UiInput::PointerMove(int aTouchId, const glm::vec2& aPosition) {
-    g_posted.push_back({aTouchId, Phase::Move, aPosition});
+    U().posted.push_back({aTouchId, Phase::Move, aPosition});
 }
 
 void UiInput::PointerUp(int aTouchId, const glm::vec2& aPosition) {
-    g_posted.push_back({aTouchId, Phase::Up, aPosition});
+    U().posted.push_back({aTouchId, Phase::Up, aPosition});
 }
 
 std::vector<UiInput::PointerEvent> UiInput::TakeEvents() {
     std::vector<PointerEvent> events;
-    if (Time::FrameCount() != g_lastFrameRead) {
-        g_lastFrameRead = Time::FrameCount();
+    if (Time::FrameCount() != U().lastFrameRead) {
+        U().lastFrameRead = Time::FrameCount();
         ReadInputLayer(events);
     }
-    for (PointerEvent& posted : g_posted) {
+    for (PointerEvent& posted : U().posted) {
         events.push_back(posted);
     }
-    g_posted.clear();
+    U().posted.clear();
     return events;
-}
-
-void UiInput::Reset() {
-    g_posted.clear();
-    g_lastFrameRead = 0;
-    g_lastPointer = glm::vec2(0.0f);
-    g_pointerKnown = false;
 }
 
 }  // namespace Platform

@@ -30,7 +30,6 @@ public:
 
     /// This frame's events from the input layer (once per frame), then the posted ones.
     [[nodiscard]] static std::vector<PointerEvent> TakeEvents();
-    static void Reset();
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiGlRenderer.h"
 #include "platform/ui/UiInput.h"
+#include "platform/ui/UiState.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Widget.h"
 
@@ -15,7 +16,9 @@ namespace Platform {
 
 namespace {
 
-std::vector<UiRoot*> g_roots;
+UiState& U() {
+    return Current<UiState>::Get();
+}
 
 void LayoutBelow(const SceneObject& aObject, const UiRoot& aRoot) {
     for (const auto& child : aObject.Children()) {
@@ -74,20 +77,16 @@ void UiRoot::BuildDrawList(UiDrawList& aList) {
 }
 
 const std::vector<UiRoot*>& UiRoot::All() {
-    return g_roots;
-}
-
-void UiRoot::ResetRegistry() {
-    g_roots.clear();
+    return U().roots;
 }
 
 void UiRoot::OnEnable() {
-    g_roots.push_back(this);
+    U().roots.push_back(this);
     UiGlRenderer::Install();  // drawn over the cameras from now on
 }
 
 void UiRoot::OnDisable() {
-    std::erase(g_roots, this);
+    std::erase(U().roots, this);
 }
 
 }  // namespace Platform

@@ -42,8 +42,6 @@ public:
 
     /// Roots that are active and enabled, in the order they became so.
     [[nodiscard]] static const std::vector<UiRoot*>& All();
-    /// Forgets every root; part of the runtime reset.
-    static void ResetRegistry();
 
     /// Lays out after every per-frame update, so anchors follow moved targets and the
     /// screen before the frame is drawn.

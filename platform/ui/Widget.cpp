@@ -6,12 +6,15 @@
 
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/UiState.h"
 
 namespace Platform {
 
 namespace {
 
-std::unordered_map<const SceneObject*, Widget*> g_live;
+UiState& U() {
+    return Current<UiState>::Get();
+}
 
 UiRect Bounds(const glm::mat4& aMatrix, const UiRect& aRect) {
     const glm::vec2 corners[] = {{aRect.left, aRect.bottom},
@@ -53,22 +56,18 @@ glm::mat4 ToRootMatrix(const Transform& aTransform, const UiRoot* aRoot) {
 }
 
 Widget* Widget::LiveOn(const SceneObject& aObject) {
-    const auto found = g_live.find(&aObject);
-    return found != g_live.end() ? found->second : nullptr;
-}
-
-void Widget::ResetRegistry() {
-    g_live.clear();
+    const auto found = U().widgets.find(&aObject);
+    return found != U().widgets.end() ? found->second : nullptr;
 }
 
 void Widget::OnEnable() {
-    g_live.try_emplace(&Object(), this);  // the first live widget of the object counts
+    U().widgets.try_emplace(&Object(), this);  // the first live widget of the object counts
 }
 
 void Widget::OnDisable() {
-    const auto found = g_live.find(&Object());
-    if (found != g_live.end() && found->second == this) {
-        g_live.erase(found);
+    const auto found = U().widgets.find(&Object());
+    if (found != U().widgets.end() && found->second == this) {
+        U().widgets.erase(found);
     }
 }
 

@@ -90,7 +90,6 @@ public:
     /// The live (enabled, active) widget on an object, or null; a cheap lookup for the
     /// per-frame walks. Widgets that are not live are neither drawn nor hit.
     [[nodiscard]] static Widget* LiveOn(const SceneObject& aObject);
-    static void ResetRegistry();
 
     // Subclasses that override these call them: they keep the live registry.
     void OnEnable() override;

@@ -17,7 +17,6 @@
 #include "platform/resources/AssetsRoot.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/ContentError.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/ReadContext.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneObject.h"
@@ -350,7 +349,6 @@ protected:
     /// The shipped resources, plus one of each resource kind they lack (every settings
     /// asset type, an animator controller), so every resource field can name one.
     CloneEveryKindTest() {
-        Platform::RegisterPlatformTypes(ComponentRegistry::Instance());
         const fs::path resources = assets.Path() / "resources";
         fs::copy(Platform::DiscoverAssetsRoot() / "resources", resources,
                  fs::copy_options::recursive);

@@ -1,19 +1,12 @@
 #include "support/TestWorld.h"
 
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace TestSupport {
 
-TestWorld::TestWorld(std::uint64_t aSeed) {
-    Platform::ResetRuntime(aSeed);
-    _scene = &Platform::SceneManager::CreateScene("Test");
-}
-
-TestWorld::~TestWorld() {
-    Platform::ResetRuntime();
-}
+TestWorld::TestWorld(std::uint64_t aSeed)
+    : _runtime(aSeed), _scene(&Platform::SceneManager::CreateScene("Test")) {}
 
 Platform::SceneObject& TestWorld::Create(std::string aName, Platform::Transform* aParent) {
     if (aParent != nullptr) {

@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/app/Runtime.h"
 #include "platform/scene/World.h"
 
 namespace TestSupport {
 
-/// A fresh platform for one test: every process-wide state reset, one loaded scene
-/// "Test" to build in, and frames stepped at a fixed frame time.
+/// A fresh platform for one test: its own `Platform::Runtime`, one loaded scene "Test" to
+/// build in, and frames stepped at a fixed frame time.
 class TestWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     explicit TestWorld(std::uint64_t aSeed = 0);
-    ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
@@ -29,6 +29,7 @@ public:
     void StepSeconds(float aSeconds, float aFrameTime = FRAME);
 
 private:
+    Platform::Runtime _runtime;
     Platform::Scene* _scene;
 };
 

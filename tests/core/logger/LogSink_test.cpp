@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneObject.h"
+#include "support/TestWorld.h"
 
 using Korvel::Core::A;
 using Korvel::Core::RenderLogLine;
@@ -37,6 +38,7 @@ TEST(LogSink, RendersMarkupAsAnsiOrPlainText) {
 }
 
 TEST(LogSink, LinesNameTheLevelAndTheContext) {
+    const TestSupport::TestWorld world;
     Platform::SceneObject context("Stage");
     EXPECT_EQ(RenderLogLine(A::LogKind::Normal, "<b>loaded</b>", nullptr, false), "loaded");
     EXPECT_EQ(RenderLogLine(A::LogKind::Warning, "slow", nullptr, false), "Warning: slow");

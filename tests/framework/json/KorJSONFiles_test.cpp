@@ -7,6 +7,7 @@
 
 #include "framework/json/KorJSON.h"
 #include "platform/resources/Resources.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -100,20 +101,19 @@ TEST_F(KorJSONFiles, StreamFileRoundTrip) {
 namespace {
 
 TEST(KorJSONResources, NameListsLoadFromTheirBinaryResource) {
+    TestSupport::TestWorld world;
     const fs::path root = fs::temp_directory_path() / "korvel_json_resources";
     fs::remove_all(root);
     fs::create_directories(root / "resources" / "Tovrik");
     const auto names = KorJSON::Parse(R"({"content": {"names": ["Ann", "Bob"]}})");
     names->SaveToFileAsStream((root / "resources" / "Tovrik" / "NameData.bytes").string());
     std::ofstream(root / "resources" / "Tovrik" / "Text.bytes") << R"({"a": [1]})";
-    Platform::Resources::Reset();
     Platform::Resources::SetAssetsRoot(root);
     const auto loaded = KorJSON::LoadFromResourcesAsStream("Tovrik/NameData");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Query("content.names.1")->Value(), "Bob");
     EXPECT_EQ(KorJSON::LoadFromResourcesAsText("Tovrik/Text")->ToString(), "{ \"a\": [ 1 ] }");
     EXPECT_EQ(KorJSON::LoadFromResourcesAsStream("Tovrik/Missing").get(), nullptr);
-    Platform::Resources::Reset();
     fs::remove_all(root);
 }
 

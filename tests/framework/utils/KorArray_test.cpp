@@ -4,6 +4,7 @@
 
 #include "framework/utils/KorArray.h"
 #include "platform/random/Random.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST(KorArray, NoneForEmptyAndOutOfRange) {
 }
 
 TEST(KorArray, SwapIgnoresBadIndexesAndShuffleKeepsElements) {
+    const TestSupport::TestWorld world;
     std::vector<int> values{1, 2, 3, 4, 5};
     KorArray::Swap(values, 0, 4);
     KorArray::Swap(values, -1, 2);

@@ -4,6 +4,7 @@
 
 #include "framework/utils/KorEnum.h"
 #include "platform/random/Random.h"
+#include "support/TestWorld.h"
 
 namespace EnumTest {
 enum class Fruit { Apple = 3, Pear = 1, Plum = 7 };
@@ -36,6 +37,7 @@ TEST(KorEnum, ParseByName) {
 }
 
 TEST(KorEnum, RandomValueCoversEveryValue) {
+    const TestSupport::TestWorld world;
     Platform::Random::Seed(5);
     std::set<Fruit> seen;
     for (int i = 0; i < 200; ++i) {

@@ -5,6 +5,7 @@
 
 #include "framework/utils/KorRandom.h"
 #include "platform/random/Random.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST(KorRandom, RoundHalfToEven) {
 }
 
 TEST(KorRandom, IntRangeIncludesBothEndsEachHalfAsOftenAsInnerValues) {
+    const TestSupport::TestWorld world;
     Platform::Random::Seed(7);
     std::map<int, int> counts;
     const int draws = 40000;
@@ -37,6 +39,7 @@ TEST(KorRandom, IntRangeIncludesBothEndsEachHalfAsOftenAsInnerValues) {
 }
 
 TEST(KorRandom, FloatRangesStayInside) {
+    const TestSupport::TestWorld world;
     Platform::Random::Seed(3);
     for (int i = 0; i < 1000; ++i) {
         const float value = KorRandom::Range(2.0f, 4.0f);
@@ -49,6 +52,7 @@ TEST(KorRandom, FloatRangesStayInside) {
 }
 
 TEST(KorRandom, GuidForms) {
+    const TestSupport::TestWorld world;
     const std::regex standard(
         "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     const std::string first = KorRandom::GetGuidDefault();
@@ -58,6 +62,7 @@ TEST(KorRandom, GuidForms) {
 }
 
 TEST(KorRandom, GuidDefaultDoesNotShiftTheGameSequence) {
+    const TestSupport::TestWorld world;
     Platform::Random::Seed(11);
     const float first = Platform::Random::Value();
     Platform::Random::Seed(11);

@@ -6,7 +6,6 @@
 #include "gameplay/systems/Gameplay.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -16,10 +15,7 @@ using Korvel::Core::KorEngine;
 
 namespace ContentTesting {
 
-LevelPlay::LevelPlay() {
-    // The platform registers its own types once it owns its state in one runtime object.
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-}
+LevelPlay::LevelPlay() = default;
 
 bool LevelPlay::Load(std::string_view aScene) {
     Platform::Scene* scene = Platform::SceneManager::LoadScene(aScene);

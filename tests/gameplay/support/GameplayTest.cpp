@@ -25,7 +25,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
@@ -68,8 +67,6 @@ glm::vec3 Ball::Position() const {
 }
 
 GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
-    // The platform registers its own types once it owns its state in one runtime object.
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
     Platform::SceneManager::SetActiveScene(scene);
     level = &scene.CreateObject("Stage");

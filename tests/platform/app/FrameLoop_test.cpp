@@ -12,7 +12,7 @@ namespace {
 
 class FrameLoopTest : public TestSupport::WorldTest {};
 
-TEST_F(FrameLoopTest, PhysicsStepsPerFrameFollowTheAccumulator) {
+TEST(FrameLoopStepsTest, PhysicsStepsPerFrameFollowTheAccumulator) {
     struct Case {
         float frameTime;
         float timeScale;

@@ -4,14 +4,14 @@
 
 #include "platform/fx/VirtualCamera.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
+#include "support/TestWorld.h"
 
 using namespace Platform;
 
 namespace {
 
 TEST(FxTypes, EveryComponentCanBeNamedInContentWithItsFields) {
-    RegisterPlatformTypes(ComponentRegistry::Instance());
+    TestSupport::TestWorld world;  // its runtime registers the platform's types
     const struct {
         const char* name;
         const char* field;  // one field the defaults must show ("" for none)

@@ -130,11 +130,14 @@ TEST_F(InputTest, KeysScreenSizeAndWindowCoordinates) {
     EXPECT_FALSE(Input::GetKey(static_cast<Key>(9999)));  // out of range reads as up
 }
 
-TEST_F(InputTest, StateStartsOverWithEachFreshRuntime) {
-    Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {1, 1}));
-    world.Step();
-    ASSERT_TRUE(Input::PointerHeld());
-    TestSupport::TestWorld fresh;  // resets the runtime: input included, hook reinstalled
+TEST(InputRuntimeTest, StateStartsOverWithEachFreshRuntime) {
+    {
+        TestSupport::TestWorld world;
+        Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {1, 1}));
+        world.Step();
+        ASSERT_TRUE(Input::PointerHeld());
+    }
+    TestSupport::TestWorld fresh;  // a new runtime: input included, hook added again
     EXPECT_FALSE(Input::PointerHeld());
     Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {2, 2}));
     fresh.Step();
@@ -163,7 +166,7 @@ TEST_F(InputTest, FirstFingerDrivesThePrimaryPointer) {
 }
 
 TEST(FingerIdsTest, DeviceFingersGetSmallReusableIds) {
-    FingerIds::Reset();
+    TestSupport::TestWorld world;
     EXPECT_EQ(FingerIds::Down(987654321012), 0);
     EXPECT_EQ(FingerIds::Down(55), 1);
     EXPECT_EQ(FingerIds::Find(55), 1);

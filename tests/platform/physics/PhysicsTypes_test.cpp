@@ -6,7 +6,6 @@
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "support/TestWorld.h"
@@ -17,10 +16,7 @@ namespace {
 
 class PhysicsContentTest : public TestSupport::WorldTest {
 protected:
-    void SetUp() override {
-        RegisterPlatformTypes(ComponentRegistry::Instance());
-        Resources::SetAssetsRoot(KORVEL_PHYSICS_CONTENT);
-    }
+    void SetUp() override { Resources::SetAssetsRoot(KORVEL_PHYSICS_CONTENT); }
     void TearDown() override { Resources::SetAssetsRoot({}); }
 };
 

@@ -211,7 +211,7 @@ TEST(PhysicsDeterminismTest, TwoRunsOfTheSameSceneEndBitIdentical) {
     EXPECT_NE(first[1], 1.0f);  // the pile did move
 }
 
-TEST(PhysicsRuntimeTest, ResetDropsTheWorldAndTheNextWorldStepsAgain) {
+TEST(PhysicsRuntimeTest, EachRuntimeHasItsOwnWorldAndGravity) {
     for (int run = 0; run < 2; ++run) {
         TestSupport::TestWorld world;
         Platform::SceneObject& ball = world.Create("Ball");
@@ -220,7 +220,7 @@ TEST(PhysicsRuntimeTest, ResetDropsTheWorldAndTheNextWorldStepsAgain) {
         world.Step(30);
         EXPECT_LT(body.Position().y, 9.0f) << "run " << run;
         EXPECT_FLOAT_EQ(Platform::Physics::Gravity().y, -9.81f);
-        Platform::Physics::Gravity({0.0f, -1.0f, 0.0f});  // undone by the reset
+        Platform::Physics::Gravity({0.0f, -1.0f, 0.0f});  // gone with the runtime
     }
 }
 

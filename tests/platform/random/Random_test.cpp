@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/random/Random.h"
+#include "support/TestWorld.h"
 
 using Platform::Random;
 
 namespace {
 
 TEST(Random, SameSeedReplaysTheSameSequence) {
+    const TestSupport::TestWorld world;
     Random::Seed(42);
     std::vector<float> first;
     for (int i = 0; i < 20; ++i) {
@@ -21,6 +23,7 @@ TEST(Random, SameSeedReplaysTheSameSequence) {
 }
 
 TEST(Random, RangesStayInBounds) {
+    const TestSupport::TestWorld world;
     Random::Seed(7);
     bool sawLow = false;
     bool sawHigh = false;
@@ -46,6 +49,7 @@ TEST(Random, RangesStayInBounds) {
 // A vector is drawn component by component, the last first, whatever order a compiler
 // gives a call's arguments: the same seed makes the same vector on every build.
 TEST(Random, VectorsAreDrawnLastComponentFirst) {
+    const TestSupport::TestWorld world;
     Random::Seed(11);
     const float z = Random::Range(-20.0f, 2.0f);
     const float y = Random::Range(2.0f, 8.0f);

@@ -6,6 +6,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/render/Shader.h"
 #include "platform/resources/Resources.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ public:
 };
 
 TEST(ShaderFind, RegisteredOrMissingAndRefusesPathsOutOfTheShaderFolder) {
+    const TestSupport::TestWorld world;
     Shader::Register("Test/Plain", "void main() { fragColor = vec4(1.0); }");
     ASSERT_NE(Shader::Find("Test/Plain"), nullptr);
     EXPECT_EQ(Shader::Find("Test/Plain")->Name(), "Test/Plain");

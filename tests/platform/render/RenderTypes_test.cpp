@@ -10,7 +10,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/ContentError.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
@@ -22,7 +21,6 @@ using namespace Platform;
 class RenderContentTest : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
-        RegisterPlatformTypes(ComponentRegistry::Instance());
         Resources::SetAssetsRoot(KORVEL_RENDER_TEST_CONTENT);
         Diagnostics::SetSink(
             [this](Diagnostics::Level, std::string_view aText) { reports.emplace_back(aText); });

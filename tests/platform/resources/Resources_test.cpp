@@ -36,13 +36,12 @@ TEST_F(ResourcesTest, SettingsAssetReadsRecordsListsAndTheAssetsItNames) {
     EXPECT_EQ(tuning->KindName(), "Tuning");
 }
 
-TEST_F(ResourcesTest, LoadedOnceAndKeptUntilReset) {
+TEST_F(ResourcesTest, LoadedOnceAndKeptUntilTheAssetsFolderIsSetAgain) {
     Tuning* first = Resources::Load<Tuning>("Data/Tuning");
     first->isHideUI = false;  // the lobby changes assets at run time
     EXPECT_EQ(Resources::Load<Tuning>("Data/Tuning"), first);
     EXPECT_FALSE(Resources::Load<Tuning>("Data/Tuning")->isHideUI);
     EXPECT_TRUE(Resources::IsLoaded("Data/Red"));
-    Resources::Reset();
     Resources::SetAssetsRoot(KORVEL_TEST_CONTENT);
     EXPECT_FALSE(Resources::IsLoaded("Data/Tuning"));
     EXPECT_TRUE(Resources::Load<Tuning>("Data/Tuning")->isHideUI);

@@ -4,7 +4,6 @@
 
 #include "platform/base/Diagnostics.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
@@ -20,7 +19,6 @@ namespace {
 class SplineContentTest : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
-        RegisterPlatformTypes(ComponentRegistry::Instance());
         Resources::SetAssetsRoot(KORVEL_TEST_CONTENT);
         Diagnostics::SetSink(
             [this](Diagnostics::Level, std::string_view aText) { reports.emplace_back(aText); });

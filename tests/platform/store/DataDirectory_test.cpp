@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 using namespace Platform;
 
@@ -59,6 +60,7 @@ TEST(DataDirectoryTest, OptionThenXdgThenHome) {
 }
 
 TEST(DataDirectoryTest, MissingFoldersAreCreated) {
+    const TestSupport::TestWorld world;
     TestSupport::TempFolder folder;
     const auto nested = folder.Path() / "a" / "b" / "korvel-ball";
     EXPECT_TRUE(DataDirectory::Prepare(nested));

@@ -8,6 +8,7 @@
 
 #include "support/TempFolder.h"
 #include "platform/store/Store.h"
+#include "support/TestWorld.h"
 
 using namespace Platform;
 
@@ -35,7 +36,7 @@ constexpr int ROUNDS = 200;
 
 /// Returns the generation found, after checking every key belongs to it.
 int CheckComplete(const std::filesystem::path& aFolder, int aRound) {
-    Store::Reset();
+    Store::Close();
     EXPECT_TRUE(Store::Open(aFolder)) << "round " << aRound;
     const int generation = Store::GetInt("generation");
     for (int key = 0; key < KEYS; ++key) {
@@ -51,13 +52,13 @@ int CheckComplete(const std::filesystem::path& aFolder, int aRound) {
             << "round " << aRound;
         EXPECT_EQ(Store::GetString("string"), "generation " + std::to_string(generation));
     }
-    Store::Reset();
+    Store::Close();
     return generation;
 }
 
 TEST(StoreCrashTest, KillDuringWriteAndSaveLeavesAnEarlierOrLaterCompleteSet) {
     TestSupport::TempFolder folder;
-    Store::Reset();
+    TestSupport::TestWorld world;
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
     int last = 0;

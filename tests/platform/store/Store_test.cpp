@@ -21,12 +21,12 @@ protected:
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
     void TearDown() override {
-        Store::Reset();
+        Store::Close();
         Diagnostics::SetSink({});
     }
     /// A new process would do this: forget everything and read the file again.
     void Restart() {
-        Store::Reset();
+        Store::Close();
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
 
@@ -97,7 +97,7 @@ TEST_F(StoreTest, DeleteAllReachesTheFileOnSave) {
 TEST_F(StoreTest, CorruptFileIsKeptAsideReportedOnceAndDefaultsAreRead) {
     Store::SetInt("coins", 40);
     ASSERT_TRUE(Store::Save());
-    Store::Reset();
+    Store::Close();
     const auto file = folder.Path() / Store::FILE_NAME;
     std::filesystem::remove(file.string() + "-wal");
     std::filesystem::remove(file.string() + "-shm");
@@ -135,7 +135,7 @@ TEST_F(StoreTest, CorruptFileIsKeptAsideReportedOnceAndDefaultsAreRead) {
 }
 
 TEST_F(StoreTest, WithoutAFileValuesLiveInMemory) {
-    Store::Reset();
+    Store::Close();
     Store::SetInt("coins", 3);
     EXPECT_EQ(Store::GetInt("coins"), 3);
     EXPECT_FALSE(Store::Save());
@@ -143,7 +143,7 @@ TEST_F(StoreTest, WithoutAFileValuesLiveInMemory) {
 }
 
 TEST_F(StoreTest, FolderThatIsNotADirectoryIsAClearError) {
-    Store::Reset();
+    Store::Close();
     const auto notFolder = folder.Path() / "plain-file";
     std::ofstream(notFolder) << "x";
     const Platform::Result<void> opened = Store::Open(notFolder);

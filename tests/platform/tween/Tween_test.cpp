@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Runtime.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTweens.h"
@@ -168,14 +167,25 @@ TEST_F(TweenTest, VectorsColoursAndRotationsInterpolate) {
     EXPECT_NEAR(glm::degrees(glm::angle(t.LocalRotation())), 90.0f, 0.01f);
 }
 
-TEST_F(TweenTest, TheRuntimeResetDropsTweensAndTheNextOnesStillRun) {
+TEST(TweenRuntimeTest, ANewRuntimeDropsTheOldTweensAndItsOwnStillRun) {
+    float value = 0.0f;
     int calls = 0;
-    ToValue(5.0f, 0.1f).OnComplete([&] { ++calls; });
-    ResetRuntime();
+    auto toValue = [&value](float aEnd, float aDuration) {
+        return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, aEnd,
+                                 aDuration);
+    };
+    {
+        TestSupport::TestWorld world;
+        toValue(5.0f, 0.1f).OnComplete([&] { ++calls; });
+        world.Step(2);
+    }
+    const float left = value;
+    EXPECT_LT(left, 5.0f);
+    EXPECT_EQ(calls, 0);  // dropped, not completed
+    TestSupport::TestWorld world;
     world.Step(10);
-    EXPECT_EQ(value, 0.0f);
-    EXPECT_EQ(calls, 0);
-    ToValue(5.0f, 0.1f);
+    EXPECT_EQ(value, left);
+    toValue(5.0f, 0.1f);
     world.Step(6);
     EXPECT_EQ(value, 5.0f);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "support/TestWorld.h"
 
 using namespace Platform;
 
@@ -89,6 +90,7 @@ TEST_F(UiTest, ShadowAndOutlineDrawTheTextBehindInTheEffectColour) {
 }
 
 TEST(FontTest, AFontThatCannotBeReadIsReportedAndLaysOutNothing) {
+    const TestSupport::TestWorld world;
     std::string reported;
     Diagnostics::SetSink(
         [&](Diagnostics::Level, std::string_view aMessage) { reported = aMessage; });

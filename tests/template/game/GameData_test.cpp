@@ -28,7 +28,7 @@ protected:
 
     /// Closes and reopens the store, as a restart of the game would.
     void Restart() {
-        Store::Reset();
+        Store::Close();
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
 

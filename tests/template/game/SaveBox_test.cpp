@@ -38,7 +38,7 @@ TEST_F(SaveBoxTest, WritingOneChangeStoresAllSixKeysAndSurvivesARestart) {
     }
     EXPECT_EQ(Store::GetInt("leadboardPlace"), 24);
 
-    Store::Reset();
+    Store::Close();
     ASSERT_TRUE(Store::Open(folder.Path()));
     const auto reread = SaveBoxLoader::Load();
     EXPECT_FALSE(reread->enableSounds);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "support/TestWorld.h"
 #include "template/game/GameTypes.h"
@@ -12,10 +11,7 @@ namespace {
 
 class SettingsTest : public TestSupport::WorldTest {
 protected:
-    void SetUp() override {
-        Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-        RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    }
+    void SetUp() override { RegisterGameDataTypes(Platform::ComponentRegistry::Instance()); }
 };
 
 TEST(SkillLookup, FirstEntryOfATypeWinsAndAMissingTypeGivesNull) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/app/FrameLoop.h"
+#include "platform/base/Current.h"
+
+namespace Platform {
+
+/// The frame loop's hooks for one runtime, in the order added.
+struct FrameLoopState : Current<FrameLoopState> {
+    struct Hook {
+        FrameLoop::HookId id;
+        FrameLoop::Stage stage;
+        std::function<void()> call;
+    };
+
+    std::vector<Hook> hooks;
+    FrameLoop::HookId nextHookId = 1;
+    int stepsLastFrame = 0;
+};
+
+}  // namespace Platform
