@@ -11,7 +11,6 @@
 #include "framework/json/KorJSONBinary.h"
 #include "platform/base/FileRead.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -36,7 +35,6 @@ void WriteText(const fs::path& aFile, std::string_view aText) {
 class ShippedNameData : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
-        Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
         RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
         data = Platform::Resources::Load<NameData>("Tovrik/NameData");
         ASSERT_NE(data, nullptr);
