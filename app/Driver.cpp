@@ -59,11 +59,13 @@ std::string OpenFirstScene(const Options& aOptions) {
 }
 
 /// Prints each step of the level flow as it happens and keeps it for the summary.
-void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary) {
-    aSandbox.onFlow = [&aSandbox, &aSummary](LevelFlow aFlow) {
+void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary, bool aPrint) {
+    aSandbox.onFlow = [&aSandbox, &aSummary, aPrint](LevelFlow aFlow) {
         const std::string line = aSandbox.FlowLine(aFlow);
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);  // a person watching the window sees it at once
+        if (aPrint) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);  // a person watching the window sees it at once
+        }
         aSummary.flow.push_back(line);
         LevelFlowCounts& counts = aSummary.flowCounts;
         switch (aFlow) {
@@ -92,7 +94,7 @@ std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSu
     std::string problem;
     aSandbox = OpenSandbox(aLevel, problem);
     if (aSandbox != nullptr) {
-        FollowLevelFlow(*aSandbox, aSummary);
+        FollowLevelFlow(*aSandbox, aSummary, aOptions.printFlow);
     }
     return problem;
 }

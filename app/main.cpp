@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/solver/Commands.h"
 
 namespace {
 void OnSignal(int) {
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    const App::RunSummary summary = App::Run(parsed.options);
+    if (!parsed.options.solve.empty()) {
+        return App::Solver::SolveCommand(parsed.options);
+    }
+    const App::RunSummary summary = parsed.options.autoplay ? App::Solver::Autoplay(parsed.options)
+                                                            : App::Run(parsed.options);
     if (!summary.error.empty()) {
         std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
         return 1;
