@@ -67,13 +67,19 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
         });
     if (!report.finished) {
         const glm::vec3 at = report.outcome.endedAt;
-        return aLevel + ": not solved within " + std::to_string(static_cast<long>(aBudget)) +
-               " s (" + std::to_string(report.attempts) + " tries): the furthest try got " +
+        char where[96];
+        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", static_cast<double>(at.x),
+                      static_cast<double>(at.y), static_cast<double>(at.z));
+        const std::string tried = std::to_string(report.attempts) + " tries";
+        return aLevel + ": not solved " +
+               (report.outOfTime ? "within " + std::to_string(static_cast<long>(aBudget)) +
+                                       " s (" + tried + ")"
+                                 : "by any input the search tries (" + tried + ")") +
+               ": the furthest try got " +
                std::to_string(static_cast<int>(report.outcome.progress * 100.0f)) +
                "% along the track with " + std::to_string(Presses(report.plan)) +
-               " presses, and the ball was " + (report.outcome.lost ? "lost" : "stuck") +
-               " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
-               std::to_string(at.z) + ")";
+               " presses, and the ball was " + (report.outcome.lost ? "lost" : "stuck") + " at " +
+               where;
     }
     const Outcome recorded = Attempt(aLevel, report.plan, aScratch / "record", aRecordFile);
     if (!recorded.finished || !Finishes(aRecordFile, aLevel, aScratch / "check")) {

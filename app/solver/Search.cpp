@@ -5,6 +5,7 @@
 #include <cstring>
 #include <queue>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 #include "app/solver/Workers.h"
@@ -85,6 +86,10 @@ SearchReport Search(const std::string& aLevel, double aBudgetSeconds,
     // Where the ball appears, from a try without input; the start tap follows it.
     const Outcome idle = TryAll(aLevel, {Plan{}}, aDataRoot, 1).front();
     ++report.attempts;
+    if (idle.firstBallFrame == 0) {
+        throw std::runtime_error(aLevel + ": the level has no ball on a track with an end (a "
+                                          "`MainBall` and a `TrackEnd`): nothing to solve");
+    }
     std::vector<Plan> round{Plan{{{idle.firstBallFrame + START_DELAY, START_HOLD, {}}}}};
     report.outcome = idle;
 
@@ -118,6 +123,7 @@ SearchReport Search(const std::string& aLevel, double aBudgetSeconds,
             open.pop();
         }
         if (elapsed() >= aBudgetSeconds) {
+            report.outOfTime = true;
             break;
         }
     }

@@ -26,6 +26,7 @@ namespace App::Solver {
 ///   fewer presses, since a round's plans all have one press more than their parent.
 struct SearchReport {
     bool finished = false;
+    bool outOfTime = false;  // unfinished with plans left to try
     Plan plan;              // the finishing plan, else the one that got furthest
     Outcome outcome;        // what that plan did
     std::uint64_t attempts = 0;
