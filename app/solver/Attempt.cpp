@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/Driver.h"
+#include "gameplay/level/Finish.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/SandboxLevel.h"
 #include "gameplay/level/TrackEnd.h"
@@ -25,8 +26,25 @@ namespace {
 
 using Platform::DeviceEvent;
 
-/// Frames a recording goes on after the finish, so the sandbox reports it.
-constexpr std::uint64_t FRAMES_AFTER_FINISH = 10;
+/// The most frames a recording goes on after the finish, until the sandbox has reported
+/// it and reloads the level: 20 s.
+constexpr std::uint64_t FRAMES_AFTER_FINISH = 1200;
+
+/// The track's end: a `TrackEnd` trigger, else the `Finish`; null when the level has none.
+Platform::Component* TrackEndOf() {
+    if (TrackEnd* end = Platform::World::FindFirst<TrackEnd>()) {
+        return end;
+    }
+    return Platform::World::FindFirst<Finish>();
+}
+
+bool IsReached(Platform::Component& aEnd) {
+    if (auto* end = dynamic_cast<TrackEnd*>(&aEnd)) {
+        return end->Reached();
+    }
+    auto* finish = dynamic_cast<Finish*>(&aEnd);
+    return finish != nullptr && finish->IsFinished();
+}
 
 /// Presses the plan frame by frame and watches the ball, stopping the run when the try
 /// has told what it can.
@@ -82,7 +100,7 @@ private:
             return;
         }
         auto* body = ball->Get<Platform::Rigidbody>();
-        TrackEnd* end = Platform::World::FindFirst<TrackEnd>();
+        Platform::Component* end = TrackEndOf();
         if (body == nullptr || end == nullptr) {
             return;
         }
@@ -106,7 +124,7 @@ private:
             _out.progress = progress;
             _lastGain = _frame;
         }
-        if (end->Reached() && !_out.finished) {
+        if (!_out.finished && IsReached(*end)) {
             _out.finished = true;
             _out.progress = 1.0f;
             _stopAt = _recording ? _frame + FRAMES_AFTER_FINISH : _frame;

@@ -23,7 +23,7 @@ struct Plan {
 
 /// What one try of a plan did in the sandbox, from the level's start.
 struct Outcome {
-    bool finished = false;  // the ball reached the track's end
+    bool finished = false;  // the ball reached the track's end (a `TrackEnd` or the `Finish`)
     bool lost = false;      // the ball fell off (the sandbox failed the level)
     /// The furthest the ball got along the track: 0 at its start, 1 at the track's end,
     /// measured on the straight line between them.
@@ -44,14 +44,16 @@ inline constexpr std::uint8_t CATAPULT_BIT = 1u << 3;
 /// Tries `aPlan` on `aLevel` headless with the game's own frame loop, stopping once the
 /// ball has finished, fallen off, or gone `STALL_FRAMES` frames after the last press
 /// without getting further. `aDataDir` holds the run's store (one process at a time).
-/// With `aRecordFile` the try is written as a replay, stopping shortly after the finish.
+/// With `aRecordFile` the try is written as a replay, going on after the finish until the
+/// sandbox has completed the level and reloads it.
 /// Throws std::runtime_error when the level cannot be played.
 [[nodiscard]] Outcome Attempt(const std::string& aLevel, const Plan& aPlan,
                               const std::filesystem::path& aDataDir,
                               const std::filesystem::path& aRecordFile = {});
 
-/// Frames without new progress after the last release that end a try: 4 s.
-inline constexpr std::uint64_t STALL_FRAMES = 240;
+/// Frames without new progress after the last release that end a try: 10 s (a ball may
+/// wait that long, held up by an enemy, and still finish).
+inline constexpr std::uint64_t STALL_FRAMES = 600;
 /// The longest a try runs: 5 minutes of play.
 inline constexpr std::uint64_t MAX_FRAMES = 60 * 300;
 /// Where the finger presses on the screen (its middle, portrait 414 x 896).

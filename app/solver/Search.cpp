@@ -17,6 +17,8 @@ namespace {
 constexpr std::uint64_t START_DELAY = 20;
 constexpr std::uint32_t START_HOLD = 6;
 constexpr std::size_t MOMENTS_TRIED = 2;
+constexpr std::uint64_t BLIND_STEP = 30;
+constexpr std::uint64_t BLIND_SPAN = 180;
 constexpr std::array<std::uint64_t, 4> PRESS_DELAYS{0, 8, 16, 32};
 constexpr std::array<std::uint32_t, 14> HOLDS{6, 12, 20, 30, 40, 50, 65, 80, 100, 130, 160, 200, 260, 340};
 const std::array<glm::vec2, 3> DRAGS{glm::vec2(-2.0f, -2.0f), glm::vec2(-3.0f, -1.0f),
@@ -46,11 +48,27 @@ std::tuple<std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t> Ending(co
     return {aOutcome.frames, bits[0], bits[1], bits[2]};
 }
 
+/// The moments of a try that showed none: every `BLIND_STEP` frames over its last
+/// `BLIND_SPAN`, after its last press.
+Outcome BlindMoments(const Node& aNode) {
+    Outcome outcome = aNode.outcome;
+    const Press& last = aNode.plan.presses.back();
+    const std::uint64_t released = last.frame + last.hold;
+    for (std::uint64_t back = BLIND_SPAN; back >= BLIND_STEP; back -= BLIND_STEP) {
+        if (outcome.frames > released + back) {
+            outcome.moments.push_back(outcome.frames - back);
+            outcome.momentSkills.push_back(0);
+        }
+    }
+    return outcome;
+}
+
 /// Every plan one press longer than `aNode`'s, at its first moments.
 std::vector<Plan> Children(const Node& aNode) {
     std::vector<Plan> plans;
-    const Outcome& outcome = aNode.outcome;
-    for (std::size_t m = 0; m < outcome.moments.size() && m < MOMENTS_TRIED; ++m) {
+    const Outcome outcome = aNode.outcome.moments.empty() ? BlindMoments(aNode) : aNode.outcome;
+    const std::size_t tried = aNode.outcome.moments.empty() ? outcome.moments.size() : MOMENTS_TRIED;
+    for (std::size_t m = 0; m < outcome.moments.size() && m < tried; ++m) {
         std::vector<glm::vec2> drags{glm::vec2(0.0f)};
         if ((outcome.momentSkills[m] & CATAPULT_BIT) != 0) {
             drags.insert(drags.end(), DRAGS.begin(), DRAGS.end());
@@ -88,7 +106,7 @@ SearchReport Search(const std::string& aLevel, double aBudgetSeconds,
     ++report.attempts;
     if (idle.firstBallFrame == 0) {
         throw std::runtime_error(aLevel + ": the level has no ball on a track with an end (a "
-                                          "`MainBall` and a `TrackEnd`): nothing to solve");
+                                          "`MainBall`, and a `TrackEnd` or a `Finish`): nothing to solve");
     }
     std::vector<Plan> round{Plan{{{idle.firstBallFrame + START_DELAY, START_HOLD, {}}}}};
     report.outcome = idle;

@@ -19,6 +19,8 @@ namespace App::Solver {
 ///   skill other than rolling could be chosen. The next press of a plan goes at one of its
 ///   first `MOMENTS_TRIED` moments, `PRESS_DELAYS` frames into it, held for each of
 ///   `HOLDS` frames; where the catapult is usable, also with each of `DRAGS` (the pull).
+///   A try that showed no moment (a press is wanted where no skill shows, as at a jump
+///   capsule) offers instead a moment every `BLIND_STEP` frames over its last `BLIND_SPAN`.
 /// - The plan to extend next is the one whose ball got furthest along the track, fewer
 ///   presses first among equals, the older first among those. Tries that end the same way
 ///   (same frames and end point) are one: only the first is kept.
