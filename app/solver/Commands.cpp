@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -56,9 +57,28 @@ std::size_t Presses(const Plan& aPlan) {
     return aPlan.presses.size();
 }
 
+/// Interrupting the search ends it, the tries with it: they are in this process group,
+/// and a try that heard the game's own handler would only stop early and report.
+class DefaultSignals {
+public:
+    DefaultSignals()
+        : _interrupt(std::signal(SIGINT, SIG_DFL)), _terminate(std::signal(SIGTERM, SIG_DFL)) {}
+    ~DefaultSignals() {
+        std::signal(SIGINT, _interrupt);
+        std::signal(SIGTERM, _terminate);
+    }
+    DefaultSignals(const DefaultSignals&) = delete;
+    DefaultSignals& operator=(const DefaultSignals&) = delete;
+
+private:
+    void (*_interrupt)(int);
+    void (*_terminate)(int);
+};
+
 /// Solves `aLevel` and writes the recording; the problem, else empty.
 std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path& aRecordFile,
                       const fs::path& aScratch) {
+    const DefaultSignals signals;
     const SearchReport report =
         Search(aLevel, aBudget, aScratch, [&aLevel](float aBest, std::uint64_t aTries, double aSeconds) {
             std::fprintf(stderr, "%s: solving: %3.0f%% of the track at best, %llu tries, %.0f s\n",
