@@ -151,9 +151,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
     }
     if (!options.solve.empty() && options.recordFile.empty()) {
         result.error = "--solve needs --record FILE: where to write the input found";
-    } else if (!options.solve.empty() &&
-               (!options.sandbox.empty() || !options.scene.empty() ||
-                !options.replayFile.empty() || options.autoplay)) {
+    } else if (!options.solve.empty() && (!options.sandbox.empty() || !options.scene.empty() ||
+                                          !options.replayFile.empty() || options.autoplay)) {
         result.error = "--solve plays nothing: not with --sandbox, --scene, --replay or --autoplay";
     } else if (options.autoplay && options.sandbox.empty()) {
         result.error = "--autoplay plays a level: give --sandbox LEVEL";

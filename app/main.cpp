@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     if (!parsed.options.solve.empty()) {
         return App::Solver::SolveCommand(parsed.options);
     }
-    const App::RunSummary summary = parsed.options.autoplay ? App::Solver::Autoplay(parsed.options)
-                                                            : App::Run(parsed.options);
+    const App::RunSummary summary =
+        parsed.options.autoplay ? App::Solver::Autoplay(parsed.options) : App::Run(parsed.options);
     if (!summary.error.empty()) {
         std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
         return 1;

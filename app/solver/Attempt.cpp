@@ -192,8 +192,8 @@ private:
 
 }  // namespace
 
-Outcome Attempt(const std::string& aLevel, const Plan& aPlan,
-                const std::filesystem::path& aDataDir, const std::filesystem::path& aRecordFile) {
+Outcome Attempt(const std::string& aLevel, const Plan& aPlan, const std::filesystem::path& aDataDir,
+                const std::filesystem::path& aRecordFile) {
     Outcome outcome;
     Options options;
     options.headless = true;

@@ -28,9 +28,9 @@ struct Outcome {
     /// The furthest the ball got along the track: 0 at its start, 1 at the track's end,
     /// measured on the straight line between them.
     float progress = 0.0f;
-    glm::vec3 endedAt{0.0f};             // where the ball was when the try stopped
-    std::uint64_t frames = 0;            // frames the try ran
-    std::uint64_t firstBallFrame = 0;    // the first frame the level's ball was there
+    glm::vec3 endedAt{0.0f};           // where the ball was when the try stopped
+    std::uint64_t frames = 0;          // frames the try ran
+    std::uint64_t firstBallFrame = 0;  // the first frame the level's ball was there
     /// After the plan's last press, the first frame of each stretch where a skill other
     /// than rolling could be chosen (the moments worth a press), in order.
     std::vector<std::uint64_t> moments;

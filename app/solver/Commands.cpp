@@ -79,8 +79,8 @@ private:
 std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path& aRecordFile,
                       const fs::path& aScratch) {
     const DefaultSignals signals;
-    const SearchReport report =
-        Search(aLevel, aBudget, aScratch, [&aLevel](float aBest, std::uint64_t aTries, double aSeconds) {
+    const SearchReport report = Search(
+        aLevel, aBudget, aScratch, [&aLevel](float aBest, std::uint64_t aTries, double aSeconds) {
             std::fprintf(stderr, "%s: solving: %3.0f%% of the track at best, %llu tries, %.0f s\n",
                          aLevel.c_str(), static_cast<double>(aBest) * 100.0,
                          static_cast<unsigned long long>(aTries), aSeconds);
@@ -92,9 +92,9 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
                       static_cast<double>(at.y), static_cast<double>(at.z));
         const std::string tried = std::to_string(report.attempts) + " tries";
         return aLevel + ": not solved " +
-               (report.outOfTime ? "within " + std::to_string(static_cast<long>(aBudget)) +
-                                       " s (" + tried + ")"
-                                 : "by any input the search tries (" + tried + ")") +
+               (report.outOfTime
+                    ? "within " + std::to_string(static_cast<long>(aBudget)) + " s (" + tried + ")"
+                    : "by any input the search tries (" + tried + ")") +
                ": the furthest try got " +
                std::to_string(static_cast<int>(report.outcome.progress * 100.0f)) +
                "% along the track with " + std::to_string(Presses(report.plan)) +
@@ -106,7 +106,8 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
         return aRecordFile.string() + ": the recording of the solution does not finish " + aLevel +
                " when played again";
     }
-    std::fprintf(stderr, "%s: solved in %.1f s, %llu tries: %zu presses, %llu frames; written to %s\n",
+    std::fprintf(stderr,
+                 "%s: solved in %.1f s, %llu tries: %zu presses, %llu frames; written to %s\n",
                  aLevel.c_str(), report.seconds, static_cast<unsigned long long>(report.attempts),
                  Presses(report.plan), static_cast<unsigned long long>(recorded.frames),
                  aRecordFile.string().c_str());
@@ -119,8 +120,8 @@ int SolveCommand(const Options& aOptions) {
     ScratchFolder scratch;
     std::string problem;
     try {
-        problem = SolveInto(aOptions.solve, aOptions.budgetSeconds, aOptions.recordFile,
-                            scratch.Path());
+        problem =
+            SolveInto(aOptions.solve, aOptions.budgetSeconds, aOptions.recordFile, scratch.Path());
     } catch (const std::exception& error) {
         problem = error.what();
     }

@@ -20,7 +20,8 @@ constexpr std::size_t MOMENTS_TRIED = 2;
 constexpr std::uint64_t BLIND_STEP = 30;
 constexpr std::uint64_t BLIND_SPAN = 180;
 constexpr std::array<std::uint64_t, 4> PRESS_DELAYS{0, 8, 16, 32};
-constexpr std::array<std::uint32_t, 14> HOLDS{6, 12, 20, 30, 40, 50, 65, 80, 100, 130, 160, 200, 260, 340};
+constexpr std::array<std::uint32_t, 14> HOLDS{6,  12,  20,  30,  40,  50,  65,
+                                              80, 100, 130, 160, 200, 260, 340};
 const std::array<glm::vec2, 3> DRAGS{glm::vec2(-2.0f, -2.0f), glm::vec2(-3.0f, -1.0f),
                                      glm::vec2(-1.0f, -3.0f)};
 
@@ -33,7 +34,8 @@ struct Node {
 /// The better node first out of the queue.
 struct Worse {
     bool operator()(const Node& aLeft, const Node& aRight) const {
-        return std::make_tuple(aLeft.outcome.progress, -static_cast<long>(aLeft.plan.presses.size()),
+        return std::make_tuple(aLeft.outcome.progress,
+                               -static_cast<long>(aLeft.plan.presses.size()),
                                -static_cast<long long>(aLeft.order)) <
                std::make_tuple(aRight.outcome.progress,
                                -static_cast<long>(aRight.plan.presses.size()),
@@ -42,7 +44,8 @@ struct Worse {
 };
 
 /// How a try ended, to tell tries that came to the same thing.
-std::tuple<std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t> Ending(const Outcome& aOutcome) {
+std::tuple<std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t> Ending(
+    const Outcome& aOutcome) {
     std::uint32_t bits[3];
     std::memcpy(bits, &aOutcome.endedAt, sizeof bits);
     return {aOutcome.frames, bits[0], bits[1], bits[2]};
@@ -67,7 +70,8 @@ Outcome BlindMoments(const Node& aNode) {
 std::vector<Plan> Children(const Node& aNode) {
     std::vector<Plan> plans;
     const Outcome outcome = aNode.outcome.moments.empty() ? BlindMoments(aNode) : aNode.outcome;
-    const std::size_t tried = aNode.outcome.moments.empty() ? outcome.moments.size() : MOMENTS_TRIED;
+    const std::size_t tried =
+        aNode.outcome.moments.empty() ? outcome.moments.size() : MOMENTS_TRIED;
     for (std::size_t m = 0; m < outcome.moments.size() && m < tried; ++m) {
         std::vector<glm::vec2> drags{glm::vec2(0.0f)};
         if ((outcome.momentSkills[m] & CATAPULT_BIT) != 0) {
@@ -105,8 +109,9 @@ SearchReport Search(const std::string& aLevel, double aBudgetSeconds,
     const Outcome idle = TryAll(aLevel, {Plan{}}, aDataRoot, 1).front();
     ++report.attempts;
     if (idle.firstBallFrame == 0) {
-        throw std::runtime_error(aLevel + ": the level has no ball on a track with an end (a "
-                                          "`MainBall`, and a `TrackEnd` or a `Finish`): nothing to solve");
+        throw std::runtime_error(aLevel +
+                                 ": the level has no ball on a track with an end (a "
+                                 "`MainBall`, and a `TrackEnd` or a `Finish`): nothing to solve");
     }
     std::vector<Plan> round{Plan{{{idle.firstBallFrame + START_DELAY, START_HOLD, {}}}}};
     report.outcome = idle;

@@ -29,8 +29,8 @@ namespace App::Solver {
 struct SearchReport {
     bool finished = false;
     bool outOfTime = false;  // unfinished with plans left to try
-    Plan plan;              // the finishing plan, else the one that got furthest
-    Outcome outcome;        // what that plan did
+    Plan plan;               // the finishing plan, else the one that got furthest
+    Outcome outcome;         // what that plan did
     std::uint64_t attempts = 0;
     double seconds = 0.0;
 };

@@ -26,7 +26,8 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
 
-    const auto solve = ParseCommandLine({"--solve", "Level1", "--record", "L.replay", "--budget", "2.5"});
+    const auto solve =
+        ParseCommandLine({"--solve", "Level1", "--record", "L.replay", "--budget", "2.5"});
     ASSERT_TRUE(solve.Ok()) << solve.error;
     EXPECT_EQ(solve.options.solve, "Level1");
     EXPECT_EQ(solve.options.budgetSeconds, 2.5);
