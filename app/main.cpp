@@ -15,25 +15,25 @@ void OnSignal(int) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "korvel-ball";
-    const App::ParseResult parsed =
+    const Platform::Result<App::Options> parsed =
         App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.Ok()) {
-        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.error.c_str(),
+    if (!parsed) {
+        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.Error().c_str(),
                      App::Usage(program).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (parsed->help) {
         std::fputs(App::Usage(program).c_str(), stdout);
         return 0;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    if (!parsed.options.solve.empty()) {
-        return App::Solver::SolveCommand(parsed.options);
+    if (!parsed->solve.empty()) {
+        return App::Solver::SolveCommand(*parsed);
     }
     const App::RunSummary summary =
-        parsed.options.autoplay ? App::Solver::Autoplay(parsed.options) : App::Run(parsed.options);
+        parsed->autoplay ? App::Solver::Autoplay(*parsed) : App::Run(*parsed);
     if (!summary.error.empty()) {
         std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
         return 1;

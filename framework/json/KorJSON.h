@@ -49,7 +49,7 @@ public:
     [[nodiscard]] static KorJSONItemPtr LoadFromFileAsText(const std::string& aFileName);
     /// One item of the binary form from the bytes of a text asset.
     [[nodiscard]] static KorJSONItemPtr LoadFromAsStream(std::span<const std::uint8_t> aAsset);
-    /// Binary form from the bytes of the named text asset ("Tovrik/NameData"); no item
+    /// Binary form from the bytes of the named text asset ("Tovrik/NameLists/names"); no item
     /// (and a warning) when it is missing.
     [[nodiscard]] static KorJSONItemPtr LoadFromResourcesAsStream(std::string_view aFileName);
     [[nodiscard]] static KorJSONItemPtr LoadFromFileAsStream(const std::string& aFileName);

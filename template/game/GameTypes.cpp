@@ -5,10 +5,12 @@
 #include "template/game/GameSettings.h"
 #include "template/game/MainSettings.h"
 #include "template/game/MaterialSettings.h"
+#include "template/game/NameData.h"
 
 void RegisterGameDataTypes(Platform::ComponentRegistry& aRegistry) {
     aRegistry.AddComponent<GameData>()
         .AddComponent<GameSettings>()
         .AddAsset<MainSettings>()
-        .AddAsset<MaterialSettings>();
+        .AddAsset<MaterialSettings>()
+        .AddAsset<NameData>();
 }
