@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "app/LevelName.h"
 #include "platform/resources/SceneFiles.h"
@@ -109,6 +110,32 @@ Parsed Read(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.sandbox = *text;
+        } else if (arg == "--solve") {
+            const std::string* text = value("a level name");
+            if (text == nullptr) {
+                return result;
+            }
+            if (!IsLevelName(*text)) {
+                result.error =
+                    "--solve needs a level name (letters, digits, _ and -), not '" + *text + "'";
+                return result;
+            }
+            options.solve = *text;
+        } else if (arg == "--budget") {
+            const std::string* text = value("a number of seconds");
+            if (text == nullptr) {
+                return result;
+            }
+            double seconds = 0.0;
+            const char* end = text->data() + text->size();
+            auto [ptr, ec] = std::from_chars(text->data(), end, seconds);
+            if (ec != std::errc{} || ptr != end || !(seconds > 0.0) || !std::isfinite(seconds)) {
+                result.error = "--budget needs a positive number of seconds, not '" + *text + "'";
+                return result;
+            }
+            options.budgetSeconds = seconds;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--record" || arg == "--replay") {
             const std::string* text = value("a file");
             if (text == nullptr) {
@@ -125,7 +152,16 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             return result;
         }
     }
-    if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
+    if (!options.solve.empty() && options.recordFile.empty()) {
+        result.error = "--solve needs --record FILE: where to write the input found";
+    } else if (!options.solve.empty() && (!options.sandbox.empty() || !options.scene.empty() ||
+                                          !options.replayFile.empty() || options.autoplay)) {
+        result.error = "--solve plays nothing: not with --sandbox, --scene, --replay or --autoplay";
+    } else if (options.autoplay && options.sandbox.empty()) {
+        result.error = "--autoplay plays a level: give --sandbox LEVEL";
+    } else if (options.autoplay && !options.replayFile.empty()) {
+        result.error = "--autoplay plays its own input: not with --replay";
+    } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";

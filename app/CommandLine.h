@@ -29,6 +29,9 @@ struct Options {
     std::string sandbox;     // a level to play without screens; empty: the full game
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
+    std::string solve;       // a level to find a finishing input for; empty: play
+    double budgetSeconds = 120.0;  // how long --solve may search
+    bool autoplay = false;         // the sandbox plays with its own finger
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).
@@ -36,6 +39,8 @@ struct Options {
     /// The real time of each frame (from 1), as a window would measure it; empty: 1/60 s
     /// headless, the clock in a window. A replay's own frame times come first.
     std::function<float(std::uint64_t)> frameSeconds;
+    /// Prints the level flow lines on standard output (the solver's tries keep quiet).
+    bool printFlow = true;
     /// Where the log goes (a test capturing it); empty: standard error.
     Korvel::Core::A::Sink logSink;
 };

@@ -65,11 +65,13 @@ Result<void> OpenFirstScene(const Options& aOptions) {
 }
 
 /// Prints each step of the level flow as it happens and keeps it for the summary.
-void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary) {
-    aSandbox.onFlow = [&aSandbox, &aSummary](LevelFlow aFlow) {
+void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary, bool aPrint) {
+    aSandbox.onFlow = [&aSandbox, &aSummary, aPrint](LevelFlow aFlow) {
         const std::string line = aSandbox.FlowLine(aFlow);
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);  // a person watching the window sees it at once
+        if (aPrint) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);  // a person watching the window sees it at once
+        }
         aSummary.flow.push_back(line);
         LevelFlowCounts& counts = aSummary.flowCounts;
         switch (aFlow) {
@@ -101,7 +103,7 @@ Result<SandboxLevel*> OpenScenes(const Options& aOptions, const std::string& aLe
     }
     Result<SandboxLevel*> sandbox = OpenSandbox(aLevel);
     if (sandbox) {
-        FollowLevelFlow(**sandbox, aSummary);
+        FollowLevelFlow(**sandbox, aSummary, aOptions.printFlow);
     }
     return sandbox;
 }

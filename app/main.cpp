@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/solver/Commands.h"
 
 namespace {
 void OnSignal(int) {
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    const App::RunSummary summary = App::Run(*parsed);
+    if (!parsed->solve.empty()) {
+        return App::Solver::SolveCommand(*parsed);
+    }
+    const App::RunSummary summary =
+        parsed->autoplay ? App::Solver::Autoplay(*parsed) : App::Run(*parsed);
     if (!summary.error.empty()) {
         std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
         return 1;

@@ -25,6 +25,14 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_FALSE(result->help);
     EXPECT_TRUE(ParseCommandLine({"--help"})->help);
     EXPECT_FALSE(ParseCommandLine({})->frames.has_value());
+
+    const auto solve =
+        ParseCommandLine({"--solve", "Level1", "--record", "L.replay", "--budget", "2.5"});
+    ASSERT_TRUE(solve.Ok()) << solve.Error();
+    EXPECT_EQ(solve->solve, "Level1");
+    EXPECT_EQ(solve->budgetSeconds, 2.5);
+    EXPECT_EQ(ParseCommandLine({})->budgetSeconds, 120.0);
+    EXPECT_TRUE(ParseCommandLine({"--sandbox", "Level1", "--autoplay"})->autoplay);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -66,6 +74,18 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
          "--record and --replay play levels: use --sandbox, not --scene"},
         {{"--replay", "a.replay", "--scene", "Main"},
          "--record and --replay play levels: use --sandbox, not --scene"},
+        {{"--solve", "../Level1"},
+         "--solve needs a level name (letters, digits, _ and -), not '../Level1'"},
+        {{"--solve", "Level1"}, "--solve needs --record FILE: where to write the input found"},
+        {{"--solve", "Level1", "--record", "a.replay", "--sandbox", "Level1"},
+         "--solve plays nothing: not with --sandbox, --scene, --replay or --autoplay"},
+        {{"--budget", "0"}, "--budget needs a positive number of seconds, not '0'"},
+        {{"--budget", "1e999"}, "--budget needs a positive number of seconds, not '1e999'"},
+        {{"--budget", "10s"}, "--budget needs a positive number of seconds, not '10s'"},
+        {{"--budget", "nan"}, "--budget needs a positive number of seconds, not 'nan'"},
+        {{"--autoplay"}, "--autoplay plays a level: give --sandbox LEVEL"},
+        {{"--autoplay", "--sandbox", "Level1", "--replay", "a.replay"},
+         "--autoplay plays its own input: not with --replay"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);
