@@ -12,6 +12,7 @@
 #include "platform/resources/PlatformTypes.h"
 #include "template/game/GameTypes.h"
 #include "template/levels/LevelTypes.h"
+#include "template/ui/UiTypes.h"
 
 namespace App {
 
@@ -22,6 +23,7 @@ void RegisterContentTypes() {
     Korvel::Pools::RegisterPoolTypes(registry);
     RegisterGameDataTypes(registry);
     Tovrik::RegisterLevelTypes(registry);
+    Tovrik::RegisterUiTypes(registry);
     RegisterGameplayTypes(registry);
 }
 
