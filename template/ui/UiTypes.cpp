@@ -2,8 +2,10 @@
 
 #include "platform/resources/ComponentRegistry.h"
 #include "template/ui/ButtonsBar.h"
+#include "template/ui/LevelProgress.h"
 #include "template/ui/PreloaderView.h"
 #include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
 
 namespace Tovrik {
@@ -12,7 +14,9 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
     aRegistry.AddComponent<UIButtonTrigger>()
         .AddComponent<PreloaderView>()
         .AddComponent<ButtonsBar>()
-        .AddComponent<ResizeScreenHandler>();
+        .AddComponent<ResizeScreenHandler>()
+        .AddComponent<LevelProgress>()
+        .AddComponent<TransitionView>();
 }
 
 }  // namespace Tovrik
