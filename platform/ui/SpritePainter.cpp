@@ -6,26 +6,32 @@
 
 namespace Platform::SpritePaint {
 
+namespace {
+constexpr int SCALE = SpriteAtlas::PIXELS_PER_UNIT;
+}
+
 Canvas::Canvas(int aWidth, int aHeight)
     : _width(aWidth),
       _height(aHeight),
-      _pixels(static_cast<std::size_t>(aWidth) * aHeight, glm::vec4(0)) {}
+      _pixelWidth(aWidth * SCALE),
+      _pixelHeight(aHeight * SCALE),
+      _pixels(static_cast<std::size_t>(_pixelWidth) * _pixelHeight, glm::vec4(0)) {}
 
 void Canvas::Paint(const Shape& aShape, const glm::vec4& aColor) {
     PaintBy(aShape, [&](glm::vec2) { return aColor; });
 }
 
 void Canvas::PaintBy(const Shape& aMask, const std::function<glm::vec4(glm::vec2)>& aColorAt) {
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
-            const glm::vec2 p{x + 0.5f, y + 0.5f};
-            const float coverage = std::clamp(0.5f - aMask(p), 0.0f, 1.0f);
+    for (int y = 0; y < _pixelHeight; ++y) {
+        for (int x = 0; x < _pixelWidth; ++x) {
+            const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) / static_cast<float>(SCALE);
+            const float coverage = std::clamp(0.5f - aMask(p) * SCALE, 0.0f, 1.0f);
             if (coverage <= 0.0f) {
                 continue;
             }
             const glm::vec4 src = aColorAt(p);
             const float a = src.a * coverage;
-            glm::vec4& dst = _pixels[static_cast<std::size_t>(y) * _width + x];
+            glm::vec4& dst = _pixels[static_cast<std::size_t>(y) * _pixelWidth + x];
             const float outA = a + dst.a * (1.0f - a);
             if (outA > 0.0f) {
                 const glm::vec3 rgb =
@@ -37,7 +43,7 @@ void Canvas::PaintBy(const Shape& aMask, const std::function<glm::vec4(glm::vec2
 }
 
 UiImage Canvas::Image() const {
-    UiImage image{_width, _height, {}};
+    UiImage image{_pixelWidth, _pixelHeight, {}};
     image.rgba.resize(_pixels.size() * 4);
     for (std::size_t i = 0; i < _pixels.size(); ++i) {
         for (int c = 0; c < 4; ++c) {

@@ -16,6 +16,8 @@ namespace Platform::SpritePaint {
 /// negative inside the shape.
 using Shape = std::function<float(glm::vec2)>;
 
+/// A sprite of `aWidth` × `aHeight` UI units, painted at `SpriteAtlas::PIXELS_PER_UNIT`
+/// pixels per unit. Shapes are given in units; edges get one pixel of anti-aliasing.
 class Canvas {
 public:
     Canvas(int aWidth, int aHeight);
@@ -24,11 +26,14 @@ public:
     /// Paints with a colour chosen per pixel, inside `aMask`.
     void PaintBy(const Shape& aMask, const std::function<glm::vec4(glm::vec2)>& aColorAt);
     [[nodiscard]] UiImage Image() const;
+    /// The size in units.
     [[nodiscard]] glm::vec2 Size() const { return {_width, _height}; }
 
 private:
     int _width;
     int _height;
+    int _pixelWidth;
+    int _pixelHeight;
     std::vector<glm::vec4> _pixels;
 };
 
