@@ -28,6 +28,7 @@ struct Options {
     std::string sandbox;     // a level to play without screens; empty: the full game
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
+    std::string galleryDir;  // write every view's picture here and exit; empty: play
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

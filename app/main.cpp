@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/Gallery.h"
 
 namespace {
 void OnSignal(int) {
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(App::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.options.galleryDir.empty()) {
+        const App::GalleryResult gallery = App::WriteGallery(parsed.options.galleryDir);
+        if (!gallery.error.empty()) {
+            std::fprintf(stderr, "korvel-ball: %s\n", gallery.error.c_str());
+            return 1;
+        }
+        std::printf("Wrote %zu pictures into %s.\n", gallery.written.size(),
+                    parsed.options.galleryDir.c_str());
         return 0;
     }
     std::signal(SIGINT, OnSignal);
