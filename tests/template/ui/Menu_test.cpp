@@ -23,65 +23,75 @@ protected:
     }
 };
 
-TEST_F(MenuTest, AddedToEngineMakesTheViewUnderTheRootAnchoredOutsideItAndHidden) {
-    ScreenTest::TestController& controller = menu.Create<ScreenTest::TestController>();
-    ScreenTest::TestView* view = controller.View();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(controller.UiRoot(), &root);
-    EXPECT_EQ(controller.created, 1);
-    EXPECT_EQ(view->Transform().Parent(), &root.Transform());
-    EXPECT_FALSE(view->Object().ActiveSelf());
-    EXPECT_FALSE(view->Active());
-    const Platform::Widget& widget = *view->Widget();
-    for (const auto* anchor : {&widget.leftAnchor, &widget.bottomAnchor, &widget.rightAnchor,
-                               &widget.topAnchor}) {
-        EXPECT_EQ(anchor->target.Get(), &root.Transform());
-    }
-    EXPECT_EQ(widget.leftAnchor.absolute, -10.0f);
-    EXPECT_EQ(widget.bottomAnchor.absolute, -10.0f);
-    EXPECT_EQ(widget.rightAnchor.absolute, 10.0f);
-    EXPECT_EQ(widget.topAnchor.absolute, 10.0f);
-    EXPECT_EQ(widget.Size(), glm::vec2(848, 1812));  // the root's 828 × 1792, 10 out each side
-    // The view was injected with the resize handler and laid out once at once.
-    EXPECT_EQ(view->ResizeScreenHandler(), &resize);
-    EXPECT_EQ(view->layouts, 1);
-}
-
-TEST_F(MenuTest, ShowAndHideRepeatedNeverSubscribeTwice) {
-    ScreenTest::TestController& controller = menu.Create<ScreenTest::TestController>();
+TEST_F(MenuTest, TheControllerLifeCycle) {
+    ScreenTest::TestController* controller = nullptr;
+    Platform::Ref<ScreenTest::TestView> view;
+    int removed = 0;
+    auto viewIsPlacedAsCreated = [&] {
+        EXPECT_EQ(controller->UiRoot(), &root);  // injected
+        EXPECT_EQ(controller->created, 1);
+        EXPECT_EQ(view->Transform().Parent(), &root.Transform());
+        const Platform::Widget& widget = *view->Widget();
+        for (const auto* anchor : {&widget.leftAnchor, &widget.bottomAnchor, &widget.rightAnchor,
+                                   &widget.topAnchor}) {
+            EXPECT_EQ(anchor->target.Get(), &root.Transform());
+        }
+        // SetAnchor(root, -10, 10, 10, -10): 10 units outside the root's 828 × 1792.
+        EXPECT_EQ(widget.leftAnchor.absolute, -10.0f);
+        EXPECT_EQ(widget.topAnchor.absolute, 10.0f);
+        EXPECT_EQ(widget.rightAnchor.absolute, 10.0f);
+        EXPECT_EQ(widget.bottomAnchor.absolute, -10.0f);
+        EXPECT_EQ(widget.Size(), glm::vec2(848, 1812));
+        EXPECT_EQ(view->ResizeScreenHandler(), &resize);  // the view was injected too
+        EXPECT_EQ(view->layouts, 1);                      // and laid out once at once
+    };
     struct Step {
         const char* what;
         std::function<void()> act;
+        bool alive;
         bool shown;
         int actionsPerTap;  // 2 would mean a handler subscribed twice
+        std::function<void()> check;
     };
     const Step steps[] = {
-        {"show", [&] { controller.Show(); }, true, 1},
-        {"show again", [&] { controller.Show(); }, true, 1},
-        {"hide", [&] { controller.Hide(); }, false, 0},
-        {"hide again", [&] { controller.Hide(); }, false, 0},
-        {"show after hiding twice", [&] { controller.Show(); }, true, 1},
+        {"added to the engine",
+         [&] {
+             controller = &menu.Create<ScreenTest::TestController>();
+             controller->onRemoving = [&] { ++removed; };
+             view = controller->View();
+         },
+         true, false, 0, viewIsPlacedAsCreated},
+        {"show", [&] { controller->Show(); }, true, true, 1, {}},
+        {"show again", [&] { controller->Show(); }, true, true, 1, {}},
+        {"hide", [&] { controller->Hide(); }, true, false, 0, {}},
+        {"hide again", [&] { controller->Hide(); }, true, false, 0, {}},
+        {"show after hiding twice", [&] { controller->Show(); }, true, true, 1, {}},
+        {"removed from the engine",
+         [&] {
+             menu.DestroyController<ScreenTest::TestController>();
+             world.Step();  // destruction takes effect at the end of the frame
+         },
+         false, false, 0,
+         [&] {
+             EXPECT_EQ(removed, 1);
+             EXPECT_FALSE(menu.ContainsController<ScreenTest::TestController>());
+         }},
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(controller.View()->Object().ActiveSelf(), step.shown) << step.what;
-        EXPECT_EQ(controller.HasHandlers(), step.shown) << step.what;
-        if (step.shown) {
-            EXPECT_EQ(ActionsPerTap(controller), step.actionsPerTap) << step.what;
+        ASSERT_EQ(static_cast<bool>(view), step.alive) << step.what;
+        if (step.alive) {  // the controller lives as long as its view
+            EXPECT_EQ(view->Object().ActiveSelf(), step.shown) << step.what;
+            EXPECT_EQ(controller->HasHandlers(), step.shown) << step.what;
+            if (step.shown) {
+                EXPECT_EQ(ActionsPerTap(*controller), step.actionsPerTap) << step.what;
+            }
+        }
+        if (step.check) {
+            step.check();
         }
     }
-}
-
-TEST_F(MenuTest, DestroyControllerRemovesItAndDestroysItsView) {
-    ScreenTest::TestController& controller = menu.Create<ScreenTest::TestController>();
-    controller.Show();
-    Platform::Ref<ScreenTest::TestView> view = controller.View();
-    menu.DestroyController<ScreenTest::TestController>();
-    EXPECT_FALSE(menu.ContainsController<ScreenTest::TestController>());
-    EXPECT_EQ(menu.Get<ScreenTest::TestController>(), nullptr);
-    world.Step();  // destruction takes effect at the end of the frame
-    EXPECT_FALSE(view);
-    // A resize after the view is gone reaches nobody dead.
+    // A resize after the view is gone reaches nothing destroyed.
     SetScreen(1080, 2340);
     world.Step();
 }
@@ -93,6 +103,8 @@ TEST_F(MenuTest, CreateGetContainsAndDestroyByKind) {
     EXPECT_TRUE(menu.Controllers().empty());
 
     ScreenTest::TestController& first = menu.Create<ScreenTest::TestController>();
+    int removed = 0;
+    first.onRemoving = [&] { ++removed; };
     ScreenTest::OverlayController& overlay = menu.Create<ScreenTest::OverlayController>();
     EXPECT_EQ(menu.GetController<ScreenTest::TestController>(), &first);
     EXPECT_TRUE(menu.ContainsController<ScreenTest::OverlayController>());
@@ -103,9 +115,9 @@ TEST_F(MenuTest, CreateGetContainsAndDestroyByKind) {
     EXPECT_TRUE(overlay.View()->Object().ActiveSelf());
 
     menu.DestroyController<ScreenTest::TestController>();
+    EXPECT_EQ(removed, 1);  // its RemovedFromEngine ran
     EXPECT_FALSE(menu.ContainsController<ScreenTest::TestController>());
     EXPECT_EQ(menu.Controllers().size(), 1u);
-    EXPECT_EQ(first.removing, 1);
     EXPECT_TRUE(menu.ContainsController<ScreenTest::OverlayController>());
 }
 

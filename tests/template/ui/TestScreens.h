@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/engine/Event.h"
 #include "platform/scene/Ref.h"
 #include "template/ui/UIButtonTrigger.h"
@@ -46,7 +48,8 @@ public:
 
     int actions = 0;
     int created = 0;
-    int removing = 0;
+    /// Told when the view is about to go (the controller itself goes right after).
+    std::function<void()> onRemoving;
 
     void Show() override {
         AddHandlers();
@@ -59,7 +62,11 @@ public:
 
 protected:
     void ViewCreated() override { ++created; }
-    void ViewRemoving() override { ++removing; }
+    void ViewRemoving() override {
+        if (onRemoving) {
+            onRemoving();
+        }
+    }
     void SubscribeHandlers() override {
         View()->EventAction.Subscribe<&TestController::ActionHandler>(*this);
     }
