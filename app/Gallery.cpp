@@ -77,7 +77,14 @@ Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& 
     Platform::ResetRuntime();
     ResetFramework();
     std::string problems;
-    // Errors and failed assertions are what make a view unusable; warnings are shown.
+    // Errors and failed assertions make a view unusable; warnings are only shown. The
+    // sinks point at `problems`, so they go again when this shot ends.
+    struct Listening {
+        ~Listening() {
+            Platform::Diagnostics::SetSink({});
+            Korvel::Core::A::SetSink({});
+        }
+    } listening;
     Platform::Diagnostics::SetSink([&](Platform::Diagnostics::Level aLevel, std::string_view aText) {
         if (aLevel == Platform::Diagnostics::Level::Error) {
             problems += (problems.empty() ? "" : "; ") + std::string(aText);
@@ -189,7 +196,6 @@ GalleryResult WriteGallery(const std::string& aDirectory) {
             break;
         }
     }
-    Platform::Diagnostics::SetSink({});
     Platform::Graphics::Close();
     Platform::ResetRuntime();
     ResetFramework();

@@ -15,7 +15,7 @@ namespace Tovrik {
 
 void PreloaderView::Show(bool aAnimate) {
     Active(true);
-    if (aAnimate) {
+    if (aAnimate && Widget() != nullptr) {
         _tweenAlpha.Kill();
         _tweenAlpha = UIWidgetExtension::DoAlpha(*Widget(), 0.0f, 1.0f, 0.25f)
                           .SetEase(Platform::Ease::OutSine);
@@ -25,7 +25,7 @@ void PreloaderView::Show(bool aAnimate) {
 }
 
 void PreloaderView::Hide(bool aAnimate) {
-    if (!aAnimate) {
+    if (!aAnimate || Widget() == nullptr) {
         Active(false);
         return;
     }

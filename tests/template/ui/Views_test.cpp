@@ -77,8 +77,9 @@ TEST_F(ViewsTest, EveryViewFitsEveryScreenShapeAndItsButtonsAreLargeEnoughToTap)
                     EXPECT_LE(rect.top, screen.top + 0.5f) << where << " " << widget->Object().Name();
                 }
             }
-            // Every button is at least 44 points square.
+            // Every button is at least 44 points square and plays the press animation.
             for (auto* button : view->GetAllInChildren<UIButtonTrigger>(true)) {
+                EXPECT_TRUE(button->isAnimate) << where << " " << button->Object().Name();
                 const Platform::UiRect rect = button->Widget()->RectInRoot();
                 EXPECT_GE(rect.Width() / root.UnitsPerPixel(), 44.0f)
                     << where << " " << button->Object().Name();
