@@ -19,6 +19,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/Widget.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ObjectFactory.h"
