@@ -79,7 +79,7 @@ SpriteAtlas::SpriteAtlas(std::vector<Entry> aEntries) {
         }
         SpriteInfo info;
         info.pixels = {pixels.width, pixels.height};
-        info.size = info.pixels / PIXELS_PER_UNIT;
+        info.size = info.pixels / std::max(aEntries[i].pixelsPerUnit, 1);
         info.border = aEntries[i].border;
         // Half a texel in from the edge, so filtering never reaches the padding.
         info.uv = {(places[i].x + 0.5f) / w, (places[i].y + 0.5f) / h,

@@ -50,8 +50,11 @@ struct SpriteInfo {
 class SpriteAtlas {
 public:
     /// Texture pixels per UI unit: sprites stay crisp on screens with up to this many
-    /// pixels per unit (a phone at 3× shows about 1.5).
+    /// pixels per unit (a phone at 3× shows about 1.5) when drawn at their own size.
     static constexpr int PIXELS_PER_UNIT = 2;
+    /// For the pictures views draw well above their own size (stars, faces, coins,
+    /// icons): crisp at 3× up to about 2.6 times their size.
+    static constexpr int DETAIL_PIXELS_PER_UNIT = 4;
 
     /// The generated atlas, made on first use and kept for the run.
     [[nodiscard]] static const SpriteAtlas& Default();
@@ -61,12 +64,13 @@ public:
     [[nodiscard]] const UiImage& Image() const { return _image; }
     [[nodiscard]] std::vector<std::string> Names() const;
 
-    /// Packs sprites (name, pixels at PIXELS_PER_UNIT, border in units) into one image;
+    /// Packs sprites (name, pixels, border in units, pixels per unit) into one image;
     /// used by the generator.
     struct Entry {
         std::string name;
         UiImage pixels;
         glm::vec4 border{0.0f};
+        int pixelsPerUnit = PIXELS_PER_UNIT;
     };
     explicit SpriteAtlas(std::vector<Entry> aEntries);
 

@@ -16,6 +16,8 @@ using namespace SpritePaint;
 
 constexpr glm::vec4 WHITE{1.0f};
 constexpr float PI = std::numbers::pi_v<float>;
+/// Soft sprites have no edge to keep sharp: one pixel a unit is plenty.
+constexpr int SOFT = 1;
 
 float Smooth(float aEdge0, float aEdge1, float aX) {
     const float t = std::clamp((aX - aEdge0) / (aEdge1 - aEdge0), 0.0f, 1.0f);
@@ -41,7 +43,7 @@ SpriteAtlas::Entry Shadow() {
     constexpr int SIZE = 160;
     constexpr float BLUR = 22.0f;
     constexpr float RADIUS = 40.0f;
-    Canvas canvas(SIZE, SIZE);
+    Canvas canvas(SIZE, SIZE, SOFT);
     const glm::vec2 c = canvas.Size() / 2.0f;
     const glm::vec2 half = c - BLUR - 2.0f;
     canvas.PaintBy([&](glm::vec2 p) { return RoundedBox(p, c, half, RADIUS) - BLUR; },
@@ -49,7 +51,7 @@ SpriteAtlas::Entry Shadow() {
                        const float d = RoundedBox(p, c, half, RADIUS);
                        return glm::vec4(0, 0, 0, 1.0f - Smooth(-BLUR * 0.5f, BLUR, d));
                    });
-    return {"shadow", canvas.Image(), glm::vec4(RADIUS + BLUR + 4.0f)};
+    return canvas.Entry("shadow", glm::vec4(RADIUS + BLUR + 4.0f));
 }
 
 /// The light on top of a rounded body: white, strongest at the top edge, gone by the
@@ -68,27 +70,27 @@ SpriteAtlas::Entry Gloss() {
 
 /// A bar that fades from opaque at the top to clear at the bottom (stretched).
 SpriteAtlas::Entry Gradient() {
-    Canvas canvas(8, 128);
+    Canvas canvas(8, 128, SOFT);
     canvas.PaintBy([](glm::vec2) { return -1.0f; },
                    [](glm::vec2 p) { return glm::vec4(1, 1, 1, Smooth(0.0f, 128.0f, p.y)); });
-    return {"gradient", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("gradient");
 }
 
 /// A round glow: opaque in the middle, clear at the rim.
 SpriteAtlas::Entry Glow() {
-    Canvas canvas(128, 128);
+    Canvas canvas(128, 128, SOFT);
     const glm::vec2 c{64, 64};
     canvas.PaintBy([&](glm::vec2 p) { return Circle(p, c, 63); },
                    [&](glm::vec2 p) {
                        const float r = glm::length(p - c) / 63.0f;
                        return glm::vec4(1, 1, 1, std::pow(1.0f - std::min(r, 1.0f), 1.6f));
                    });
-    return {"glow", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("glow");
 }
 
 /// Sun rays behind a reward: twelve soft wedges.
 SpriteAtlas::Entry Rays() {
-    Canvas canvas(256, 256);
+    Canvas canvas(256, 256, SOFT);
     const glm::vec2 c{128, 128};
     canvas.PaintBy([&](glm::vec2 p) { return Circle(p, c, 126); },
                    [&](glm::vec2 p) {
@@ -98,13 +100,13 @@ SpriteAtlas::Entry Rays() {
                        const float fade = 1.0f - std::min(glm::length(d) / 126.0f, 1.0f);
                        return glm::vec4(1, 1, 1, Smooth(0.55f, 0.8f, wedge) * fade);
                    });
-    return {"rays", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("rays");
 }
 
 SpriteAtlas::Entry Icon(std::string aName, const Shape& aShape) {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, SpriteAtlas::DETAIL_PIXELS_PER_UNIT);
     canvas.Paint(aShape, WHITE);
-    return {std::move(aName), canvas.Image(), glm::vec4(0)};
+    return canvas.Entry(std::move(aName));
 }
 
 float Gear(glm::vec2 p) {

@@ -91,11 +91,22 @@ TEST(SpriteAtlasTest, EveryNamedSpriteIsDrawn) {
     EXPECT_EQ(atlas.Find("Panel"), nullptr);
 }
 
-TEST(SpriteAtlasTest, SpritesArePaintedAtTwoPixelsPerUnit) {
+TEST(SpriteAtlasTest, SpritesWithEdgesArePaintedAtTwoOrMorePixelsPerUnit) {
     const SpriteAtlas& atlas = SpriteAtlas::Default();
+    const std::set<std::string> soft{"shadow", "glow", "rays", "gradient"};
     for (const std::string& name : atlas.Names()) {
         const SpriteInfo& info = *atlas.Find(name);
-        EXPECT_EQ(info.pixels, info.size * SpriteAtlas::PIXELS_PER_UNIT) << name;
+        if (soft.count(name) == 0) {
+            EXPECT_TRUE(info.pixels == info.size * SpriteAtlas::PIXELS_PER_UNIT ||
+                        info.pixels == info.size * SpriteAtlas::DETAIL_PIXELS_PER_UNIT)
+                << name;
+        }
+    }
+    // Pictures drawn large carry the detail.
+    for (const char* name : {"star", "coin", "crystal", "smile_5", "icon_gear"}) {
+        EXPECT_EQ(atlas.Find(name)->pixels,
+                  atlas.Find(name)->size * SpriteAtlas::DETAIL_PIXELS_PER_UNIT)
+            << name;
     }
     // A sliced body keeps its rounded corners in units, whatever its texture holds.
     EXPECT_EQ(atlas.Find("rounded")->size, glm::ivec2(128));
