@@ -4,30 +4,21 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/ContentTypes.h"
-#include "core/engine/KorEngine.h"
-#include "core/inject/KorInject.h"
-#include "core/inject/KorInjectContainer.h"
+#include "app/ScreenStage.h"
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/base/Diagnostics.h"
-#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAtlas.h"
-#include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRaster.h"
 #include "platform/ui/UiRoot.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
-#include "template/ui/ObjectFactory.h"
-#include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
 
 namespace App {
@@ -74,8 +65,7 @@ void FillSamples(Platform::SceneObject& aView) {
 /// Builds one view on a fresh runtime, shown, and returns its picture; an empty image
 /// with `aError` set when it cannot be built.
 Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& aError) {
-    Platform::ResetRuntime();
-    ResetFramework();
+    ScreenStage stage(aSize.width, aSize.height);
     std::string problems;
     // Errors and failed assertions make a view unusable; warnings are only shown. The
     // sinks point at `problems`, so they go again when this shot ends.
@@ -100,36 +90,18 @@ Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& 
             problems += (problems.empty() ? "" : "; ") + std::string(aText);
         }
     });
-    Platform::SceneManager::CreateScene("Gallery");
-    Platform::Input::Feed(Platform::DeviceEvent::Screen(aSize.width, aSize.height));
-    Platform::Input::BeginFrame();
-
-    Platform::SceneObject& rootObject = Platform::World::Create("UIRoot");
-    rootObject.AddComponent<Platform::UiCamera>();
-    auto& root = rootObject.AddComponent<Platform::UiRoot>();
-    root.minimumWidth = Platform::UiRoot::DESIGN_WIDTH;
+    Platform::UiRoot& root = stage.Root();
     MakeBackdrop(root);
-    auto& resize = Platform::World::Create("Game").AddComponent<Tovrik::ResizeScreenHandler>();
-    auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
-    container->RegisterSingleton<Platform::UiRoot>(&root);
-    container->RegisterSingleton<Tovrik::ResizeScreenHandler>(&resize);
-    Korvel::Inject::KorInject::SetInjector(container);
-    auto& menu = Korvel::Core::KorEngine::Add<Tovrik::Menu>(0);
 
     Platform::SceneObject* view = nullptr;
     if (aView == "TransitionView") {
-        auto& transition = menu.Create<Tovrik::TransitionController>();
+        auto& transition = stage.Menu().Create<Tovrik::TransitionController>();
         if (transition.View() != nullptr) {
             transition.ShowImmediately();
             view = &transition.View()->Object();
         }
-    } else {
-        const std::string path = "UI/" + aView + "/" + aView;
-        if (auto* widget = Tovrik::ObjectFactory::Create<Platform::Widget>(path, &root.Transform())) {
-            widget->SetAnchor(root.Transform(), -10, -10, 10, 10);
-            widget->Object().SetActive(true);
-            view = &widget->Object();
-        }
+    } else if (Platform::Widget* widget = stage.ShowView(aView)) {
+        view = &widget->Object();
     }
     if (view == nullptr || !problems.empty()) {
         aError = aView + ": " + (problems.empty() ? "the template made no view" : problems);
@@ -168,7 +140,6 @@ const std::vector<std::string>& GalleryViews() {
 
 GalleryResult WriteGallery(const std::string& aDirectory) {
     GalleryResult result;
-    RegisterContentTypes();
     for (const GallerySize size : GALLERY_SIZES) {
         const std::filesystem::path folder = std::filesystem::path(aDirectory) /
                                              (std::to_string(size.width) + "x" +
@@ -197,8 +168,6 @@ GalleryResult WriteGallery(const std::string& aDirectory) {
         }
     }
     Platform::Graphics::Close();
-    Platform::ResetRuntime();
-    ResetFramework();
     return result;
 }
 

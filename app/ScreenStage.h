@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace Platform {
+class UiRoot;
+class Widget;
+}  // namespace Platform
+
+namespace Tovrik {
+class Menu;
+class ResizeScreenHandler;
+}  // namespace Tovrik
+
+namespace App {
+
+/// What the screens stand on, as the bootstrap leaves it, on a fresh runtime: a scene
+/// "Screens" with a widget root (keeping the design width) and its camera on a screen of
+/// the given size, the `ResizeScreenHandler`, an injector that knows both, and the `Menu`
+/// in the engine. For tools that show views without the game (the gallery, benchmarks).
+/// Destroying it starts the runtime afresh again.
+class ScreenStage {
+public:
+    ScreenStage(int aScreenWidth, int aScreenHeight);
+    ~ScreenStage();
+    ScreenStage(const ScreenStage&) = delete;
+    ScreenStage& operator=(const ScreenStage&) = delete;
+
+    [[nodiscard]] Platform::UiRoot& Root() const { return *_root; }
+    [[nodiscard]] Tovrik::Menu& Menu() const { return *_menu; }
+
+    /// The view template `UI/<aView>/<aView>` made under the root, anchored to it as
+    /// controllers anchor their views, and shown; null when it cannot be made.
+    [[nodiscard]] Platform::Widget* ShowView(const std::string& aView) const;
+
+private:
+    Platform::UiRoot* _root = nullptr;
+    Tovrik::ResizeScreenHandler* _resize = nullptr;
+    Tovrik::Menu* _menu = nullptr;
+};
+
+}  // namespace App
