@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/LevelName.h"
+#include "platform/resources/SceneFiles.h"
 
 namespace App {
 
@@ -56,6 +57,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
             if (text == nullptr) {
                 return result;
             }
+            // Empty would quietly mean the default folder: a mistyped variable, most likely.
+            if (text->empty()) {
+                result.error = "--data-dir needs a directory, not ''";
+                return result;
+            }
             options.dataDir = *text;
         } else if (arg == "--verbosity") {
             const std::string* text = value("a level");
@@ -73,6 +79,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
         } else if (arg == "--scene") {
             const std::string* text = value("a scene name");
             if (text == nullptr) {
+                return result;
+            }
+            if (!Platform::SceneFiles::IsSceneName(*text)) {
+                result.error =
+                    "--scene needs a scene name (a file name in assets/scenes/ without "
+                    "`.json`; no `/`), not '" +
+                    *text + "'";
                 return result;
             }
             options.scene = *text;

@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/ContentTypes.h"
 #include "app/Replay.h"
+#include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
@@ -46,12 +45,15 @@ std::string OpenFirstScene(const Options& aOptions) {
         Platform::SceneManager::CreateScene("Main");
         return {};
     }
+    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
+        return Platform::SceneFiles::NotASceneName(aOptions.scene);
+    }
     if (!Platform::SceneFiles::Exists(aOptions.scene)) {
         return Platform::SceneFiles::PathOf(aOptions.scene).string() + ": the file does not exist";
     }
-    // A bad file has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        return "the scene `" + aOptions.scene + "` was not opened";
+        std::string problem = Platform::SceneFiles::Problem(aOptions.scene);
+        return !problem.empty() ? problem : "the scene `" + aOptions.scene + "` was not opened";
     }
     return {};
 }
@@ -111,15 +113,16 @@ RunSummary Play(const Options& aOptions) {
     const std::string level =
         !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
 
-    ResetFramework();
-    Platform::ResetRuntime(seed);
+    // The run's whole state, fresh: it goes when the run returns, from the top layer down,
+    // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
+    // scenes) is called once the run is over.
+    Runtime runtime(seed);
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
-    RegisterContentTypes();
     if (std::string problem = StartStore(aOptions); !problem.empty()) {
         summary.error = problem;
         return summary;
@@ -239,17 +242,7 @@ void RequestStop() {
 
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
-    RunSummary summary = Play(aOptions);
-    // Nothing of the caller's (a test's log sink) or of this run (the recorder) is
-    // called once the run is over.
-    Platform::Input::SetObserver({});
-    Korvel::Core::A::SetSink({});
-    // The run's world goes now, engine first, while the statics it leans on still stand:
-    // left for the process's exit, scenes would be destroyed after the engine and the
-    // lists their components leave.
-    ResetFramework();
-    Platform::ResetRuntime();
-    return summary;
+    return Play(aOptions);
 }
 
 }  // namespace App

@@ -33,8 +33,8 @@ struct RunSummary {
 
 /// Runs the frame loop until the frame limit, the end of a replay or a stop request:
 /// headless at a fixed 1/60 s frame (or the replay's frame times) as fast as the machine
-/// goes, otherwise paced to the target frame rate. Starts from a fresh process state
-/// each time and leaves one behind, so runs in one process (tests) repeat.
+/// goes, otherwise paced to the target frame rate. Each run makes its own `Runtime` and
+/// destroys it before returning, so runs in one process (tests) repeat.
 RunSummary Run(const Options& aOptions);
 
 /// Asks a running `Run` to stop after the current frame (signal-safe).

@@ -1,9 +1,9 @@
 #include "app/Replay.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "app/LevelName.h"
+#include "platform/base/FileRead.h"
 #include "platform/base/WordText.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -23,10 +23,21 @@ bool Seconds(std::string_view aWord, float& aOut) {
     return ParseWord(aWord, aOut) && std::isfinite(aOut) && aOut > 0.0f;
 }
 
+bool AllDigits(std::string_view aWord) {
+    return !aWord.empty() && aWord.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// Where an event line was and the frame it names.
+struct EventLine {
+    int line;
+    std::uint64_t frame;
+};
+
 /// Reads the replay's own lines and blanks them out of `aEvents`, which keeps the event
-/// lines (each line where it was, so the input script reports the right line numbers).
+/// lines (each line where it was, so the input script reports the right line numbers),
+/// each with its frame number replaced by 0: frames stay whole numbers, never seconds.
 std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEvents,
-                      std::vector<int>& aEventLines) {
+                      std::vector<EventLine>& aEventLines) {
     bool started = false;
     bool ended = false;
     bool timed = false;
@@ -76,6 +87,11 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             if (words.size() != 2 || !ParseWord(words[1], aReplay.frames)) {
                 return fail("`end` takes the number of frames");
             }
+            if (aReplay.frames > Replay::MAX_FRAME) {
+                return fail("`end` " + std::string(words[1]) +
+                            " is past the last frame a replay may have (" +
+                            std::to_string(Replay::MAX_FRAME) + ")");
+            }
             if (aReplay.frames < lastFrame) {
                 return fail("the run ends before its last frame " + std::to_string(lastFrame));
             }
@@ -84,7 +100,12 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
             }
             ended = true;
             aEvents += "#\n";
-        } else if (ParseWord(head, value)) {
+        } else if (AllDigits(head)) {
+            if (!ParseWord(head, value) || value > Replay::MAX_FRAME) {
+                return fail("frame " + std::string(head) +
+                            " is out of range: frames count from 1 to " +
+                            std::to_string(Replay::MAX_FRAME));
+            }
             if (value == 0) {
                 return fail("frame 0: frames count from 1");
             }
@@ -106,8 +127,10 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
                 timed = true;
                 aEvents += "#\n";
             } else {
-                aEvents += std::string(line) + "\n";
-                aEventLines.push_back(number);
+                const auto headEnd =
+                    static_cast<std::size_t>(head.data() - line.data()) + head.size();
+                aEvents += "0" + std::string(line.substr(headEnd)) + "\n";
+                aEventLines.push_back({number, value});
             }
         } else {
             return fail("expected a frame number, `level`, `seed` or `end`, found `" +
@@ -129,7 +152,7 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
 std::optional<Replay> Replay::Parse(std::string_view aText, std::string& aError) {
     Replay replay;
     std::string events;
-    std::vector<int> eventLines;
+    std::vector<EventLine> eventLines;
     if (std::string problem = ReadLines(aText, replay, events, eventLines); !problem.empty()) {
         aError = std::move(problem);
         return std::nullopt;
@@ -141,13 +164,13 @@ std::optional<Replay> Replay::Parse(std::string_view aText, std::string& aError)
         aError = std::move(problem);
         return std::nullopt;
     }
-    for (const Platform::InputScript::Timed& timed : script->Events()) {
-        replay.events.push_back({static_cast<std::uint64_t>(timed.seconds), timed.event});
-    }
-    for (std::size_t i = 0; i < replay.events.size(); ++i) {
-        if (replay.events[i].frame > replay.frames) {
-            aError = "line " + std::to_string(eventLines[i]) + ": frame " +
-                     std::to_string(replay.events[i].frame) + " is after the end (" +
+    // One script event per event line, in order.
+    const auto& parsed = script->Events();
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        replay.events.push_back({eventLines[i].frame, parsed[i].event});
+        if (eventLines[i].frame > replay.frames) {
+            aError = "line " + std::to_string(eventLines[i].line) + ": frame " +
+                     std::to_string(eventLines[i].frame) + " is after the end (" +
                      std::to_string(replay.frames) + ")";
             return std::nullopt;
         }
@@ -156,14 +179,12 @@ std::optional<Replay> Replay::Parse(std::string_view aText, std::string& aError)
 }
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& aFile, std::string& aError) {
-    std::ifstream in(aFile, std::ios::binary);
-    if (!in) {
-        aError = aFile.string() + ": the file cannot be read";
+    const Platform::FileRead read = Platform::ReadWholeFile(aFile, MAX_BYTES);
+    if (!read.Ok()) {
+        aError = aFile.string() + ": " + read.problem;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<Replay> replay = Parse(text.str(), aError);
+    std::optional<Replay> replay = Parse(read.bytes, aError);
     if (!replay) {
         aError = aFile.string() + ": " + aError;
     }

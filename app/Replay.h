@@ -24,8 +24,15 @@ namespace App {
 ///                              an input script: press X Y, release X Y, key-down Space, ...
 ///     end <frames>             the run's length; the last line
 ///
-/// Frames count from 1 and never go back; seconds are floats in their shortest exact form.
+/// Frames count from 1 to `MAX_FRAME` and never go back; seconds are floats in their
+/// shortest exact form.
 struct Replay {
+    /// The largest frame number (and run length) a replay may give: over six months of
+    /// play at 60 frames a second.
+    static constexpr std::uint64_t MAX_FRAME = 1'000'000'000;
+    /// The most bytes a replay file may hold.
+    static constexpr std::size_t MAX_BYTES = std::size_t{64} << 20;
+
     struct FrameTime {
         std::uint64_t firstFrame = 1;
         float seconds = 0.0f;

@@ -2,11 +2,39 @@
 
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/resources/ContentError.h"
+#include "platform/resources/ResourceLoading.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "template/levels/LevelManager.h"
 
 namespace App {
+
+namespace {
+bool HasActiveObject(const std::vector<std::unique_ptr<Platform::SceneObject>>& aRoots,
+                     const std::string& aName) {
+    std::vector<const Platform::Transform*> open;
+    for (const auto& root : aRoots) {
+        open.push_back(&root->Transform());
+    }
+    while (!open.empty()) {
+        const Platform::Transform* at = open.back();
+        open.pop_back();
+        if (!at->Object().ActiveSelf()) {
+            continue;
+        }
+        if (at->Object().Name() == aName) {
+            return true;
+        }
+        for (int i = 0; i < at->ChildCount(); ++i) {
+            open.push_back(&at->GetChild(i));
+        }
+    }
+    return false;
+}
+}  // namespace
 
 SandboxLevel* OpenSandbox(const std::string& aLevel, std::string& aError) {
     if (aLevel == SANDBOX_SCENE) {
@@ -18,20 +46,33 @@ SandboxLevel* OpenSandbox(const std::string& aLevel, std::string& aError) {
                  "`: " + Platform::SceneFiles::PathOf(aLevel).string() + " does not exist";
         return nullptr;
     }
+    std::vector<std::unique_ptr<Platform::SceneObject>> levelRoots;
     try {
-        (void)Platform::SceneFiles::Read(aLevel);
+        levelRoots = Platform::SceneFiles::Read(aLevel);
     } catch (const Platform::ContentError& error) {
         aError = error.what();
         return nullptr;
     }
-    // A bad sandbox scene has been reported with its place and problem by now.
     if (Platform::SceneManager::LoadScene(SANDBOX_SCENE) == nullptr) {
-        aError = "the sandbox scene `" + std::string(SANDBOX_SCENE) + "` was not opened";
+        aError = Platform::SceneFiles::Problem(SANDBOX_SCENE);
+        if (aError.empty()) {
+            aError = "the sandbox scene `" + std::string(SANDBOX_SCENE) + "` was not opened";
+        }
         return nullptr;
     }
     SandboxLevel* sandbox = Platform::World::FindFirst<SandboxLevel>();
     if (sandbox == nullptr) {
         aError = Platform::SceneFiles::PathOf(SANDBOX_SCENE).string() + ": has no SandboxLevel";
+        return nullptr;
+    }
+    // The level's objects join the game below their container; without it the level
+    // would load and sit there with nothing registered.
+    const auto* manager = sandbox->Get<Tovrik::LevelManager>();
+    const std::string container = manager != nullptr ? manager->entityContainerName : "Stage";
+    if (!HasActiveObject(levelRoots, container)) {
+        aError =
+            Platform::ResourceLoading::Shown(std::filesystem::path("scenes") / (aLevel + ".json")) +
+            ": the level has no active `" + container + "` object to hold its objects";
         return nullptr;
     }
     sandbox->level = aLevel;

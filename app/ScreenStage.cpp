@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "app/ContentTypes.h"
 #include "core/engine/KorEngine.h"
 #include "core/inject/KorInject.h"
 #include "core/inject/KorInjectContainer.h"
-#include "platform/app/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -20,9 +18,6 @@
 namespace App {
 
 ScreenStage::ScreenStage(int aScreenWidth, int aScreenHeight) {
-    RegisterContentTypes();
-    Platform::ResetRuntime();
-    ResetFramework();
     Platform::SceneManager::CreateScene("Screens");
     Platform::Input::Feed(Platform::DeviceEvent::Screen(aScreenWidth, aScreenHeight));
     Platform::Input::BeginFrame();
@@ -36,11 +31,6 @@ ScreenStage::ScreenStage(int aScreenWidth, int aScreenHeight) {
     container->RegisterSingleton<Tovrik::ResizeScreenHandler>(_resize);
     Korvel::Inject::KorInject::SetInjector(container);
     _menu = &Korvel::Core::KorEngine::Add<Tovrik::Menu>(0);
-}
-
-ScreenStage::~ScreenStage() {
-    Platform::ResetRuntime();
-    ResetFramework();
 }
 
 Platform::Widget* ScreenStage::ShowView(const std::string& aView) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <string>
+
+#include "app/Runtime.h"
 
 namespace Platform {
 class UiRoot;
@@ -15,15 +16,14 @@ class ResizeScreenHandler;
 
 namespace App {
 
-/// What the screens stand on, as the bootstrap leaves it, on a fresh runtime: a scene
-/// "Screens" with a widget root (keeping the design width) and its camera on a screen of
-/// the given size, the `ResizeScreenHandler`, an injector that knows both, and the `Menu`
-/// in the engine. For tools that show views without the game (the gallery, benchmarks).
-/// Destroying it starts the runtime afresh again.
+/// What the screens stand on, as the bootstrap leaves it, on a runtime of its own: a
+/// scene "Screens" with a widget root (keeping the design width) and its camera on a
+/// screen of the given size, the `ResizeScreenHandler`, an injector that knows both, and
+/// the `Menu` in the engine. For tools that show views without the game (the gallery,
+/// benchmarks); one lives at a time, as runtimes do.
 class ScreenStage {
 public:
     ScreenStage(int aScreenWidth, int aScreenHeight);
-    ~ScreenStage();
     ScreenStage(const ScreenStage&) = delete;
     ScreenStage& operator=(const ScreenStage&) = delete;
 
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] Platform::Widget* ShowView(const std::string& aView) const;
 
 private:
+    Runtime _runtime;
     Platform::UiRoot* _root = nullptr;
     Tovrik::ResizeScreenHandler* _resize = nullptr;
     Tovrik::Menu* _menu = nullptr;

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/engine/KorEngine.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
@@ -25,8 +25,6 @@ using Families =
                KorNode<Part<2>, Part<3>>, KorNode<Part<3>, Part<4>>, KorNode<Part<0>, Part<4>>>;
 
 std::vector<KorEntity*> MakeEntities(int aCount) {
-    Platform::ResetRuntime();
-    KorEngine::ResetForTests();
     Platform::SceneManager::CreateScene("Bench");
     std::vector<KorEntity*> entities;
     for (int i = 0; i < aCount; ++i) {
@@ -53,10 +51,6 @@ struct Churn {
         std::mt19937 random(1);
         std::shuffle(shuffled.begin(), shuffled.end(), random);
     }
-    ~Churn() {
-        KorEngine::ResetForTests();
-        Platform::ResetRuntime();
-    }
     void RegisterAll() const {
         for (KorEntity* entity : entities) {
             KorEngine::AddEntity(*entity);
@@ -67,6 +61,7 @@ struct Churn {
             KorEngine::RemoveEntity(*entity);
         }
     }
+    Bench::CoreLayers layers;  // first: made before the entities, gone after them
     std::vector<KorEntity*> entities;
     std::vector<KorEntity*> shuffled;
 };

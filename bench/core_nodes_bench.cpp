@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/engine/KorEngine.h"
 #include "core/systems/KorSimpleSystem.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
@@ -37,8 +37,6 @@ public:
 
 /// `aCount` registered entities with a position and a velocity, and the move system.
 void Setup(int aCount, MoveSystem*& aSystem) {
-    Platform::ResetRuntime();
-    KorEngine::ResetForTests();
     Platform::SceneManager::CreateScene("Bench");
     for (int i = 0; i < aCount; ++i) {
         Platform::SceneObject& object = Platform::World::Create("e");
@@ -50,12 +48,8 @@ void Setup(int aCount, MoveSystem*& aSystem) {
     aSystem = &KorEngine::Add<MoveSystem>();
 }
 
-void Teardown() {
-    KorEngine::ResetForTests();
-    Platform::ResetRuntime();
-}
-
 void BM_SimpleSystemWalk(benchmark::State& aState) {
+    const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
     Setup(static_cast<int>(aState.range(0)), system);
     KorSimpleSystem<Position, Velocity>* walker = system;
@@ -65,7 +59,6 @@ void BM_SimpleSystemWalk(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_SimpleSystemWalk)->Arg(10000);
 
@@ -79,6 +72,7 @@ public:
 };
 
 void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
+    const Bench::CoreLayers layers;
     MoveSystem* unused = nullptr;
     Setup(static_cast<int>(aState.range(0)), unused);
     KorSimpleSystem<Position, Velocity>* walker = &KorEngine::Add<DirectMoveSystem>();
@@ -88,7 +82,6 @@ void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_SimpleSystemWalkDirectCall)->Arg(10000);
 
@@ -103,6 +96,7 @@ std::vector<MoveNode*> SameNodes() {
 
 // The same walk (last to first) over a std::vector, calling the same virtual UpdateNode.
 void BM_VectorWalkVirtualCall(benchmark::State& aState) {
+    const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
     Setup(static_cast<int>(aState.range(0)), system);
     const std::vector<MoveNode*> plain = SameNodes();
@@ -115,12 +109,12 @@ void BM_VectorWalkVirtualCall(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_VectorWalkVirtualCall)->Arg(10000);
 
 // The same walk with the work inlined: the floor for any walk of these nodes.
 void BM_VectorWalkInlined(benchmark::State& aState) {
+    const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
     Setup(static_cast<int>(aState.range(0)), system);
     const std::vector<MoveNode*> plain = SameNodes();
@@ -131,7 +125,6 @@ void BM_VectorWalkInlined(benchmark::State& aState) {
         benchmark::ClobberMemory();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Teardown();
 }
 BENCHMARK(BM_VectorWalkInlined)->Arg(10000);
 

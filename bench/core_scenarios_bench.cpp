@@ -2,6 +2,7 @@
 // ten systems that take part in the per-frame phase.
 #include <benchmark/benchmark.h>
 
+#include "BenchLayers.h"
 #include "core/engine/KorEngine.h"
 
 namespace {
@@ -25,7 +26,7 @@ public:
 };
 
 void BM_FrameOf100SystemsInNestedScenarios(benchmark::State& aState) {
-    KorEngine::ResetForTests();
+    const Bench::CoreLayers layers;
     for (int i = 0; i < 10; ++i) {
         KorEngine::Add<Group>(i % 2);
     }
@@ -33,7 +34,6 @@ void BM_FrameOf100SystemsInNestedScenarios(benchmark::State& aState) {
         KorEngine::Execute();
     }
     aState.SetItemsProcessed(aState.iterations() * 100);
-    KorEngine::ResetForTests();
 }
 BENCHMARK(BM_FrameOf100SystemsInNestedScenarios);
 

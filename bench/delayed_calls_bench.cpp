@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -24,12 +24,6 @@ public:
     void Update() override { KorEngine::Execute(); }
 };
 
-void Fresh() {
-    Platform::ResetRuntime();
-    KorEngine::ResetForTests();
-    KorDelayed::ResetForTests();
-}
-
 void ScheduleWaiting(int aCount) {
     for (int i = 0; i < aCount; ++i) {
         KorDelayed::Call(FOREVER, [] {})->SetUpdate(i % 2 == 0);
@@ -38,14 +32,13 @@ void ScheduleWaiting(int aCount) {
 
 // The engine's per-frame phase with the waiting calls counting down and none firing.
 void BM_EngineExecuteWithWaitingCalls(benchmark::State& aState) {
-    Fresh();
+    const Bench::CoreLayers layers;
     ScheduleWaiting(static_cast<int>(aState.range(0)));
     Platform::FrameLoop::RunFrame(FRAME);  // sets the frame times
     for (auto _ : aState) {
         KorEngine::Execute();
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Fresh();
 }
 BENCHMARK(BM_EngineExecuteWithWaitingCalls)->Arg(10000);
 
@@ -67,7 +60,7 @@ BENCHMARK(BM_PlainWalkOverWaitingCalls)->Arg(10000);
 
 // A whole headless frame of the runtime whose engine phase counts the calls down.
 void BM_FrameWithWaitingCalls(benchmark::State& aState) {
-    Fresh();
+    const Bench::CoreLayers layers;
     Platform::SceneManager::CreateScene("Bench")
         .CreateObject("Engine")
         .AddComponent<EngineDriver>();
@@ -77,13 +70,12 @@ void BM_FrameWithWaitingCalls(benchmark::State& aState) {
         Platform::FrameLoop::RunFrame(FRAME);
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Fresh();
 }
 BENCHMARK(BM_FrameWithWaitingCalls)->Arg(0)->Arg(10000);
 
 // Scheduling calls of 0 s and firing them all in the next engine phase.
 void BM_ScheduleAndFire(benchmark::State& aState) {
-    Fresh();
+    const Bench::CoreLayers layers;
     Platform::FrameLoop::RunFrame(FRAME);
     int fired = 0;
     for (auto _ : aState) {
@@ -94,7 +86,6 @@ void BM_ScheduleAndFire(benchmark::State& aState) {
     }
     benchmark::DoNotOptimize(fired);
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    Fresh();
 }
 BENCHMARK(BM_ScheduleAndFire)->Arg(10000);
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ContentTypes.h"
 #include "app/Replay.h"
+#include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "gameplay/level/SandboxLevel.h"
 
@@ -17,7 +17,6 @@
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/Game.h"
-#include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
@@ -25,14 +24,11 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/app/Runtime.h"
 #include "platform/fx/BreakableBody.h"
 #include "platform/geometry/MeshBuilders.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/PlatformTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/Layers.h"
@@ -42,7 +38,6 @@
 #include "platform/splines/Spline.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
-#include "template/game/GameTypes.h"
 
 namespace {
 
@@ -94,11 +89,7 @@ void MakeGlass(Platform::Transform& aStage, const glm::vec3& aAt) {
 }
 
 void BM_GameplayFrame(benchmark::State& aState) {
-    Platform::ResetRuntime(1);
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
+    const App::Runtime runtime(1);
     Platform::Scene& scene = Platform::SceneManager::CreateScene("Level1");
     Platform::SceneManager::SetActiveScene(scene);
     Platform::SceneObject& main = scene.CreateObject("Main");
@@ -143,8 +134,6 @@ void BM_GameplayFrame(benchmark::State& aState) {
     }
     aState.counters["real-time factor"] = benchmark::Counter(
         static_cast<double>(aState.iterations()) * FRAME, benchmark::Counter::kIsRate);
-    Korvel::Core::KorEngine::ResetForTests();
-    Platform::ResetRuntime();
 }
 BENCHMARK(BM_GameplayFrame)->Name("BM_EscalatorStageFrame")->Unit(benchmark::kMicrosecond);
 
@@ -167,9 +156,8 @@ public:
         if (!replay) {
             return problem;
         }
-        App::ResetFramework();
-        Platform::ResetRuntime(replay->seed);
-        App::RegisterContentTypes();
+        _runtime.reset();  // the last run's, from the top layer down, before the new one
+        _runtime.emplace(replay->seed);
         _player.emplace(std::move(*replay));
         _frame = 0;
         _running = false;
@@ -205,12 +193,8 @@ public:
         return took.count();
     }
 
-    ~ReplayedRun() {
-        App::ResetFramework();
-        Platform::ResetRuntime();
-    }
-
 private:
+    std::optional<App::Runtime> _runtime;
     std::optional<App::ReplayPlayer> _player;
     std::uint64_t _frame = 0;
     bool _running = false;

@@ -65,8 +65,9 @@ void BM_GenerateTube100(benchmark::State& aState) {
     for (auto _ : aState) {
         const auto frames = Platform::SampleFramesAdaptive(curve, 1.0f, 8.0f);
         Platform::Mesh mesh;
-        Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 12),
-                                          glm::vec2(0.0f), false, glm::mat4(1.0f), 0, mesh);
+        benchmark::DoNotOptimize(
+            Platform::TrackMeshBuilder::Sweep(frames, Platform::CrossSection::Circle(1.0f, 12),
+                                              glm::vec2(0.0f), false, glm::mat4(1.0f), 0, mesh));
         benchmark::DoNotOptimize(mesh.positions.data());
         aState.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
     }

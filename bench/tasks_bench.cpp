@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchLayers.h"
 #include "core/engine/KorEngine.h"
 #include "framework/tasks/KorTaskManager.h"
 #include "platform/time/Time.h"
@@ -14,9 +15,7 @@ using Korvel::Core::KorEngine;
 using Korvel::Tasks::KorTaskManager;
 
 void BM_TaskManagers_Frame(benchmark::State& aState) {
-    KorEngine::ResetForTests();
-    KorTaskManager::ResetForTests();
-    Platform::Time::Reset();
+    const Bench::FrameworkLayers layers;
     std::vector<std::shared_ptr<KorTaskManager>> managers;
     int work = 0;
     for (int i = 0; i < aState.range(0); ++i) {
@@ -33,8 +32,6 @@ void BM_TaskManagers_Frame(benchmark::State& aState) {
     }
     benchmark::DoNotOptimize(work);
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-    KorTaskManager::ResetForTests();
-    KorEngine::ResetForTests();
 }
 
 BENCHMARK(BM_TaskManagers_Frame)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 # Shared settings for every target of the project.
 
 set(KORVEL_WARNINGS -Wall -Wextra)
+set(KORVEL_SANITIZERS -fsanitize=address,undefined,float-cast-overflow)
 
 function(korvel_target_defaults target)
   target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS})
@@ -8,9 +9,11 @@ function(korvel_target_defaults target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(KORVEL_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # float-cast-overflow (a float converted to an integer that cannot hold it) is named
+    # apart: clang counts it in `undefined`, g++ (12, the CI compiler) does not.
+    target_compile_options(${target} PRIVATE ${KORVEL_SANITIZERS} -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(${target} PRIVATE ${KORVEL_SANITIZERS})
   endif()
 endfunction()
 

@@ -13,7 +13,7 @@ bool DelayedCall::Update(float aDeltaTime) {
 }
 
 void DelayedCall::Kill() {
-    KorDelayed::Scenario().Remove(*this);
+    KorDelayed::Cancel(*this);
 }
 
 }  // namespace Korvel::Core

@@ -1,22 +1,27 @@
 #include "core/delayed/KorDelayed.h"
 
+#include "core/delayed/DelayedState.h"
 #include "core/engine/KorEngine.h"
 
 namespace Korvel::Core {
 
-namespace {
-bool _isInitialized = false;
-std::shared_ptr<KorDelayedCallScenario> _scenario;
-}  // namespace
-
 KorDelayedCallScenario& KorDelayed::Scenario() {
-    if (!_isInitialized) {
+    std::shared_ptr<KorDelayedCallScenario>& scenario =
+        Platform::Current<DelayedState>::Get().scenario;
+    if (!scenario) {
         // Priority -1: after the game's scenarios of priority 0 in every frame.
-        _scenario = std::make_shared<KorDelayedCallScenario>();
-        KorEngine::Add(_scenario, -1);
-        _isInitialized = true;
+        scenario = std::make_shared<KorDelayedCallScenario>();
+        KorEngine::Add(scenario, -1);
     }
-    return *_scenario;
+    return *scenario;
+}
+
+void KorDelayed::Cancel(DelayedCall& aCall) {
+    // Without a scenario (none made yet, or the runtime already gone) nothing is waiting.
+    const DelayedState* state = Platform::Current<DelayedState>::Find();
+    if (state != nullptr && state->scenario) {
+        state->scenario->Remove(aCall);
+    }
 }
 
 std::shared_ptr<DelayedCall> KorDelayed::Call(float aDelay, std::function<void()> aFunc) {
@@ -25,15 +30,13 @@ std::shared_ptr<DelayedCall> KorDelayed::Call(float aDelay, std::function<void()
     return Schedule(std::move(call), aDelay);
 }
 
-void KorDelayed::ResetForTests() {
-    if (_scenario) {
-        if (KorEngine::Get<KorDelayedCallScenario>() == _scenario.get()) {
-            KorEngine::Remove(*_scenario);
+DelayedState::~DelayedState() {
+    if (scenario) {
+        if (KorEngine::Get<KorDelayedCallScenario>() == scenario.get()) {
+            KorEngine::Remove(*scenario);
         }
-        _scenario->Clear();
+        scenario->Clear();
     }
-    _scenario.reset();
-    _isInitialized = false;
 }
 
 }  // namespace Korvel::Core

@@ -14,7 +14,8 @@ namespace Korvel::Core {
 /// calls are counted down by a `KorDelayedCallScenario` that is added to the engine's
 /// root scenario with priority -1 on first use, so they tick after the game's scenarios
 /// in the engine's per-frame phase. A call made before that phase in a frame gets its
-/// first countdown in the same frame. Class-level; main thread only.
+/// first countdown in the same frame. Class-level facade over the current `CoreRuntime`;
+/// main thread only.
 class KorDelayed {
 public:
     /// The countdown scenario, added to the engine's root scenario on first use.
@@ -60,10 +61,11 @@ public:
         return Schedule(std::move(call), aDelay);
     }
 
-    /// As at start: no scenario (it is taken out of the root scenario if still there).
-    static void ResetForTests();
-
 private:
+    friend class DelayedCall;
+    /// Takes `aCall` out of the countdown, if it is in it (`DelayedCall::Kill`).
+    static void Cancel(DelayedCall& aCall);
+
     template <class Kind>
     static std::shared_ptr<Kind> Schedule(std::shared_ptr<Kind> aCall, float aDelay) {
         aCall->delay = aDelay;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/engine/EngineState.h"
 #include "core/logger/A.h"
-#include "core/systems/KorDebugScenario.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -12,16 +12,8 @@ namespace Korvel::Core {
 
 namespace {
 
-struct EngineState {
-    std::vector<Detail::FamilyEntry> families;
-    OrderedList<KorEntity> entities;
-    std::shared_ptr<KorScenario> scenario = std::make_shared<KorScenario>("Systems");
-};
-
-// Never destroyed: entities torn down at process exit may still unregister themselves.
 EngineState& State() {
-    static EngineState* const state = new EngineState;
-    return *state;
+    return Platform::Current<EngineState>::Get();
 }
 
 // Calls every family once. A handler reached from a family may create or drop families:
@@ -210,20 +202,25 @@ KORVEL_ENGINE_PHASE(Enable)
 KORVEL_ENGINE_PHASE(Reset)
 #undef KORVEL_ENGINE_PHASE
 
-void KorEngine::ResetForTests() {
-    EngineState& state = State();
-    state.families.clear();
-    // Entities still alive are quietly let go; destroyed ones removed themselves.
-    while (!state.entities.Empty()) {
-        KorEntity& entity = *state.entities.At(state.entities.Count() - 1);
+EngineState::EngineState() : scenario(std::make_shared<KorScenario>("Systems")) {}
+
+EngineState::~EngineState() {
+    // The systems go while the engine still stands, as they may release their families.
+    std::shared_ptr<KorScenario> root = std::move(scenario);
+    root.reset();
+    families.clear();
+    KorEngine::LetGoEntities();
+}
+
+void KorEngine::LetGoEntities() {
+    auto& entities = State().entities;
+    while (!entities.Empty()) {
+        KorEntity& entity = *entities.At(entities.Count() - 1);
         entity.EventComponentAdded.Unsubscribe(&KorEngine::OnComponentAdded);
         entity.EventComponentRemoved.Unsubscribe(&KorEngine::OnComponentRemoved);
-        state.entities.Remove(&entity);
+        entities.Remove(&entity);
         entity._isAddedToEngine = false;
     }
-    state.scenario = std::make_shared<KorScenario>("Systems");
-    KorDebugScenario::avgResetDuration = AvgResetDuration::Never;
-    A::ResetForTests();
 }
 
 }  // namespace Korvel::Core

@@ -28,9 +28,10 @@ struct FamilyEntry {
 };
 }  // namespace Detail
 
-/// The process-wide hub of the entity-system core: the registry of entities and of the
-/// families of each node type, and the holder of the root scenario "Systems" to which
-/// the phase calls are forwarded. Class-level only; main thread only.
+/// The hub of the entity-system core: the registry of entities and of the families of
+/// each node type, and the holder of the root scenario "Systems" to which the phase calls
+/// are forwarded. Class-level facade over the current `CoreRuntime`'s `EngineState`;
+/// main thread only.
 class KorEngine {
 public:
     KorEngine() = default;
@@ -109,12 +110,10 @@ public:
     static void Enable();
     static void Reset();
 
-    /// The state at start-up: no families, no entities, a new empty root scenario
-    /// "Systems"; the logger's and the debug scenarios' settings back to their initial
-    /// values too. Entities still registered are let go without events.
-    static void ResetForTests();
-
 private:
+    friend class EngineState;
+    /// Unregisters every entity without events (the engine's state is going).
+    static void LetGoEntities();
     static Detail::FamilyEntry* FindFamily(std::type_index aType);
     static void AddFamily(std::type_index aType, std::shared_ptr<IFamily> aFamily, void* aNodes);
     static void RemoveFamily(std::type_index aType);

@@ -4,37 +4,38 @@
 #include <utility>
 
 #include "core/engine/Exception.h"
+#include "core/inject/InjectState.h"
 
 namespace Korvel::Inject {
 
 namespace {
-std::shared_ptr<IInjector> _injector;
+std::shared_ptr<IInjector>& TheInjector() {
+    return Platform::Current<InjectState>::Get().injector;
+}
 }  // namespace
 
 IInjector* KorInject::Injector() {
-    return _injector.get();
+    return TheInjector().get();
 }
 
 IInjectContainer* KorInject::Container() {
-    if (!_injector) {
+    IInjector* injector = Injector();
+    if (injector == nullptr) {
         return nullptr;
     }
-    return &dynamic_cast<IInjectContainer&>(*_injector);
+    return &dynamic_cast<IInjectContainer&>(*injector);
 }
 
 void KorInject::SetInjector(std::shared_ptr<IInjector> aInjector) {
-    _injector = std::move(aInjector);
+    TheInjector() = std::move(aInjector);
 }
 
 IInjector& KorInject::RequireInjector() {
-    if (!_injector) {
+    IInjector* injector = Injector();
+    if (injector == nullptr) {
         throw Exception("There is no injector yet: the bootstrapper sets it at its creation.");
     }
-    return *_injector;
-}
-
-void KorInject::ResetForTests() {
-    _injector.reset();
+    return *injector;
 }
 
 }  // namespace Korvel::Inject

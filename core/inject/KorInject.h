@@ -12,8 +12,9 @@ class Component;
 
 namespace Korvel::Inject {
 
-/// The process-wide injector, set by the bootstrapper at its creation. Objects call
-/// `KorInject::Inject(*this)` to have their marked members filled. Main thread only.
+/// The injector, set by the bootstrapper at its creation. Objects call
+/// `KorInject::Inject(*this)` to have their marked members filled. Class-level facade over
+/// the current `Core::CoreRuntime`; main thread only.
 class KorInject {
 public:
     /// The injector; null until the bootstrapper has set it.
@@ -35,9 +36,6 @@ public:
         static_assert(std::is_base_of_v<Platform::Component, T>, "T is a component");
         return Inject(aObject);
     }
-
-    /// No injector, as at start.
-    static void ResetForTests();
 
 private:
     static IInjector& RequireInjector();

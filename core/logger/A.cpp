@@ -5,6 +5,7 @@
 
 #include "core/logger/DebugBreak.h"
 #include "core/logger/LogSink.h"
+#include "core/logger/LoggerState.h"
 
 namespace Korvel::Core {
 
@@ -14,14 +15,8 @@ constexpr int NO_IMPORTANCE = -1;
 constexpr std::string_view IMPORTANT_STAR = "<b><color=#f4c560><size=14>\u2605 </size></color></b>";
 constexpr std::string_view SENDER_POINTER = "</color> \u25BA ";
 
-struct LoggerState {
-    A::Sink sink;
-    std::string buffer;  // the one shared text buffer, emptied after every message
-};
-
 LoggerState& State() {
-    static LoggerState* const state = new LoggerState;  // usable during exit teardown
-    return *state;
+    return Platform::Current<LoggerState>::Get();
 }
 
 const std::regex& TagRegex() {
@@ -52,14 +47,16 @@ bool Accepts(Verbosity aLevel, A::LogKind aKind, bool aIsVerbose, bool aForce) {
 A::LogResult A::CompileMessage(int aImportance, bool aIsEditor, LogKind aLogKind,
                                const LogText& aSender, const LogText& aMessage, bool aIsVerbose,
                                const LogText& aHexColor, bool aForce) {
-    if (!enabled) {
+    LoggerState& state = State();
+    if (!state.enabled) {
         return {};
     }
-    if (!Accepts(aIsEditor ? editorVerbosity : verbosity, aLogKind, aIsVerbose, aForce)) {
+    if (!Accepts(aIsEditor ? state.editorVerbosity : state.verbosity, aLogKind, aIsVerbose,
+                 aForce)) {
         return {};
     }
 
-    std::string& out = State().buffer;
+    std::string& out = state.buffer;
     out.clear();
     const bool important = aImportance >= 0;
     std::string_view closing;
@@ -102,7 +99,7 @@ A::LogResult A::CompileMessage(int aImportance, bool aIsEditor, LogKind aLogKind
 
     LogResult result;
     result.success = true;
-    result.message = stripHtmlTags ? std::regex_replace(out, TagRegex(), "") : out;
+    result.message = state.stripHtmlTags ? std::regex_replace(out, TagRegex(), "") : out;
     out.clear();
     return result;
 }
@@ -119,7 +116,7 @@ void A::Write(int aImportance, bool aIsEditor, LogKind aLogKind, const LogText& 
     if (state.sink) {
         state.sink(aLogKind, result.message, aContext);
     } else {
-        WriteToStandardError(aLogKind, result.message, aContext, stripHtmlTags);
+        WriteToStandardError(aLogKind, result.message, aContext, state.stripHtmlTags);
     }
 }
 
@@ -149,7 +146,7 @@ void A::Error(const LogText& aMessage, const LogText& aSender, Context aContext)
 
 void A::Assert(bool aCondition, const LogText& aMessage, const LogText& aSender, Context aContext,
                bool aBreak) {
-    if (!aCondition || !enabled) {
+    if (!aCondition || !State().enabled) {
         return;
     }
     // A failed assertion is never silent: it is written as a forced error.
@@ -209,13 +206,20 @@ void A::SetSink(Sink aSink) {
     State().sink = std::move(aSink);
 }
 
-void A::ResetForTests() {
-    verbosity = Verbosity::Normal;
-    editorVerbosity = Verbosity::Normal;
-    enabled = true;
-    stripHtmlTags = false;
-    State().sink = nullptr;
-    State().buffer.clear();
+Verbosity& A::VerbosityField() {
+    return State().verbosity;
+}
+
+Verbosity& A::EditorVerbosityField() {
+    return State().editorVerbosity;
+}
+
+bool& A::EnabledField() {
+    return State().enabled;
+}
+
+bool& A::StripHtmlTagsField() {
+    return State().stripHtmlTags;
 }
 
 }  // namespace Korvel::Core

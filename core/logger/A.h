@@ -6,6 +6,7 @@
 
 #include "core/logger/LogText.h"
 #include "core/logger/Verbosity.h"
+#include "core/runtime/CurrentField.h"
 
 namespace Platform {
 class SceneObject;
@@ -16,8 +17,15 @@ namespace Korvel::Core {
 /// The logger: every diagnostic of the game goes through it. Messages are filtered by a
 /// verbosity level, decorated with rich-text markup (colour, bold, size), prefixed with
 /// their sender and written to the sink at the info, warning or error level.
-/// Class-level state; main thread only (one shared text buffer).
+/// Class-level facade over the current `CoreRuntime`'s logger state; main thread only (one
+/// shared text buffer).
 class A {
+    // The settings' places in the current runtime (declared before the fields naming them).
+    static Verbosity& VerbosityField();
+    static Verbosity& EditorVerbosityField();
+    static bool& EnabledField();
+    static bool& StripHtmlTagsField();
+
 public:
     enum class LogKind { Normal = 0, Warning = 1, Error = 2 };
 
@@ -30,11 +38,11 @@ public:
     /// Where accepted messages go: the kind, the final text and the context object.
     using Sink = std::function<void(LogKind, std::string_view, Context)>;
 
-    // Settings (process-wide) ---------------------------------------------------------
-    static inline Verbosity verbosity = Verbosity::Normal;
-    static inline Verbosity editorVerbosity = Verbosity::Normal;
-    static inline bool enabled = true;
-    static inline bool stripHtmlTags = false;
+    // Settings (of the current runtime; read and assigned as plain fields) ------------
+    static constexpr CurrentField<&A::VerbosityField> verbosity{};
+    static constexpr CurrentField<&A::EditorVerbosityField> editorVerbosity{};
+    static constexpr CurrentField<&A::EnabledField> enabled{};
+    static constexpr CurrentField<&A::StripHtmlTagsField> stripHtmlTags{};
 
     // Ordinary messages ---------------------------------------------------------------
     static void Log(const LogText& aMessage, const LogText& aSender = {},
@@ -89,8 +97,6 @@ public:
 
     /// Replaces the sink; an empty sink restores the standard-error sink.
     static void SetSink(Sink aSink);
-    /// Settings back to their initial values and the standard-error sink.
-    static void ResetForTests();
 
     // Constant texts -------------------------------------------------------------------
     static constexpr std::string_view _editorPrefix = "[Editor] ";

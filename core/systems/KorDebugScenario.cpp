@@ -81,6 +81,10 @@ KorDebugScenario::KorDebugScenario(std::string aName) : KorBaseScenario(std::mov
     Rename();
 }
 
+AvgResetDuration& KorDebugScenario::AvgResetDurationField() {
+    return Platform::Current<DebugScenarioSettings>::Get().avgResetDuration;
+}
+
 KorDebugScenario::~KorDebugScenario() {
     if (Platform::SceneObject* object = _object.Get()) {
         if (auto* behaviour = object->Get<KorDebugScenarioBehaviour>()) {
@@ -150,7 +154,7 @@ void KorDebugScenario::Execute() {
         return;
     }
     // Once per frame: several passes in one frame belong to the same average.
-    const auto period = static_cast<std::uint64_t>(avgResetDuration);
+    const auto period = static_cast<std::uint64_t>(AvgResetDurationField());
     const std::uint64_t frame = Platform::Time::FrameCount();
     if (frame % period == 0 && frame != _lastResetFrame) {
         _lastResetFrame = frame;

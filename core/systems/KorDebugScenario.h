@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/CurrentField.h"
 #include "core/systems/KorBaseScenario.h"
+#include "platform/base/Current.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -60,6 +62,11 @@ private:
     double _max = 0.0;
 };
 
+/// The class-level settings of the debug scenarios. Owned by `CoreRuntime`.
+struct DebugScenarioSettings : Platform::Current<DebugScenarioSettings> {
+    AvgResetDuration avgResetDuration = AvgResetDuration::Never;
+};
+
 /// The component that shows a debug scenario in the scene: its object carries the
 /// scenario's summary as its name. (The platform has no inspector to show more.)
 class KorDebugScenarioBehaviour : public Platform::Cloneable<KorDebugScenarioBehaviour> {
@@ -75,9 +82,12 @@ private:
 /// does not use it. Its scene object (named after the scenario's last pass) is made in
 /// the active scene; nested debug scenarios put theirs below it.
 class KorDebugScenario : public KorBaseScenario {
+    static AvgResetDuration& AvgResetDurationField();  // in the current `CoreRuntime`
+
 public:
-    /// Frames between restarts of the averages; `Never` by default.
-    static inline AvgResetDuration avgResetDuration = AvgResetDuration::Never;
+    /// Frames between restarts of the averages; `Never` by default. Class-level, kept by
+    /// the current `CoreRuntime`.
+    static constexpr CurrentField<&KorDebugScenario::AvgResetDurationField> avgResetDuration{};
 
     explicit KorDebugScenario(std::string aName = "DebugScenario");
     ~KorDebugScenario() override;

@@ -1,12 +1,12 @@
 // Binary form, Base64 and file forms of items, and the entry points that read them.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "framework/json/KorJSON.h"
 #include "framework/json/KorJSONBase64.h"
 #include "framework/json/KorJSONBinary.h"
 #include "framework/json/KorJSONParser.h"
+#include "platform/base/FileRead.h"
 
 namespace Korvel::Json {
 
@@ -15,7 +15,9 @@ namespace {
 void CreateFolderOf(const std::string& aFileName) {
     const auto folder = std::filesystem::path(aFileName).parent_path();
     if (!folder.empty()) {
-        std::filesystem::create_directories(folder);
+        // A folder that cannot be made shows as the file that cannot be written.
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
     }
 }
 
@@ -28,13 +30,27 @@ void WriteFile(const std::string& aFileName, const char* aData, std::size_t aSiz
     }
 }
 
-bool ReadFile(const std::string& aFileName, std::string& aOut) {
-    std::ifstream file(aFileName, std::ios::binary);
-    if (!file) {
-        return false;
+// Files larger than this are refused rather than read whole.
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+
+/// The file's bytes; throws with `aWhere` ("KorJSONItem LoadFromTextFile") unless they
+/// can be read whole.
+std::string ReadFile(const std::string& aFileName, const std::string& aWhere) {
+    Platform::FileRead read = Platform::ReadWholeFile(aFileName, MAX_FILE_BYTES);
+    switch (read.status) {
+        case Platform::FileReadStatus::Ok:
+            break;
+        case Platform::FileReadStatus::Missing:
+            throw KorJSONException(aWhere + ": File `" + aFileName + "` not found.");
+        case Platform::FileReadStatus::NotAFile:
+            throw KorJSONException(aWhere + ": `" + aFileName + "` is not a file.");
+        case Platform::FileReadStatus::TooLarge:
+            throw KorJSONException(aWhere + ": File `" + aFileName + "` is larger than " +
+                                   Platform::ByteSizeText(MAX_FILE_BYTES) + ".");
+        case Platform::FileReadStatus::Unreadable:
+            throw KorJSONException(aWhere + ": Can't read `" + aFileName + "`.");
     }
-    aOut.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -70,10 +86,7 @@ void KorJSONItem::SaveToFileAsText(const std::string& aFileName) const {
 }
 
 KorJSONItemPtr KorJSONItem::LoadFromFileAsText(const std::string& aFileName) {
-    std::string text;
-    if (!ReadFile(aFileName, text)) {
-        throw KorJSONException("KorJSONItem LoadFromTextFile: File `" + aFileName + "` not found.");
-    }
+    std::string text = ReadFile(aFileName, "KorJSONItem LoadFromTextFile");
     // The lines joined without their line ends.
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
     return KorJSON::Parse(text);
@@ -86,11 +99,7 @@ void KorJSONItem::SaveToFileAsStream(const std::string& aFileName) const {
 }
 
 KorJSONItemPtr KorJSONItem::LoadFromFileAsStream(const std::string& aFileName) {
-    std::string bytes;
-    if (!ReadFile(aFileName, bytes)) {
-        throw KorJSONException("KorJSONItem LoadFromStreamFile: File `" + aFileName +
-                               "` not found.");
-    }
+    const std::string bytes = ReadFile(aFileName, "KorJSONItem LoadFromStreamFile");
     return KorJSON::LoadFromAsStream(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] virtual std::size_t GetHashCode() const;
     /// Compact text.
     [[nodiscard]] virtual std::string ToString() const;
-    /// Indented text; nested levels add three blanks to `aPrefix`.
+    /// Indented text; nested levels add three blanks to `aPrefix`, up to 32 levels deep
+    /// (deeper lines keep that indentation, so the text grows with the tree, not faster).
     [[nodiscard]] virtual std::string Export(std::string_view aPrefix = {}) const;
 
     void Add(KorJSONItemPtr aItem) { AddItem(std::move(aItem)); }

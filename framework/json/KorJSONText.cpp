@@ -1,5 +1,6 @@
 #include "framework/json/KorJSONText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/json/KorJSONArray.h"
@@ -11,6 +12,9 @@ namespace Korvel::Json::Detail {
 namespace {
 
 const std::string INDENT = "   ";
+// Indentation stops growing at this depth, so the text of a deeply nested tree stays
+// proportional to the tree: deeper lines keep the indentation of this level.
+constexpr std::size_t MAX_INDENT_LEVELS = 32;
 
 struct Frame {
     const KorJSONItem* container;
@@ -58,7 +62,11 @@ bool OpenItem(const KorJSONItem& aItem, bool aIndented, std::string& aOut) {
 
 void Write(const KorJSONItem& aRoot, bool aIndented, std::string_view aPrefix, std::string& aOut) {
     std::vector<Frame> stack;
-    std::string prefix(aPrefix);
+    std::string prefix(aPrefix);  // the innermost open container's
+    auto indent = [&] {
+        const std::size_t levels = std::min(stack.size() - 1, MAX_INDENT_LEVELS);
+        prefix.resize(aPrefix.size() + INDENT.size() * levels, ' ');
+    };
     if (OpenItem(aRoot, aIndented, aOut)) {
         stack.push_back({&aRoot, 0});
     }
@@ -76,7 +84,7 @@ void Write(const KorJSONItem& aRoot, bool aIndented, std::string_view aPrefix, s
             }
             stack.pop_back();
             if (aIndented && !stack.empty()) {
-                prefix.resize(prefix.size() - INDENT.size());
+                indent();
             }
             continue;
         }
@@ -102,7 +110,7 @@ void Write(const KorJSONItem& aRoot, bool aIndented, std::string_view aPrefix, s
         if (OpenItem(*child, aIndented, aOut)) {
             stack.push_back({child, 0});  // may move `frame`; not used again this round
             if (aIndented) {
-                prefix += INDENT;
+                indent();
             }
         }
     }

@@ -1,28 +1,25 @@
 #include "framework/pools/KorPool.h"
 
 #include "core/logger/A.h"
+#include "framework/pools/PoolState.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
 namespace Korvel::Pools {
 
-namespace {
-Platform::Ref<Platform::Transform> _parent;
-}  // namespace
-
 std::vector<std::shared_ptr<KorPoolContainer>>& KorPool::Pools() {
-    static std::vector<std::shared_ptr<KorPoolContainer>> pools;
-    return pools;
+    return Platform::Current<PoolState>::Get().pools;
 }
 
 void KorPool::SetParent(Platform::Transform* aParent) {
-    _parent = Platform::Ref<Platform::Transform>(aParent);
+    Platform::Current<PoolState>::Get().parent = Platform::Ref<Platform::Transform>(aParent);
 }
 
 KorPoolContainer& KorPool::Add(const KorPoolPreset::Item& aSource) {
     const std::string name =
         aSource.templateObject != nullptr ? aSource.templateObject->Root().Name() : "";
-    Platform::SceneObject& holder = Platform::World::Create(name, _parent.Get());
+    Platform::SceneObject& holder =
+        Platform::World::Create(name, Platform::Current<PoolState>::Get().parent.Get());
     auto container = std::make_shared<KorPoolContainer>(aSource, &holder.Transform());
     Pools().push_back(container);
     container->Fill();
@@ -82,11 +79,6 @@ void KorPool::DebugInfo() {
                 "KorPool");
         }
     }
-}
-
-void KorPool::ResetForTests() {
-    Pools().clear();
-    _parent = Platform::Ref<Platform::Transform>();
 }
 
 }  // namespace Korvel::Pools

@@ -12,7 +12,8 @@
 
 namespace Korvel::Pools {
 
-/// The pools of the run, found by their template's name. Class-level; main thread only.
+/// The pools of the run, found by their template's name. Class-level facade over the
+/// current `FrameworkRuntime`; main thread only.
 class KorPool {
 public:
     /// Where new pool containers are placed.
@@ -56,9 +57,6 @@ public:
     }
     /// Logs, for every pool that created objects, "Pool `name` grew by N".
     static void DebugInfo();
-
-    /// As at start: no pools, no parent.
-    static void ResetForTests();
 
 private:
     static std::vector<std::shared_ptr<KorPoolContainer>>& Pools();

@@ -21,7 +21,7 @@ void CallOnce(Callback& aCallback, Self& aSelf) {
 void KorPoolLoader::Describe(Platform::TypeBuilder<KorPoolLoader>& aType) {
     aType.Name("KorPoolLoader")
         .Field("pools", &KorPoolLoader::pools)
-        .Field("countPerStep", &KorPoolLoader::countPerStep)
+        .Field("countPerStep", &KorPoolLoader::countPerStep, 1, 10000)
         .Field("loadOnStart", &KorPoolLoader::loadOnStart);
 }
 

@@ -5,10 +5,10 @@ namespace Korvel::Pools {
 void KorPoolPreset::Item::Describe(Platform::TypeBuilder<Item>& aType) {
     aType.Name("KorPoolPreset.Item")
         .Field("template", &Item::templateObject)
-        .Field("initialSize", &Item::initialSize)
+        .Field("initialSize", &Item::initialSize, 0, 10000)
         .Field("isGrow", &Item::isGrow)
         .Field("isLimitCapacity", &Item::isLimitCapacity)
-        .Field("maxCapacity", &Item::maxCapacity)
+        .Field("maxCapacity", &Item::maxCapacity, 0, 100000)
         .Field("isOpened", &Item::isOpened);
 }
 

@@ -2,34 +2,37 @@
 
 #include "core/engine/KorEngine.h"
 #include "framework/tasks/KorTaskManagerScenario.h"
+#include "framework/tasks/TaskState.h"
 #include "platform/time/Time.h"
 
 namespace Korvel::Tasks {
-
-namespace {
-bool _isInitialized = false;
-std::shared_ptr<KorTaskManagerScenario> _scenario;
-}  // namespace
 
 std::shared_ptr<KorTaskManager> KorTaskManager::Do(bool aIsCycled) {
     return std::make_shared<KorTaskManager>(aIsCycled);
 }
 
 KorTaskManagerScenario& KorTaskManager::Scenario() {
-    if (!_isInitialized) {
-        _scenario = std::make_shared<KorTaskManagerScenario>();
-        Core::KorEngine::Add(_scenario, -1);
-        _isInitialized = true;
+    std::shared_ptr<KorTaskManagerScenario>& scenario =
+        Platform::Current<TaskState>::Get().scenario;
+    if (!scenario) {
+        scenario = std::make_shared<KorTaskManagerScenario>();
+        Core::KorEngine::Add(scenario, -1);
     }
-    return *_scenario;
+    return *scenario;
 }
 
-void KorTaskManager::ResetForTests() {
-    if (_scenario && Core::KorEngine::Get<KorTaskManagerScenario>() == _scenario.get()) {
-        Core::KorEngine::Remove(*_scenario);
+void KorTaskManager::Unschedule() {
+    // Without a scenario (none made yet, or the runtime already gone) no manager is in it.
+    const TaskState* state = Platform::Current<TaskState>::Find();
+    if (state != nullptr && state->scenario) {
+        state->scenario->Remove(*this);
     }
-    _scenario.reset();
-    _isInitialized = false;
+}
+
+TaskState::~TaskState() {
+    if (scenario && Core::KorEngine::Get<KorTaskManagerScenario>() == scenario.get()) {
+        Core::KorEngine::Remove(*scenario);
+    }
 }
 
 KorTaskManager& KorTaskManager::Task(std::function<bool()> aProcess, bool aIgnoreCycle) {
@@ -74,7 +77,7 @@ KorTaskManager& KorTaskManager::SetUpdateMode(UpdateMode aUpdateMode) {
     _updateMode = aUpdateMode;
     if (_isStarted) {
         if (aUpdateMode == UpdateMode::Manual) {
-            Scenario().Remove(*this);
+            Unschedule();
         } else {
             Scenario().Add(shared_from_this());
         }
@@ -109,7 +112,7 @@ void KorTaskManager::Stop() {
         return;
     }
     if (_updateMode == UpdateMode::Auto) {
-        Scenario().Remove(*this);
+        Unschedule();
     }
     _isStarted = false;
 }

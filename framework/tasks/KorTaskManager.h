@@ -30,10 +30,9 @@ public:
 
     /// A new idle manager.
     [[nodiscard]] static std::shared_ptr<KorTaskManager> Do(bool aIsCycled = false);
-    /// The scenario that ticks automatic managers, added to the engine on first use.
+    /// The scenario that ticks automatic managers, added to the engine on first use; kept
+    /// by the current `FrameworkRuntime`.
     static KorTaskManagerScenario& Scenario();
-    /// As at start: no scenario (taken out of the engine if still there).
-    static void ResetForTests();
 
     explicit KorTaskManager(bool aIsCycled = false) : _isCycled(aIsCycled) {}
     KorTaskManager(const KorTaskManager&) = delete;
@@ -102,6 +101,9 @@ public:
 
 private:
     friend class KorTaskManagerScenario;
+
+    /// Out of the ticking scenario, if it is in it.
+    void Unschedule();
 
     template <class Kind, class Process, class Tuple>
     static std::unique_ptr<ITask> MakeTask(Process aProcess, Tuple aArgs, bool aIgnoreCycle) {

@@ -35,11 +35,12 @@ float KorRandom::Range(glm::vec2 aValue) {
 }
 
 std::string KorRandom::GetGuidDefault() {
-    static std::mt19937_64 generator{std::random_device{}()};
+    // Straight from the system's entropy source: no generator state to keep between runs.
+    std::random_device source;
     std::uint8_t bytes[16];
-    for (int i = 0; i < 16; i += 8) {
-        const std::uint64_t word = generator();
-        for (int b = 0; b < 8; ++b) {
+    for (int i = 0; i < 16; i += 4) {
+        const std::uint32_t word = source();
+        for (int b = 0; b < 4; ++b) {
             bytes[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
         }
     }

@@ -15,8 +15,8 @@ public:
     [[nodiscard]] static float Range(float aLower, float aUpper);
     /// Between the vector's x and y.
     [[nodiscard]] static float Range(glm::vec2 aValue);
-    /// A new random GUID, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx". Drawn from its own
-    /// generator so that making keys never shifts the game's random sequence.
+    /// A new random GUID, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx". Drawn from the system's
+    /// entropy source so that making keys never shifts the game's random sequence.
     [[nodiscard]] static std::string GetGuidDefault();
     /// Whole seconds since 1970 UTC, "-", round(value × 10⁶), "-", round(value × 10⁶).
     [[nodiscard]] static std::string GetGuid();

@@ -1,6 +1,5 @@
 #include "gameplay/level/GameplayTypes.h"
 
-#include "core/engine/KorEntity.h"
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/CatapultPoint.h"
@@ -27,8 +26,6 @@
 #include "platform/resources/ComponentRegistry.h"
 
 void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
-    // Level objects become entities by carrying one.
-    aRegistry.AddComponent<Korvel::Core::KorEntity>();
     aRegistry.AddComponent<MainBall>()
         .AddComponent<SkillActivator>()
         .AddComponent<ClamberSkill>()

@@ -103,6 +103,6 @@ void ClamberSkill::FastStopSkill() {
 void ClamberSkill::Describe(Platform::TypeBuilder<ClamberSkill>& aType) {
     aType.Name("ClamberSkill")
         .Field("hagehog", &ClamberSkill::hagehog)
-        .Field("_spikesCount", &ClamberSkill::_spikesCount)
+        .Field("_spikesCount", &ClamberSkill::_spikesCount, 0, 64)
         .Field("_maxDistanceToSpline", &ClamberSkill::_maxDistanceToSpline);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "gameplay/skills/NeutralSkill.h"
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
+#include "gameplay/skills/SkillChoiceState.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -57,10 +59,8 @@ int SkillChoice::CurrentLevelNumber(GameData* aData) {
     }
     const int fallback = aData != nullptr ? aData->SavedData().levelNumber + 1 : 1;
     // One warning per scene name, not one per press.
-    static bool warned = false;
-    static std::string warnedFor;
-    if (!warned || warnedFor != name) {
-        warned = true;
+    std::optional<std::string>& warnedFor = Platform::Current<SkillChoiceState>::Get().warnedFor;
+    if (warnedFor != name) {
         warnedFor = name;
         Korvel::Core::A::Warning("The active scene '" + name +
                                  "' does not name a level number; skills are chosen for level " +

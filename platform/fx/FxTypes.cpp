@@ -35,7 +35,7 @@ void FluidEmitter::Describe(TypeBuilder<FluidEmitter>& aType) {
         .Field("emission", &FluidEmitter::emission)
         .Field("lifetime", &FluidEmitter::lifetime)
         .Field("startSpeed", &FluidEmitter::startSpeed)
-        .Field("maxParticles", &FluidEmitter::maxParticles)
+        .Field("maxParticles", &FluidEmitter::maxParticles, 0, 100000)
         .Colour("color", &FluidEmitter::color)
         .Field("gravity", &FluidEmitter::gravity);
 }
@@ -54,8 +54,8 @@ void BreakableBody::Describe(TypeBuilder<BreakableBody>& aType) {
     aType.Name("BreakableBody")
         .Field("simulationType", &BreakableBody::_simulationType)
         .Field("mesh", &BreakableBody::mesh)
-        .Field("fragmentCount", &BreakableBody::fragmentCount)
-        .Field("depthLimit", &BreakableBody::depthLimit)
+        .Field("fragmentCount", &BreakableBody::fragmentCount, 1, 64)
+        .Field("depthLimit", &BreakableBody::depthLimit, 0, 4)
         .Field("mass", &BreakableBody::mass);
 }
 

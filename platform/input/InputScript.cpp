@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
+#include "platform/base/FileRead.h"
 #include "platform/base/WordText.h"
 
 namespace Platform {
@@ -62,7 +62,9 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
     auto position = [&](std::size_t aFirst, glm::vec2& aPosition) {
         double x = 0.0;
         double y = 0.0;
-        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y)) {
+        constexpr double LIMIT = std::numeric_limits<float>::max();
+        if (!Number(aWords[aFirst], x) || !Number(aWords[aFirst + 1], y) || std::fabs(x) > LIMIT ||
+            std::fabs(y) > LIMIT) {
             return false;
         }
         aPosition = glm::vec2(static_cast<float>(x), static_cast<float>(y));
@@ -162,17 +164,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view aText, std::strin
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& aFile,
                                              std::string* aError) {
-    std::ifstream in(aFile, std::ios::binary);
-    if (!in) {
+    const FileRead read = ReadWholeFile(aFile, MAX_BYTES);
+    if (!read.Ok()) {
         if (aError != nullptr) {
-            *aError = aFile.string() + ": the file cannot be read";
+            *aError = aFile.string() + ": " + read.problem;
         }
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string problem;
-    std::optional<InputScript> script = Parse(text.str(), &problem);
+    std::optional<InputScript> script = Parse(read.bytes, &problem);
     if (!script && aError != nullptr) {
         *aError = aFile.string() + ": " + problem;
     }

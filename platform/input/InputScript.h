@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
         double seconds = 0.0;
         DeviceEvent event;
     };
+
+    /// The most bytes a script file may hold.
+    static constexpr std::size_t MAX_BYTES = std::size_t{64} << 20;
 
     /// The script in `aText`; nullopt, with "line N: problem" in `aError`, when a line is bad.
     [[nodiscard]] static std::optional<InputScript> Parse(std::string_view aText,

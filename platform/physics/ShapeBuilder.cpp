@@ -31,6 +31,9 @@ namespace {
 // Balls may roll on either face of a track's triangles.
 constexpr int DOUBLE_SIDED = BT_TRIANGLE_CONVEX_DOUBLE_SIDED | BT_TRIANGLE_CONCAVE_DOUBLE_SIDED;
 
+// Bullet's compressed tree numbers a part's triangles in 21 bits (the rest name the part).
+constexpr int MAX_MESH_TRIANGLES = 1 << 21;
+
 // Hull margin: Bullet pads convex hulls outward by their margin; keep it thin.
 constexpr float HULL_MARGIN = 0.01f;
 
@@ -149,6 +152,13 @@ BuiltShape BuildShape(const ColliderShape& aShape, const glm::vec3& aScale,
                 return Failed(std::move(error));
             }
             if (aShape.kind == ColliderShape::Kind::TriangleMesh && aAllowTriangleMesh) {
+                if (aShape.mesh->TriangleCount() > MAX_MESH_TRIANGLES) {
+                    return Failed("mesh `" + aShape.mesh->name + "` has " +
+                                  std::to_string(aShape.mesh->TriangleCount()) +
+                                  " triangles, more than the " +
+                                  std::to_string(MAX_MESH_TRIANGLES) +
+                                  " a triangle-mesh collider can hold");
+                }
                 return BuildTriangleMesh(aShape, aScale);
             }
             return BuildHull(aShape, aScale);

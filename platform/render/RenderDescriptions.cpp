@@ -102,7 +102,7 @@ void BlobShadow::Describe(TypeBuilder<BlobShadow>& aType) {
 }
 
 void ParticleSystem::Burst::Describe(TypeBuilder<Burst>& aType) {
-    aType.Name("Burst").Field("time", &Burst::time).Field("count", &Burst::count);
+    aType.Name("Burst").Field("time", &Burst::time).Field("count", &Burst::count, 0, 10000);
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& aType) {
@@ -118,7 +118,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& aType) {
         .Colour("startColor", &ParticleSystem::startColor)
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("gravityModifier", &ParticleSystem::gravityModifier)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("maxParticles", &ParticleSystem::maxParticles, 0, 100000)
         .Field("fadeOut", &ParticleSystem::fadeOut)
         .Field("material", &ParticleSystem::material);
 }

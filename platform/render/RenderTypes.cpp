@@ -74,7 +74,12 @@ void ReadRecordFile(const std::filesystem::path& aFile, const std::string& aShow
         context.Fail("expected an object of " + DescriptionOf<T>().Name() + " fields, found " +
                      DescribeJson(document));
     }
-    DescriptionOf<T>().ReadFields(&aRecord, document, context);
+    try {
+        DescriptionOf<T>().ReadFields(&aRecord, document, context);
+    } catch (const Json::exception& error) {
+        // Every value is type-checked before use; this is a last line, blamed on this file.
+        context.Fail("unreadable value: " + JsonProblem(error));
+    }
 }
 
 std::unique_ptr<Resource> LoadMaterial(const std::string& aName, const std::filesystem::path& aFile,

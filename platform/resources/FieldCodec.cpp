@@ -35,6 +35,12 @@ void ReadNumbers(const Json& aValue, float* aOut, int aCount, const char* aWhat,
     }
 }
 
+std::string OutOfRange(const Json& aValue, const std::string& aMin, const std::string& aMax,
+                       bool aWhole) {
+    return std::string(aWhole ? "expected a whole number from " : "expected a number from ") +
+           aMin + " to " + aMax + ", found " + DescribeJson(aValue);
+}
+
 std::string PathOf(const SceneObject& aObject) {
     std::string path = aObject.Name();
     for (const SceneObject* at = aObject.Parent(); at != nullptr; at = at->Parent()) {

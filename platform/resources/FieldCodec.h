@@ -40,6 +40,10 @@ float ReadNumber(const Json& aValue, ReadContext& aContext);
 /// Reads an array of exactly `aCount` numbers into `aOut`.
 void ReadNumbers(const Json& aValue, float* aOut, int aCount, const char* aWhat,
                  ReadContext& aContext);
+/// "expected a whole number from 3 to 256, found the number 9000": a bounded field's
+/// value outside its range.
+std::string OutOfRange(const Json& aValue, const std::string& aMin, const std::string& aMax,
+                       bool aWhole);
 /// Path of names from the root of its tree ("Stage/Ball").
 std::string PathOf(const SceneObject& aObject);
 }  // namespace CodecDetail

@@ -1,13 +1,12 @@
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/base/FileRead.h"
 #include "platform/resources/AssetsRoot.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/ContentError.h"
@@ -118,7 +117,7 @@ std::unique_ptr<Resource> LoadJson(std::string_view aName) {
         context.Fail("expected an object with `object` (a template) or `type` (a settings asset)");
     } catch (const Json::exception& error) {
         // Every value is type-checked before use; this is a last line, never a crash.
-        context.Fail(std::string("unreadable value: ") + error.what());
+        context.Fail("unreadable value: " + JsonProblem(error));
     }
 }
 
@@ -207,33 +206,23 @@ Resource& ResourceLoading::RequireAny(std::string_view aName) {
 }
 
 std::string ResourceLoading::ReadFile(const fs::path& aFile, const std::string& aShown) {
-    std::error_code error;
-    if (!fs::exists(aFile, error)) {
-        throw ContentError(aShown, "", "the file does not exist");
+    FileRead read = ReadWholeFile(aFile, MAX_FILE_BYTES);
+    if (!read.Ok()) {
+        throw ContentError(aShown, "", read.problem);
     }
-    if (!fs::is_regular_file(aFile, error)) {
-        throw ContentError(aShown, "", "not a regular file");
-    }
-    std::ifstream in(aFile, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in && !in.eof()) {
-        throw ContentError(aShown, "", "the file cannot be read");
-    }
-    return bytes.str();
+    return std::move(read.bytes);
 }
 
 Json ResourceLoading::Parse(const std::string& aText, const std::string& aShown) {
     try {
-        return Json::parse(aText);
+        return ParseJson(aText);
     } catch (const Json::parse_error& error) {
-        std::string message = error.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (auto close = message.find("] ");
-            message.starts_with("[") && close != std::string::npos) {
-            message = message.substr(close + 2);
-        }
-        throw ContentError(aShown, "", "malformed JSON: " + message);
+        throw ContentError(aShown, "", "malformed JSON: " + JsonProblem(error));
+    } catch (const Json::exception& error) {
+        // A number outside a double's range, for one.
+        throw ContentError(aShown, "", JsonProblem(error));
+    } catch (const JsonTooDeep& error) {
+        throw ContentError(aShown, "", error.what());
     }
 }
 

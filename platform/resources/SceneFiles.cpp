@@ -71,26 +71,45 @@ fs::path SceneFiles::PathOf(std::string_view aSceneName) {
     return Resources::AssetsRoot() / Relative(aSceneName);
 }
 
+bool SceneFiles::IsSceneName(std::string_view aSceneName) {
+    return !aSceneName.empty() && aSceneName != "." && aSceneName != ".." &&
+           aSceneName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 bool SceneFiles::Exists(std::string_view aSceneName) {
     std::error_code error;
-    return aSceneName.find('/') == std::string_view::npos &&
-           aSceneName.find('\\') == std::string_view::npos && aSceneName != ".." &&
-           !aSceneName.empty() && fs::is_regular_file(PathOf(aSceneName), error);
+    // Whatever is there, a directory or a broken link too: reading it says what is wrong.
+    return IsSceneName(aSceneName) &&
+           fs::symlink_status(PathOf(aSceneName), error).type() != fs::file_type::not_found;
 }
 
 std::vector<std::unique_ptr<SceneObject>> SceneFiles::Read(std::string_view aSceneName) {
-    const std::string shown = ResourceLoading::Shown(Relative(aSceneName));
-    if (!Exists(aSceneName)) {
-        throw ContentError(shown, "", "the file does not exist");
+    if (!IsSceneName(aSceneName)) {
+        throw ContentError("", "", NotASceneName(aSceneName));
     }
+    const std::string shown = ResourceLoading::Shown(Relative(aSceneName));
     const std::string text = ResourceLoading::ReadFile(PathOf(aSceneName), shown);
     const Json document = ResourceLoading::Parse(text, shown);
     ReadContext context(shown);
     try {
         return ReadDocument(document, context);
     } catch (const Json::exception& error) {
-        context.Fail(std::string("unreadable value: ") + error.what());
+        context.Fail("unreadable value: " + JsonProblem(error));
     }
+}
+
+std::string SceneFiles::NotASceneName(std::string_view aSceneName) {
+    return "`" + std::string(aSceneName) +
+           "` is not a scene name (the name of a file in scenes/ without `.json`; no `/`)";
+}
+
+std::string SceneFiles::Problem(std::string_view aSceneName) {
+    try {
+        (void)Read(aSceneName);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return {};
 }
 
 SceneBuilder SceneFiles::Provide(std::string_view aSceneName) {

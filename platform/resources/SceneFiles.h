@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,20 @@ class SceneObject;
 class SceneFiles {
 public:
     [[nodiscard]] static std::filesystem::path PathOf(std::string_view aSceneName);
+    /// A file name below `scenes/` without `.json`: not empty, no `/`, `\` or `..`.
+    [[nodiscard]] static bool IsSceneName(std::string_view aSceneName);
+    /// True when something is at the scene's path, even what cannot be read as a scene
+    /// (a directory, a FIFO, a broken link): reading it says what is wrong.
     [[nodiscard]] static bool Exists(std::string_view aSceneName);
+    /// The message for a name `IsSceneName` refuses.
+    [[nodiscard]] static std::string NotASceneName(std::string_view aSceneName);
 
     /// The scene's root objects, detached (no scene, not alive); throws `ContentError`.
     [[nodiscard]] static std::vector<std::unique_ptr<SceneObject>> Read(
         std::string_view aSceneName);
+
+    /// Why the scene file cannot be read (`Read`'s message), or empty when it can.
+    [[nodiscard]] static std::string Problem(std::string_view aSceneName);
 
     /// The builder `SceneManager` asks for: empty for a name without a file, and for a bad
     /// file (after reporting it).

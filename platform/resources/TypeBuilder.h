@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/base/WordText.h"
 #include "platform/resources/FieldCodec.h"
 #include "platform/resources/TypeDescription.h"
 
@@ -42,6 +43,28 @@ public:
             return Use::Write(static_cast<const T*>(aInstance)->*aMember);
         };
         _description._fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// A number field that content may set only from `aMin` to `aMax` (both included):
+    /// counts and sizes that drive allocations and loops. A value outside is refused with
+    /// the range; assets/README.md lists the ranges.
+    template <class C, class M>
+    requires(std::is_base_of_v<C, T> && std::is_arithmetic_v<M>)
+        TypeBuilder& Field(std::string aName, M C::*aMember, std::type_identity_t<M> aMin,
+                           std::type_identity_t<M> aMax) {
+        Field(std::move(aName), aMember);
+        FieldDescription& field = _description._fields.back();
+        field.read = [aMember, aMin, aMax](void* aInstance, const Json& aValue,
+                                           ReadContext& aContext) {
+            M value{};
+            FieldCodec<M>::Read(aValue, value, aContext);
+            if (!(value >= aMin && value <= aMax)) {
+                aContext.Fail(CodecDetail::OutOfRange(aValue, ShortestText(aMin),
+                                                      ShortestText(aMax), std::is_integral_v<M>));
+            }
+            static_cast<T*>(aInstance)->*aMember = value;
+        };
         return *this;
     }
 

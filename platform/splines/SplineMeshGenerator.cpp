@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/splines/Spline.h"
+#include "platform/splines/TrackMeshBuilder.h"
 #include "platform/splines/TrackPiece.h"
 
 namespace Platform {
@@ -104,8 +105,20 @@ void SplineMeshGenerator::Refresh() {
     if (spline != nullptr) {
         _builtChange = spline->ChangeCount();
         _builtPlacement = SplineToGenerator(*spline);
-        Build(SampleFramesAdaptive(spline->Curve(), maxSpacing, maxTurnDegrees), _builtPlacement,
-              mesh);
+        if (!Build(SampleFramesAdaptive(spline->Curve(), maxSpacing, maxTurnDegrees),
+                   _builtPlacement, mesh)) {
+            // Refused whole: a part of a track would be a trap, and more triangles than
+            // this pass what a collider can hold.
+            Diagnostics::Error("track generator on `" + Object().Name() + "`: the " + PieceName() +
+                               " would have more than " +
+                               std::to_string(TrackMeshBuilder::MAX_TRIANGLES) +
+                               " triangles; it builds nothing (fewer sides, a larger maxSpacing "
+                               "or a shorter spline)");
+            mesh.positions.clear();
+            mesh.normals.clear();
+            mesh.uvs.clear();
+            mesh.submeshes.assign(1, {});
+        }
     }
     mesh.MarkChanged();
     holder->mesh = _mesh;

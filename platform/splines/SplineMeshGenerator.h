@@ -60,9 +60,10 @@ public:
 
 protected:
     /// Appends the geometry to `aMesh` (already cleared). `aToMesh` maps the spline's
-    /// space, where the frames are, to the piece's.
-    virtual void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
-                       Mesh& aMesh) = 0;
+    /// space, where the frames are, to the piece's. False when the geometry would pass
+    /// `TrackMeshBuilder::MAX_TRIANGLES`: the piece is then left empty.
+    [[nodiscard]] virtual bool Build(const std::vector<TrackFrame>& aFrames,
+                                     const glm::mat4& aToMesh, Mesh& aMesh) = 0;
     /// Name of the generated child object.
     [[nodiscard]] virtual std::string PieceName() const = 0;
     /// Called once on a new piece, to add markers.

@@ -24,8 +24,8 @@ void CrossSection::Describe(TypeBuilder<CrossSection>& aType) {
 
 void SplineMeshGenerator::Describe(TypeBuilder<SplineMeshGenerator>& aType) {
     aType.Name("SplineMeshGenerator")
-        .Field("maxSpacing", &SplineMeshGenerator::maxSpacing)
-        .Field("maxTurnDegrees", &SplineMeshGenerator::maxTurnDegrees)
+        .Field("maxSpacing", &SplineMeshGenerator::maxSpacing, 0.01f, 1000.0f)
+        .Field("maxTurnDegrees", &SplineMeshGenerator::maxTurnDegrees, 0.1f, 90.0f)
         .Field("materials", &SplineMeshGenerator::materials);
 }
 
@@ -33,14 +33,14 @@ void TubeGenerator::Describe(TypeBuilder<TubeGenerator>& aType) {
     aType.Name("TubeGenerator")
         .Inherit<SplineMeshGenerator>()
         .Field("radius", &TubeGenerator::radius)
-        .Field("sides", &TubeGenerator::sides);
+        .Field("sides", &TubeGenerator::sides, 3, 256);
 }
 
 void HalfTubeGenerator::Describe(TypeBuilder<HalfTubeGenerator>& aType) {
     aType.Name("HalfTubeGenerator")
         .Inherit<SplineMeshGenerator>()
         .Field("radius", &HalfTubeGenerator::radius)
-        .Field("sides", &HalfTubeGenerator::sides);
+        .Field("sides", &HalfTubeGenerator::sides, 1, 256);
 }
 
 void RailGenerator::Describe(TypeBuilder<RailGenerator>& aType) {
@@ -58,7 +58,7 @@ void InputMeshGenerator::Describe(TypeBuilder<InputMeshGenerator>& aType) {
     aType.Name("InputMeshGenerator")
         .Inherit<SplineMeshGenerator>()
         .Field("meshes", &InputMeshGenerator::meshes)
-        .Field("spacing", &InputMeshGenerator::spacing)
+        .Field("spacing", &InputMeshGenerator::spacing, 0.01f, 10000.0f)
         .Field("offset", &InputMeshGenerator::offset);
 }
 

@@ -54,15 +54,23 @@ void AppendFrame(const SplineCurve& aCurve, float aTF, std::vector<TrackFrame>& 
     aFrames.push_back(frame);
 }
 
+// However long the curve, it is walked in at most this many steps.
+constexpr int MAX_STEPS = 100000;
+
+/// ceil(aSteps) in 1..MAX_STEPS, clamped before it becomes an int.
+int StepCount(float aSteps) {
+    return static_cast<int>(std::ceil(std::clamp(aSteps, 1.0f, static_cast<float>(MAX_STEPS))));
+}
+
 }  // namespace
 
 std::vector<TrackFrame> SampleFrames(const SplineCurve& aCurve, float aSpacing) {
     std::vector<TrackFrame> frames;
-    if (aCurve.Length() <= 0.0f) {
+    if (!(aCurve.Length() > 0.0f) || !std::isfinite(aCurve.Length())) {
         return frames;
     }
     const float spacing = std::max(aSpacing, 1e-3f);
-    const int steps = std::max(1, static_cast<int>(std::ceil(aCurve.Length() / spacing)));
+    const int steps = StepCount(aCurve.Length() / spacing);
     frames.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         AppendFrame(aCurve, static_cast<float>(i) / static_cast<float>(steps), frames);
@@ -73,17 +81,15 @@ std::vector<TrackFrame> SampleFrames(const SplineCurve& aCurve, float aSpacing) 
 std::vector<TrackFrame> SampleFramesAdaptive(const SplineCurve& aCurve, float aMaxSpacing,
                                              float aMaxTurnDegrees) {
     std::vector<TrackFrame> frames;
-    if (aCurve.Length() <= 0.0f) {
+    if (!(aCurve.Length() > 0.0f) || !std::isfinite(aCurve.Length())) {
         return frames;
     }
     const float maxSpacing = std::max(aMaxSpacing, 1e-3f);
     const float minCos = std::cos(glm::radians(std::clamp(aMaxTurnDegrees, 0.1f, 90.0f)));
     // Walk in fine steps; place a frame at the last step that kept both limits.
     constexpr float FINE_STEP = 0.05f;
-    constexpr int MAX_FINE_STEPS = 100000;
     const float fine = std::min(FINE_STEP, maxSpacing);
-    const int steps =
-        std::clamp(static_cast<int>(std::ceil(aCurve.Length() / fine)), 1, MAX_FINE_STEPS);
+    const int steps = StepCount(aCurve.Length() / fine);
     AppendFrame(aCurve, 0.0f, frames);
     float previousTF = 0.0f;
     for (int i = 1; i < steps; ++i) {

@@ -23,7 +23,8 @@ struct TrackFrame {
 /// curve's own space. The frames are rotation-minimising (double reflection), so a
 /// cross-section swept along them does not twist; the first `up` is the space's +y made
 /// perpendicular to the tangent (+z when the curve starts vertically). A curve shorter
-/// than one step still gives its two ends; an empty or single-point curve gives none.
+/// than one step still gives its two ends; an empty or single-point curve gives none. At
+/// most 100,000 steps: a longer curve gets wider ones.
 [[nodiscard]] std::vector<TrackFrame> SampleFrames(const SplineCurve& aCurve, float aSpacing);
 
 /// Frames as sparse as the shape allows, with the same frame rules: consecutive frames

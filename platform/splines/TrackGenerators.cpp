@@ -7,39 +7,42 @@
 
 namespace Platform {
 
-void TubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+bool TubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                           Mesh& aMesh) {
-    TrackMeshBuilder::Sweep(aFrames, CrossSection::Circle(radius, sides), glm::vec2(0.0f), false,
-                            aToMesh, 0, aMesh);
+    return TrackMeshBuilder::Sweep(aFrames, CrossSection::Circle(radius, sides), glm::vec2(0.0f),
+                                   false, aToMesh, 0, aMesh);
 }
 
 void TubeGenerator::PreparePiece(SceneObject& aPiece) {
     aPiece.AddComponent<Platform::Tube>();
 }
 
-void HalfTubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+bool HalfTubeGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                               Mesh& aMesh) {
-    TrackMeshBuilder::Sweep(aFrames, CrossSection::Arc(radius, sides, 180.0f, 360.0f),
-                            glm::vec2(0.0f), false, aToMesh, 0, aMesh);
+    return TrackMeshBuilder::Sweep(aFrames, CrossSection::Arc(radius, sides, 180.0f, 360.0f),
+                                   glm::vec2(0.0f), false, aToMesh, 0, aMesh);
 }
 
 void HalfTubeGenerator::PreparePiece(SceneObject& aPiece) {
     aPiece.AddComponent<Platform::HalfTube>();
 }
 
-void RailGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+bool RailGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                           Mesh& aMesh) {
     if (!crossSection.IsUsable()) {
         Diagnostics::Error("rail generator on `" + Object().Name() +
                            "`: the cross-section needs at least three finite points");
-        return;
+        return true;
     }
     for (const glm::vec2& railOffset : offsets) {
-        TrackMeshBuilder::Sweep(aFrames, crossSection, railOffset, true, aToMesh, 0, aMesh);
+        if (!TrackMeshBuilder::Sweep(aFrames, crossSection, railOffset, true, aToMesh, 0, aMesh)) {
+            return false;
+        }
     }
+    return true;
 }
 
-void InputMeshGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+bool InputMeshGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                                Mesh& aMesh) {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         if (!meshes[i].mesh || !meshes[i].mesh->IsValid()) {
@@ -48,7 +51,7 @@ void InputMeshGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm
         }
     }
     if (meshes.empty() || aFrames.size() < 2) {
-        return;
+        return true;
     }
     // Entries take turns: copy k uses entry k mod n. Entry e's sub-meshes take the slots
     // after those of the entries before it, so each keeps its own materials.
@@ -61,9 +64,13 @@ void InputMeshGenerator::Build(const std::vector<TrackFrame>& aFrames, const glm
             continue;
         }
         const float first = step * (0.5f + static_cast<float>(e));
-        TrackMeshBuilder::Repeat(aFrames, *input, first, step * n, offset, aToMesh, slot, aMesh);
+        if (!TrackMeshBuilder::Repeat(aFrames, *input, first, step * n, offset, aToMesh, slot,
+                                      aMesh)) {
+            return false;
+        }
         slot += static_cast<int>(input->submeshes.size());
     }
+    return true;
 }
 
 void InputMeshGenerator::ComposeMaterials(std::vector<MaterialPtr>& aOut) const {

@@ -18,7 +18,7 @@ public:
     int sides = 12;
 
 protected:
-    void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+    bool Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                Mesh& aMesh) override;
     [[nodiscard]] std::string PieceName() const override { return "Tube"; }
     void PreparePiece(SceneObject& aPiece) override;
@@ -33,7 +33,7 @@ public:
     int sides = 12;  // pieces of the half circle
 
 protected:
-    void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+    bool Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                Mesh& aMesh) override;
     [[nodiscard]] std::string PieceName() const override { return "HalfTube"; }
     void PreparePiece(SceneObject& aPiece) override;
@@ -49,7 +49,7 @@ public:
     std::vector<glm::vec2> offsets{{-0.35f, -0.45f}, {0.35f, -0.45f}};
 
 protected:
-    void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+    bool Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                Mesh& aMesh) override;
     [[nodiscard]] std::string PieceName() const override { return "Rails"; }
 };
@@ -72,7 +72,7 @@ public:
     glm::vec3 offset{0.0f};
 
 protected:
-    void Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
+    bool Build(const std::vector<TrackFrame>& aFrames, const glm::mat4& aToMesh,
                Mesh& aMesh) override;
     [[nodiscard]] std::string PieceName() const override { return "InputMeshes"; }
     void ComposeMaterials(std::vector<MaterialPtr>& aOut) const override;

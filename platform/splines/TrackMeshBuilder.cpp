@@ -71,18 +71,35 @@ TrackFrame FrameAtDistance(const std::vector<TrackFrame>& aFrames, float aDistan
     return frame;
 }
 
+/// True when `aAdded` more triangles keep the mesh within the limit (counted in doubles:
+/// products of authored sizes may pass any integer).
+bool Fits(const Mesh& aMesh, double aAdded) {
+    double held = 0.0;
+    for (const auto& submesh : aMesh.submeshes) {
+        held += static_cast<double>(submesh.size() / 3);
+    }
+    return held + aAdded <= static_cast<double>(MAX_TRIANGLES);
+}
+
 }  // namespace
 
-void Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
+bool Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
            const glm::vec2& aOffset, bool aCaps, const glm::mat4& aToMesh, int aSubmesh,
            Mesh& aMesh) {
     if (aFrames.size() < 2 || !aSection.IsUsable()) {
-        return;
+        return true;
+    }
+    // A closed ring repeats its first point so the texture wraps without a jump.
+    const std::size_t ringSize = aSection.points.size() + (aSection.closed ? 1 : 0);
+    const bool capped = aCaps && aSection.closed;
+    const double sides =
+        2.0 * static_cast<double>(aFrames.size() - 1) * static_cast<double>(ringSize - 1);
+    const double caps = capped ? 2.0 * static_cast<double>(aSection.points.size() - 2) : 0.0;
+    if (!Fits(aMesh, sides + caps)) {
+        return false;
     }
     const Placement placement = MakePlacement(aToMesh);
     const std::vector<glm::vec2> normals = aSection.Normals();
-    // A closed ring repeats its first point so the texture wraps without a jump.
-    const std::size_t ringSize = aSection.points.size() + (aSection.closed ? 1 : 0);
     const auto base = static_cast<std::uint32_t>(aMesh.positions.size());
     aMesh.positions.reserve(aMesh.positions.size() + ringSize * aFrames.size());
     for (const TrackFrame& frame : aFrames) {
@@ -104,8 +121,8 @@ void Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
             AddTriangle(aMesh, indices, ring + k, next + k + 1, next + k);
         }
     }
-    if (!aCaps || !aSection.closed) {
-        return;
+    if (!capped) {
+        return true;
     }
     // Each cap has its own vertices so its flat normal does not bend the sides'.
     for (const TrackFrame* end : {&aFrames.front(), &aFrames.back()}) {
@@ -120,16 +137,34 @@ void Sweep(const std::vector<TrackFrame>& aFrames, const CrossSection& aSection,
             AddTriangle(aMesh, indices, first, first + k, first + k + 1);
         }
     }
+    return true;
 }
 
-void Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aFirst,
+bool Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aFirst,
             float aSpacing, const glm::vec3& aOffset, const glm::mat4& aToMesh, int aFirstSlot,
             Mesh& aMesh) {
     if (aFrames.size() < 2 || aInput.positions.empty() || !(aSpacing > 0.0f)) {
-        return;
+        return true;
     }
     const float length = aFrames.back().distance;
-    for (float distance = std::max(aFirst, 0.0f); distance <= length; distance += aSpacing) {
+    const float first = std::max(aFirst, 0.0f);
+    if (!(first <= length)) {
+        return true;
+    }
+    // Counted before anything is placed, and placed by index: a spacing too small to move
+    // a float distance along would otherwise never end.
+    const double copies = std::floor((static_cast<double>(length) - first) / aSpacing) + 1.0;
+    double perCopy = 0.0;
+    for (const auto& submesh : aInput.submeshes) {
+        perCopy += static_cast<double>(submesh.size() / 3);
+    }
+    if (!Fits(aMesh, copies * perCopy) || copies * static_cast<double>(aInput.positions.size()) >
+                                              static_cast<double>(3 * MAX_TRIANGLES)) {
+        return false;
+    }
+    const auto count = static_cast<std::size_t>(copies);
+    for (std::size_t copy = 0; copy < count; ++copy) {
+        const float distance = first + static_cast<float>(copy) * aSpacing;
         const TrackFrame frame = FrameAtDistance(aFrames, distance);
         glm::mat4 local(1.0f);
         local[0] = glm::vec4(frame.right, 0.0f);
@@ -153,6 +188,7 @@ void Repeat(const std::vector<TrackFrame>& aFrames, const Mesh& aInput, float aF
             }
         }
     }
+    return true;
 }
 
 }  // namespace Platform::TrackMeshBuilder

@@ -12,10 +12,24 @@ std::string RecordJson::Dump(const Json& aValue) {
 
 bool RecordJson::Read(std::string_view aText, const TypeDescription& aDescription, void* aInstance,
                       std::string* aError) {
-    const Json document = Json::parse(aText, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document;
+    try {
+        // Bounded like content: a damaged save nested without end is refused, not walked.
+        document = ParseJson(aText);
+    } catch (const Json::exception&) {
         if (aError != nullptr) {
-            *aError = document.is_discarded() ? "not valid JSON" : "not a JSON object";
+            *aError = "not valid JSON";
+        }
+        return false;
+    } catch (const JsonTooDeep&) {
+        if (aError != nullptr) {
+            *aError = "not valid JSON";
+        }
+        return false;
+    }
+    if (!document.is_object()) {
+        if (aError != nullptr) {
+            *aError = "not a JSON object";
         }
         return false;
     }

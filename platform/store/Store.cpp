@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <variant>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/base/FileRead.h"
 
 namespace Platform {
 
@@ -86,9 +88,22 @@ bool IsCorruption(int aCode) {
 
 /// Opens the file, sets the journal up and reads every entry. Throws `SqlError`.
 std::map<std::string, Value, std::less<>> OpenAndRead(const fs::path& aFile, sqlite3*& aDb) {
-    Check(nullptr,
-          sqlite3_open_v2(aFile.c_str(), &aDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-          "open");
+    // For a directory or a FIFO SQLite would say no more than "unable to open database
+    // file" (if anything): what is at the path is told first.
+    if (std::string problem = NotARegularFile(aFile); !problem.empty()) {
+        throw SqlError{SQLITE_CANTOPEN, problem};
+    }
+    const int opened =
+        sqlite3_open_v2(aFile.c_str(), &aDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        // The handle (when SQLite could make one) holds the message; the system's reason
+        // says more than "unable to open database file".
+        std::string message = aDb != nullptr ? sqlite3_errmsg(aDb) : sqlite3_errstr(opened);
+        if (const int system = aDb != nullptr ? sqlite3_system_errno(aDb) : 0; system != 0) {
+            message += std::string(" (") + std::strerror(system) + ")";
+        }
+        throw SqlError{opened, "open: " + message};
+    }
     sqlite3_busy_timeout(aDb, 2000);
     if (SingleText(aDb, "PRAGMA journal_mode=WAL") != "wal") {
         throw SqlError{SQLITE_ERROR, "the journal cannot be switched to WAL"};

@@ -39,6 +39,13 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--frames", "-5"}, "--frames needs a whole number, not '-5'"},
         {{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
         {{"--data-dir"}, "--data-dir needs a directory"},
+        {{"--data-dir", ""}, "--data-dir needs a directory, not ''"},
+        {{"--scene", "../scenes/Level1"},
+         "--scene needs a scene name (a file name in assets/scenes/ without `.json`; no `/`), "
+         "not '../scenes/Level1'"},
+        {{"--scene", ""},
+         "--scene needs a scene name (a file name in assets/scenes/ without `.json`; no `/`), "
+         "not ''"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--screenshot"}, "--screenshot needs a directory"},
         {{"--sandbox"}, "--sandbox needs a level name"},

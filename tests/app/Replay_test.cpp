@@ -124,6 +124,16 @@ TEST(Replay, RefusesABadFileWithItsLineAndProblem) {
         {"replay 1\nend 4\n", "line 2: the run has frames but no frame time: `1 dt SECONDS`"},
         {"replay 1\nspeed 3\n",
          "line 2: expected a frame number, `level`, `seed` or `end`, found `speed`"},
+        // Frame numbers are whole numbers in range, never read through a float.
+        {"replay 1\n1 dt 0.01\n18446744073709551615 press 1 1\nend 9\n",
+         "line 3: frame 18446744073709551615 is out of range: frames count from 1 to 1000000000"},
+        {"replay 1\n1 dt 0.01\n18446744073709551616 press 1 1\nend 9\n",
+         "line 3: frame 18446744073709551616 is out of range: frames count from 1 to 1000000000"},
+        {"replay 1\n1 dt 0.01\n1000000001 dt 0.02\nend 1000000001\n",
+         "line 3: frame 1000000001 is out of range: frames count from 1 to 1000000000"},
+        {"replay 1\n1 dt 0.01\nend 1000000001\n",
+         "line 3: `end` 1000000001 is past the last frame a replay may have (1000000000)"},
+        {"replay 1\n1 dt 0.01\n2 press 1e39 1\nend 3\n", "line 3: `press` takes X Y"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -132,7 +142,19 @@ TEST(Replay, RefusesABadFileWithItsLineAndProblem) {
     }
     std::string error;
     EXPECT_FALSE(Replay::Load("/nonexistent/run.replay", error));
-    EXPECT_EQ(error, "/nonexistent/run.replay: the file cannot be read");
+    EXPECT_EQ(error, "/nonexistent/run.replay: the file does not exist");
+}
+
+TEST(Replay, KeepsTheExactFrameNumbersOfLargeFrames) {
+    // The last frames a replay may have keep their numbers.
+    std::string error;
+    const std::optional<Replay> replay = Replay::Parse(
+        "replay 1\n1 dt 0.01\n999999999 press 1 2\n1000000000 release\nend 1000000000\n", error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->events.size(), 2u);
+    EXPECT_EQ(replay->events[0].frame, 999999999u);
+    EXPECT_EQ(replay->events[1].frame, 1000000000u);
+    EXPECT_EQ(replay->events[1].event.type, DeviceEvent::Type::PointerUp);
 }
 
 }  // namespace

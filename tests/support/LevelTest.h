@@ -3,23 +3,21 @@
 #include <string>
 
 #include "core/engine/KorEngine.h"
-#include "support/CoreReset.h"
 #include "core/engine/KorEntity.h"
 #include "core/logger/A.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
 
 namespace TestSupport {
 
 /// (Header only: include it from test executables that link the core.)
 /// A test world with level scenes "Level1".."Level3" (each a "Stage" holding two
 /// entities), a fresh engine and a logger whose output is recorded without markup.
-class LevelTest : public WorldTest {
+class LevelTest : public CoreTest {
 protected:
     void SetUp() override {
-        ResetCore();
         Korvel::Core::A::verbosity = Korvel::Core::Verbosity::Verbose;
         Korvel::Core::A::stripHtmlTags = true;
         Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,
@@ -34,8 +32,6 @@ protected:
             });
         }
     }
-    void TearDown() override { ResetCore(); }
-
     /// Steps frames until `aDone` holds (at most ten seconds of play).
     template <class Done>
     bool StepUntil(Done aDone) {

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "core/delayed/KorDelayed.h"
-#include "core/engine/KorEngine.h"
+#include "support/CoreTest.h"
 #include "support/EngineDriver.h"
-#include "support/TestWorld.h"
 
 namespace TestSupport {
 
 /// A test world with a fresh engine and delayed-call service, driven every frame.
-class DelayedWorldTest : public WorldTest {
+class DelayedWorldTest : public CoreTest {
 protected:
-    void SetUp() override {
-        Korvel::Core::KorEngine::ResetForTests();
-        Korvel::Core::KorDelayed::ResetForTests();
-        world.Create("Engine").AddComponent<EngineDriver>();
-    }
-    void TearDown() override {
-        Korvel::Core::KorDelayed::ResetForTests();
-        Korvel::Core::KorEngine::ResetForTests();
-    }
+    void SetUp() override { world.Create("Engine").AddComponent<EngineDriver>(); }
 };
 
 }  // namespace TestSupport

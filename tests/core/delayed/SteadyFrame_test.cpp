@@ -5,11 +5,11 @@
 
 #include <cstddef>
 
-#include "support/CountingAllocator.h"
 #include "DelayedWorldTest.h"
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "core/systems/KorSimpleSystem.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -43,17 +43,7 @@ public:
     std::size_t allocations = 0;
 };
 
-class SteadyFrameTest : public TestSupport::WorldTest {
-protected:
-    void SetUp() override {
-        KorEngine::ResetForTests();
-        KorDelayed::ResetForTests();
-    }
-    void TearDown() override {
-        KorDelayed::ResetForTests();
-        KorEngine::ResetForTests();
-    }
-};
+using SteadyFrameTest = TestSupport::CoreTest;
 
 TEST_F(SteadyFrameTest, CountingDownDelayedCallsAllocatesNothing) {
     constexpr int CALLS = 1000;

@@ -8,7 +8,7 @@
 #include "core/engine/KorNode.h"
 #include "core/logger/A.h"
 #include "platform/scene/Component.h"
-#include "support/TestWorld.h"
+#include "support/CoreTest.h"
 
 namespace CoreTest {
 
@@ -39,14 +39,12 @@ private:
 class AnyNode : public Korvel::Core::KorNode<> {};
 
 /// A fresh platform world and a fresh engine (and logger) for each test; the log is kept.
-class EngineTest : public TestSupport::WorldTest {
+class EngineTest : public TestSupport::CoreTest {
 protected:
     EngineTest() {
-        Korvel::Core::KorEngine::ResetForTests();
         Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,
                                         Korvel::Core::A::Context) { log.emplace_back(aText); });
     }
-    ~EngineTest() override { Korvel::Core::KorEngine::ResetForTests(); }
 
     /// A scene object with an entity and the given components, under `aParent`.
     template <class... Components>

@@ -208,21 +208,6 @@ TEST_F(EngineTest, NodeTypeRepeatingAKindHasNoFamily) {
     EXPECT_EQ(KorEngine::FamilyCount(), 0);
 }
 
-TEST_F(EngineTest, ResetForTestsStartsOver) {
-    KorEntity& entity = MakeEntity<Body>("e");
-    KorEngine::AddEntity(entity);
-    auto nodes = KorEngine::GetNodes<BodyNode>();
-    KorEngine::Scenario().Name("Changed");
-    A::verbosity = Verbosity::Errors;
-
-    KorEngine::ResetForTests();
-    EXPECT_EQ(KorEngine::EntityCount(), 0);
-    EXPECT_EQ(KorEngine::FamilyCount(), 0);
-    EXPECT_FALSE(entity.IsAddedToEngine());
-    EXPECT_EQ(KorEngine::Scenario().Name(), "Systems");
-    EXPECT_EQ(A::verbosity, Verbosity::Normal);
-}
-
 }  // namespace
 
 namespace {

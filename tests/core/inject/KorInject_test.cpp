@@ -9,7 +9,7 @@
 #include "core/inject/KorAbstractBootstrapper.h"
 #include "core/inject/KorInjectContainer.h"
 #include "platform/scene/Lifecycle.h"
-#include "support/TestWorld.h"
+#include "support/CoreTest.h"
 
 namespace {
 
@@ -57,11 +57,7 @@ public:
     void* Inject(const Type&, void* aObject) override { return aObject; }
 };
 
-class KorInjectTest : public TestSupport::WorldTest {
-protected:
-    void SetUp() override { KorInject::ResetForTests(); }
-    void TearDown() override { KorInject::ResetForTests(); }
-};
+using KorInjectTest = TestSupport::CoreTest;
 
 TEST_F(KorInjectTest, WithoutAnInjectorNothingCanBeInjected) {
     EXPECT_EQ(KorInject::Injector(), nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "support/CoreTest.h"
 
 using Korvel::Core::A;
 using Korvel::Core::Verbosity;
@@ -18,15 +19,13 @@ struct Entry {
 };
 
 /// Fresh logger settings and a sink that keeps what is written.
-class LoggerTest : public ::testing::Test {
+class LoggerTest : public TestSupport::CoreTest {
 protected:
     LoggerTest() {
-        A::ResetForTests();
         A::SetSink([this](A::LogKind aKind, std::string_view aText, A::Context aContext) {
             written.push_back({aKind, std::string(aText), aContext});
         });
     }
-    ~LoggerTest() override { A::ResetForTests(); }
 
     std::vector<Entry> written;
 };

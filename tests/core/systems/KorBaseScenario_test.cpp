@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/engine/KorEngine.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
 
 using namespace Korvel::Core;
@@ -56,13 +57,9 @@ public:
     void ExecuteFixed() override { g_calls.Add("fixed"); }
 };
 
-class ScenarioTest : public ::testing::Test {
+class ScenarioTest : public TestSupport::CoreTest {
 protected:
-    ScenarioTest() {
-        KorEngine::ResetForTests();
-        g_calls.Clear();
-    }
-    ~ScenarioTest() override { KorEngine::ResetForTests(); }
+    ScenarioTest() { g_calls.Clear(); }
 
     std::shared_ptr<Probe> Make(const std::string& aName) { return std::make_shared<Probe>(aName); }
 

@@ -25,10 +25,7 @@ public:
     int executed = 0;
 };
 
-class DebugScenarioTest : public EngineTest {
-protected:
-    ~DebugScenarioTest() override { KorDebugScenario::avgResetDuration = AvgResetDuration::Never; }
-};
+using DebugScenarioTest = EngineTest;
 
 TEST_F(DebugScenarioTest, NamesItsObjectWithTheSummary) {
     KorDebugScenario scenario("Gameplay");

@@ -3,7 +3,7 @@
 #include "core/logger/A.h"
 #include "framework/extensions/StringExtension.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "tests/support/TestWorld.h"
+#include "support/CoreTest.h"
 
 namespace MemberPathTest {
 
@@ -40,18 +40,16 @@ using Korvel::Core::A;
 using Korvel::Extensions::StringExtension;
 using MemberPathTest::Gauge;
 
-class KorMemberPathTest : public TestSupport::WorldTest {
+class KorMemberPathTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
         Platform::ComponentRegistry::Instance().AddComponent<Gauge>();
-        A::ResetForTests();
         A::SetSink([this](A::LogKind aKind, std::string_view aText, A::Context) {
             if (aKind == A::LogKind::Error) {
                 errors.emplace_back(aText);
             }
         });
     }
-    void TearDown() override { A::ResetForTests(); }
 
     std::vector<std::string> errors;
 };

@@ -7,8 +7,8 @@
 #include "core/logger/A.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -32,11 +32,10 @@ private:
     [[nodiscard]] std::string Name() const { return Object().Name(); }
 };
 
-class KorFsmAgentTest : public TestSupport::WorldTest {
+class KorFsmAgentTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
         g_log = &log;
-        A::ResetForTests();
         A::SetSink(
             [this](A::LogKind, std::string_view aText, A::Context) { lines.emplace_back(aText); });
         auto root = Platform::World::CreateTemplate("StateTemplate");
@@ -47,10 +46,7 @@ protected:
                          {"C", stateTemplate.get(), {}, false}};
         preset.transitions = {{0, 1}, {1, 2}};
     }
-    void TearDown() override {
-        A::ResetForTests();
-        g_log = nullptr;
-    }
+    void TearDown() override { g_log = nullptr; }
 
     KorFsmAgent& MakeAgent(KorFsmPreset* aPreset, bool aDebugLog = false) {
         auto& object = world.Create("Agent");

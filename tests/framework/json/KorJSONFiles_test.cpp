@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +55,35 @@ TEST_F(KorJSONFiles, MissingTextFileFailsWithItsName) {
     } catch (const KorJSONException& error) {
         EXPECT_EQ(std::string(error.what()),
                   "KorJSONItem LoadFromTextFile: File `" + path + "` not found.");
+    }
+}
+
+TEST_F(KorJSONFiles, WhatIsNoFileFailsWithTheLibrarysOwnException) {
+    fs::create_directories(_folder / "folder");
+    ASSERT_EQ(::mkfifo((_folder / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        KorJSONItemPtr (*load)(const std::string&);
+        std::string message;
+    };
+    const std::string folder = (_folder / "folder").string();
+    const std::string fifo = (_folder / "fifo").string();
+    const Case cases[] = {
+        {folder, &KorJSON::LoadFromFileAsText,
+         "KorJSONItem LoadFromTextFile: `" + folder + "` is not a file."},
+        {folder, &KorJSON::LoadFromFileAsStream,
+         "KorJSONItem LoadFromStreamFile: `" + folder + "` is not a file."},
+        // Refused at once rather than waiting for a writer.
+        {fifo, &KorJSON::LoadFromFileAsText,
+         "KorJSONItem LoadFromTextFile: `" + fifo + "` is not a file."},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)c.load(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const KorJSONException& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "framework/json/KorJSON.h"
 
 namespace {
@@ -75,6 +78,38 @@ TEST(KorJSONText, ExportParsesBackToTheSameTree) {
     const auto root = KorJSON::Parse(text);
     ASSERT_NE(root, nullptr);
     const auto back = KorJSON::Parse(root->Export());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ToString(), root->ToString());
+}
+
+TEST(KorJSONText, ADeepTreeExportsInTextThatGrowsWithItsDepth) {
+    // Indented in full, each level would add three blanks to every line below it:
+    // 3 × 50,000² / 2 blanks, gigabytes. Past 32 levels lines keep that indentation.
+    constexpr int DEPTH = 50000;
+    std::string text;
+    for (int i = 0; i < DEPTH; ++i) {
+        text += R"({"a": )";
+    }
+    text += "1";
+    text += std::string(DEPTH, '}');
+    const auto root = KorJSON::Parse(text);
+    ASSERT_NE(root, nullptr);
+    const std::string exported = root->Export();
+    EXPECT_LT(exported.size(), std::size_t{250} * DEPTH);
+
+    std::size_t widest = 0;
+    std::size_t lineAt = 0;
+    for (int line = 0; lineAt < exported.size(); ++line) {
+        const std::size_t end = std::min(exported.find('\n', lineAt), exported.size());
+        const std::size_t blanks = std::min(exported.find_first_not_of(' ', lineAt), end) - lineAt;
+        if (line <= 32) {
+            EXPECT_EQ(blanks, 3u * static_cast<std::size_t>(line)) << "line " << line;
+        }
+        widest = std::max(widest, blanks);
+        lineAt = end + 1;
+    }
+    EXPECT_EQ(widest, 3u * 33u);
+    const auto back = KorJSON::Parse(exported);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ToString(), root->ToString());
 }

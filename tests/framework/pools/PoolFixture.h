@@ -8,26 +8,20 @@
 #include "framework/pools/KorPool.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
-#include "support/TestWorld.h"
+#include "support/FrameworkTest.h"
 
 namespace PoolTest {
 
 class Coin : public Platform::Cloneable<Coin> {};
 
 /// A test world with no pools, template assets made in code and captured log lines.
-class PoolFixture : public TestSupport::WorldTest {
+class PoolFixture : public TestSupport::FrameworkTest {
 protected:
     void SetUp() override {
-        Korvel::Pools::KorPool::ResetForTests();
-        Korvel::Core::A::ResetForTests();
         Korvel::Core::A::SetSink(
             [this](Korvel::Core::A::LogKind, std::string_view aText, Korvel::Core::A::Context) {
                 logLines.emplace_back(aText);
             });
-    }
-    void TearDown() override {
-        Korvel::Pools::KorPool::ResetForTests();
-        Korvel::Core::A::ResetForTests();
     }
 
     /// A template asset named `aName`, poolable unless asked otherwise.

@@ -5,8 +5,8 @@
 #include "core/engine/KorEngine.h"
 #include "framework/tasks/KorTaskManagerScenario.h"
 #include "support/EngineDriver.h"
+#include "support/FrameworkTest.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -15,20 +15,12 @@ using Korvel::Tasks::KorTaskManager;
 using Korvel::Tasks::KorTaskManagerScenario;
 using Korvel::Tasks::UpdateMode;
 
-class KorTaskManagerTest : public TestSupport::WorldTest {
+class KorTaskManagerTest : public TestSupport::FrameworkTest {
 public:
     void Finished(KorTaskManager&) { log.Add("finished"); }
 
 protected:
-    void SetUp() override {
-        KorEngine::ResetForTests();
-        KorTaskManager::ResetForTests();
-        world.Create("Engine").AddComponent<TestSupport::EngineDriver>();
-    }
-    void TearDown() override {
-        KorTaskManager::ResetForTests();
-        KorEngine::ResetForTests();
-    }
+    void SetUp() override { world.Create("Engine").AddComponent<TestSupport::EngineDriver>(); }
 
     // A step that logs its name and is done at once.
     std::function<bool()> Step(const char* aName) {

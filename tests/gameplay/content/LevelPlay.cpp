@@ -2,7 +2,6 @@
 
 #include "core/engine/KorEngine.h"
 #include "gameplay/level/DestructableObstacle.h"
-#include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/systems/Gameplay.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,23 +10,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "support/CoreReset.h"
 #include "support/EngineDriver.h"
-#include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
 
 namespace ContentTesting {
 
 LevelPlay::LevelPlay() {
-    TestSupport::ResetCore();
+    // The platform registers its own types once it owns its state in one runtime object.
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
-}
-
-LevelPlay::~LevelPlay() {
-    TestSupport::ResetCore();
 }
 
 bool LevelPlay::Load(std::string_view aScene) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/TestWorld.h"
+#include "support/GameTest.h"
 
 namespace Platform {
 class Rigidbody;
@@ -17,10 +17,9 @@ namespace ContentTesting {
 /// active, the entities below "Stage" registered with the engine and initialised,
 /// breakable glass and crystals prepared (the palette set-up's part), the gameplay
 /// scenario driven by the frame loop. The ball waits in the start area.
-class LevelPlay : public TestSupport::WorldTest {
+class LevelPlay : public TestSupport::GameTest {
 protected:
     LevelPlay();
-    ~LevelPlay() override;
 
     /// Loads `aScene`; false (with the reason reported) when it cannot be loaded.
     bool Load(std::string_view aScene);

@@ -9,7 +9,6 @@
 #include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/DestructableObstacle.h"
-#include "gameplay/level/GameplayTypes.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/RaycastPlane.h"
@@ -35,11 +34,9 @@
 #include "platform/splines/Spline.h"
 #include "platform/splines/TrackGenerators.h"
 #include "platform/splines/TrackMarkers.h"
-#include "support/CoreReset.h"
 #include "support/EngineDriver.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
-#include "template/game/GameTypes.h"
 
 using Korvel::Core::KorEngine;
 using Platform::DeviceEvent;
@@ -71,10 +68,8 @@ glm::vec3 Ball::Position() const {
 }
 
 GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
-    TestSupport::ResetCore();
+    // The platform registers its own types once it owns its state in one runtime object.
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameDataTypes(Platform::ComponentRegistry::Instance());
-    RegisterGameplayTypes(Platform::ComponentRegistry::Instance());
     Platform::Scene& scene = Platform::SceneManager::CreateScene(std::move(aSceneName));
     Platform::SceneManager::SetActiveScene(scene);
     level = &scene.CreateObject("Stage");
@@ -82,10 +77,6 @@ GameplayTest::GameplayTest(std::string aSceneName, bool aDriveEngine) {
         scene.CreateObject("Engine").AddComponent<TestSupport::EngineDriver>();
         KorEngine::Add<Gameplay>(0);
     }
-}
-
-GameplayTest::~GameplayTest() {
-    TestSupport::ResetCore();
 }
 
 Platform::SceneObject& GameplayTest::Create(std::string aName, Platform::Transform* aParent) {

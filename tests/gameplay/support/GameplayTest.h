@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
+#include "support/GameTest.h"
 
 namespace Platform {
 class Camera;
@@ -48,12 +48,11 @@ struct Ball {
 /// A level scene (active, named like a level) with the gameplay scenario in a fresh
 /// engine, driven every frame and physics step by the frame loop; the pointer is fed
 /// through the input layer.
-class GameplayTest : public TestSupport::WorldTest {
+class GameplayTest : public TestSupport::GameTest {
 protected:
     /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
     /// bootstrapper under test).
     explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
-    ~GameplayTest() override;
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
     /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four

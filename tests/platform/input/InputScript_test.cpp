@@ -67,7 +67,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirNumber) {
     }
     std::string error;
     EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", &error));
-    EXPECT_EQ(error, "/nonexistent/script.txt: the file cannot be read");
+    EXPECT_EQ(error, "/nonexistent/script.txt: the file does not exist");
 }
 
 }  // namespace

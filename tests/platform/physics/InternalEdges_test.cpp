@@ -62,9 +62,9 @@ Platform::Mesh SweptTrack(bool aRails) {
     Platform::Mesh mesh;
     const auto section = aRails ? Platform::CrossSection::Circle(0.08f, 12)
                                 : Platform::CrossSection::Circle(1.0f, 12);
-    Platform::TrackMeshBuilder::Sweep(frames, section,
-                                      aRails ? glm::vec2(0.35f, -0.45f) : glm::vec2(0.0f), aRails,
-                                      glm::mat4(1.0f), 0, mesh);
+    EXPECT_TRUE(Platform::TrackMeshBuilder::Sweep(
+        frames, section, aRails ? glm::vec2(0.35f, -0.45f) : glm::vec2(0.0f), aRails,
+        glm::mat4(1.0f), 0, mesh));
     return mesh;
 }
 

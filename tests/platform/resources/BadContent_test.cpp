@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "ContentFixture.h"
@@ -59,6 +61,18 @@ const BadCase CASES[] = {
      {{"scenes/Bad.json", "{\"objects\": [ {\"name\": \"A\" ]}"}},
      "assets/scenes/Bad.json: malformed JSON: parse error at line 1, column 28",
      true},
+    {"number past a double",
+     {{"scenes/Bad.json", R"({"objects":[{"transform":{"position":[1e999,0,0]}}]})"}},
+     "assets/scenes/Bad.json: number overflow parsing '1e999'"},
+    {"number past a double in a template",
+     {{"scenes/Bad.json", R"({"objects":[{"template":"P"}]})"},
+      {"resources/P.json", R"({"object":{"transform":{"scale":[1,-2e308,1]}}})"}},
+     "assets/scenes/Bad.json: at /objects/0/template: resource `P` cannot be loaded: "
+     "assets/resources/P.json: number overflow parsing '-2e308'"},
+    {"arrays nested too deep inside a member",
+     {{"scenes/Bad.json",
+       R"({"a": )" + std::string(600, '[') + std::string(600, ']') + R"(, "objects": []})"}},
+     "assets/scenes/Bad.json: nested deeper than 512 arrays and objects"},
     {"not an object",
      {{"scenes/Bad.json", "[1]"}},
      "assets/scenes/Bad.json: at /: expected a scene file (an object), found an array of 1"},
@@ -194,6 +208,31 @@ TEST_F(BadContentTest, MissingSceneFileIsNamedByTheReader) {
         EXPECT_EQ(error.File(), "assets/scenes/Nowhere.json");
         EXPECT_EQ(error.JsonPath(), "");
         EXPECT_STREQ(error.what(), "assets/scenes/Nowhere.json: the file does not exist");
+    }
+}
+
+TEST_F(BadContentTest, ASceneThatIsNoRegularFileSaysWhatItIs) {
+    struct Case {
+        std::function<void(const fs::path&)> make;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[](const fs::path& aFile) { fs::create_directories(aFile); }, "a directory"},
+        {[](const fs::path& aFile) { ASSERT_EQ(::mkfifo(aFile.c_str(), 0600), 0); }, "a FIFO"},
+        {[](const fs::path& aFile) { fs::create_symlink(aFile.parent_path() / "Gone", aFile); },
+         "a symbolic link to nothing"},
+    };
+    const fs::path file = root / "assets" / "scenes" / "Odd.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        c.make(file);
+        reports.clear();
+        EXPECT_EQ(SceneManager::LoadScene("Odd", LoadSceneMode::Additive), nullptr);
+        // The file's own problem, and no "not known" beside it.
+        EXPECT_EQ(reports,
+                  std::vector<std::string>{"assets/scenes/Odd.json: not a regular file but " +
+                                           std::string(c.what)});
     }
 }
 

@@ -55,6 +55,29 @@ TEST_F(GeneratorTest, PieceSitsBelowTheGeneratorOnTheCurveLayer) {
     }
 }
 
+TEST_F(GeneratorTest, ATrackPastTheTriangleLimitBuildsNothingAndSaysWhich) {
+    // A million metres of tube: a hundred thousand rings of 24 sides.
+    auto& generator = MakeTrack<TubeGenerator>();
+    generator.sides = 24;
+    generator.Object().GetInChildren<Spline>()->ControlPoints({{0, 0, 0}, {1000000, 0, 0}});
+    std::vector<std::string> errors;
+    Diagnostics::SetSink(
+        [&](Diagnostics::Level, std::string_view aText) { errors.emplace_back(aText); });
+    world.Step();
+    Diagnostics::SetSink({});
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0],
+              "track generator on `Track`: the Tube would have more than 1000000 triangles; it "
+              "builds nothing (fewer sides, a larger maxSpacing or a shorter spline)");
+    ASSERT_NE(generator.GeneratedMesh(), nullptr);
+    EXPECT_EQ(generator.GeneratedMesh()->TriangleCount(), 0);
+
+    // Back in scale, it builds again.
+    generator.Object().GetInChildren<Spline>()->ControlPoints({{0, 0, 0}, {10, 0, 0}});
+    world.Step();
+    EXPECT_GT(generator.GeneratedMesh()->TriangleCount(), 0);
+}
+
 TEST_F(GeneratorTest, RebuildsWhenTheSplineChanges) {
     auto& generator = MakeTrack<HalfTubeGenerator>();
     world.Step();

@@ -55,8 +55,8 @@ TEST(TrackFrames, AdaptiveFramesKeepTheirLimitsAndSpareStraights) {
 TEST(TrackMeshBuilder, SweptTubeLiesAtItsRadiusWithOutwardNormals) {
     const auto frames = SampleFrames(Hill(), 0.2f);
     Mesh mesh;
-    TrackMeshBuilder::Sweep(frames, CrossSection::Circle(0.75f, 12), glm::vec2(0.0f), false,
-                            glm::mat4(1.0f), 0, mesh);
+    ASSERT_TRUE(TrackMeshBuilder::Sweep(frames, CrossSection::Circle(0.75f, 12), glm::vec2(0.0f),
+                                        false, glm::mat4(1.0f), 0, mesh));
     ASSERT_TRUE(mesh.IsValid());
     EXPECT_EQ(mesh.VertexCount(), static_cast<int>(frames.size()) * 13);
     for (int v = 0; v < mesh.VertexCount(); ++v) {
@@ -78,8 +78,8 @@ TEST(TrackMeshBuilder, SweptTubeLiesAtItsRadiusWithOutwardNormals) {
 TEST(TrackMeshBuilder, CappedSweepIsAClosedVolume) {
     const auto frames = SampleFrames(Hill(), 0.5f);
     Mesh mesh;
-    TrackMeshBuilder::Sweep(frames, CrossSection::Circle(0.1f, 6), {0.3f, -0.4f}, true,
-                            glm::mat4(1.0f), 0, mesh);
+    ASSERT_TRUE(TrackMeshBuilder::Sweep(frames, CrossSection::Circle(0.1f, 6), {0.3f, -0.4f}, true,
+                                        glm::mat4(1.0f), 0, mesh));
     ASSERT_TRUE(mesh.IsValid());
     // Weld coincident vertices, then each edge must border exactly two triangles.
     auto key = [&](std::uint32_t aIndex) {
@@ -103,6 +103,25 @@ TEST(TrackMeshBuilder, CappedSweepIsAClosedVolume) {
     }
 }
 
+TEST(TrackMeshBuilder, GeometryPastTheTriangleLimitIsRefusedBeforeItIsBuilt) {
+    const SplineCurve line(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
+    const auto frames = SampleFrames(line, 0.25f);
+    Mesh tooth;
+    tooth.positions = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+    tooth.submeshes = {{0, 1, 2}};
+    Mesh mesh;
+    // A spacing too small to move a float along the spline: counted, not walked.
+    EXPECT_FALSE(TrackMeshBuilder::Repeat(frames, tooth, 0.0f, 1e-30f, glm::vec3(0.0f),
+                                          glm::mat4(1.0f), 0, mesh));
+    // A section of a million points around forty rings.
+    CrossSection wide = CrossSection::Circle(1.0f, 3);
+    wide.points.resize(1000000, glm::vec2(1.0f, 0.0f));
+    EXPECT_FALSE(
+        TrackMeshBuilder::Sweep(frames, wide, glm::vec2(0.0f), true, glm::mat4(1.0f), 0, mesh));
+    EXPECT_EQ(mesh.VertexCount(), 0);
+    EXPECT_EQ(mesh.TriangleCount(), 0);
+}
+
 TEST(TrackMeshBuilder, RepeatPlacesCopiesAlongTheSpline) {
     const SplineCurve line(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
     const auto frames = SampleFrames(line, 0.25f);
@@ -110,7 +129,8 @@ TEST(TrackMeshBuilder, RepeatPlacesCopiesAlongTheSpline) {
     tooth.positions = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}};
     tooth.submeshes = {{}, {0, 1, 2}};  // slot 1 stays slot 1
     Mesh mesh;
-    TrackMeshBuilder::Repeat(frames, tooth, 1.0f, 2.0f, {0, 0.5f, 0}, glm::mat4(1.0f), 0, mesh);
+    ASSERT_TRUE(TrackMeshBuilder::Repeat(frames, tooth, 1.0f, 2.0f, {0, 0.5f, 0}, glm::mat4(1.0f),
+                                         0, mesh));
     ASSERT_TRUE(mesh.IsValid());
     ASSERT_EQ(mesh.VertexCount(), 5 * 3);  // at 1, 3, 5, 7, 9
     ASSERT_EQ(mesh.submeshes.size(), 2u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Platform;
 
 namespace {
@@ -51,11 +53,15 @@ TEST(RecordJsonTest, ReadingSetsPresentMembersAndLeavesTheOthers) {
 
 TEST(RecordJsonTest, TextThatIsNotARecordFailsAndChangesNothing) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
     const Case cases[] = {
         {"", "not valid JSON"},
+        {R"({"levelNumber":1e999})", "not valid JSON"},
+        // A damaged save nested past any record, with a member after the nest.
+        {R"({"zeta":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"b":0})",
+         "not valid JSON"},
         {"{\"levelNumber\":", "not valid JSON"},
         {"[1,2]", "not a JSON object"},
         {"7", "not a JSON object"},
@@ -66,9 +72,9 @@ TEST(RecordJsonTest, TextThatIsNotARecordFailsAndChangesNothing) {
     for (const Case& c : cases) {
         SavedRecord record{4};
         std::string reason;
-        EXPECT_FALSE(RecordJson::FromJson(c.text, record, &reason)) << c.text;
+        EXPECT_FALSE(RecordJson::FromJson(c.text, record, &reason)) << c.text.substr(0, 40);
         EXPECT_EQ(reason, c.reason);
-        EXPECT_EQ(record.levelNumber, 4) << c.text;
+        EXPECT_EQ(record.levelNumber, 4) << c.text.substr(0, 40);
     }
     Mixed mixed;
     EXPECT_FALSE(RecordJson::FromJson(R"({"name":"changed","zeta":1.5})", mixed));

@@ -4,9 +4,9 @@
 
 #include "core/logger/A.h"
 #include "platform/store/Store.h"
+#include "support/CoreTest.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
-#include "support/TestWorld.h"
 #include "template/game/DataLoadSave.h"
 
 using Korvel::Core::A;
@@ -14,10 +14,9 @@ using Platform::Store;
 
 namespace {
 
-class GameDataTest : public TestSupport::WorldTest {
+class GameDataTest : public TestSupport::CoreTest {
 protected:
     void SetUp() override {
-        A::ResetForTests();
         A::stripHtmlTags = true;
         A::SetSink([this](A::LogKind aKind, std::string_view aText, A::Context) {
             if (aKind == A::LogKind::Warning) {
@@ -26,7 +25,6 @@ protected:
         });
         ASSERT_TRUE(Store::Open(folder.Path()));
     }
-    void TearDown() override { A::ResetForTests(); }
 
     /// Closes and reopens the store, as a restart of the game would.
     void Restart() {

@@ -8,16 +8,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
-#include "support/CoreReset.h"
 #include "template/ui/UIButtonTrigger.h"
-#include "template/ui/UiTypes.h"
 
 namespace ScreenTest {
 
 namespace {
 
 Platform::UiRoot& MakeRoot(TestSupport::TestWorld& aWorld) {
-    TestSupport::ResetCore();
     Platform::SceneObject& object = aWorld.Create("UIRoot");
     object.AddComponent<Platform::UiCamera>();
     return object.AddComponent<Platform::UiRoot>();
@@ -30,7 +27,6 @@ ScreenFixture::ScreenFixture(const char* aAssets)
       resize(world.Create("Game").AddComponent<Tovrik::ResizeScreenHandler>()),
       menu(Korvel::Core::KorEngine::Add<Tovrik::Menu>(0)) {
     Platform::RegisterPlatformTypes(Platform::ComponentRegistry::Instance());
-    Tovrik::RegisterUiTypes(Platform::ComponentRegistry::Instance());
     if (aAssets != nullptr) {
         Platform::Resources::SetAssetsRoot(aAssets);
     }
@@ -42,10 +38,6 @@ ScreenFixture::ScreenFixture(const char* aAssets)
     Korvel::Core::A::stripHtmlTags = true;
     Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,
                                     Korvel::Core::A::Context) { log.Add(std::string(aText)); });
-}
-
-ScreenFixture::~ScreenFixture() {
-    TestSupport::ResetCore();
 }
 
 void ScreenFixture::SetScreen(int aWidth, int aHeight) {

@@ -7,7 +7,7 @@
 #include "core/inject/KorInjectContainer.h"
 #include "platform/ui/UiRoot.h"
 #include "support/Recorder.h"
-#include "support/TestWorld.h"
+#include "support/GameTest.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
 
@@ -17,15 +17,15 @@ class UIButtonTrigger;
 
 namespace ScreenTest {
 
-/// A fresh engine and platform with what screens stand on, as the bootstrap leaves it:
+/// Fresh layers (platform, core, framework, game) with what screens stand on, as the
+/// bootstrap leaves it:
 /// a widget root with its camera on a design-sized screen (828 × 1792 pixels), the
 /// `ResizeScreenHandler`, an injector that knows both, the `Menu` in the engine, the
 /// screen components registered, and the logger recorded without markup. Templates are
 /// read from `aAssets` (the game's by default).
-class ScreenFixture : public TestSupport::WorldTest {
+class ScreenFixture : public TestSupport::GameTest {
 protected:
     explicit ScreenFixture(const char* aAssets = nullptr);
-    ~ScreenFixture() override;
 
     /// The screen as the input layer reports it, from now on.
     static void SetScreen(int aWidth, int aHeight);

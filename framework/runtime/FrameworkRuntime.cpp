@@ -1,0 +1,17 @@
+#include "framework/runtime/FrameworkRuntime.h"
+
+#include "framework/fsm/KorFsmAgent.h"
+#include "framework/pools/PoolTypes.h"
+#include "platform/resources/ComponentRegistry.h"
+
+namespace Korvel {
+
+FrameworkRuntime::FrameworkRuntime() {
+    Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
+    Fsm::RegisterFsmTypes(registry);
+    Pools::RegisterPoolTypes(registry);
+}
+
+FrameworkRuntime::~FrameworkRuntime() = default;
+
+}  // namespace Korvel

@@ -1,0 +1,19 @@
+#include "template/game/GameRuntime.h"
+
+#include "platform/resources/ComponentRegistry.h"
+#include "template/game/GameTypes.h"
+#include "template/levels/LevelTypes.h"
+#include "template/ui/UiTypes.h"
+
+namespace Tovrik {
+
+GameRuntime::GameRuntime() {
+    Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
+    RegisterGameDataTypes(registry);
+    RegisterLevelTypes(registry);
+    RegisterUiTypes(registry);
+}
+
+GameRuntime::~GameRuntime() = default;
+
+}  // namespace Tovrik
