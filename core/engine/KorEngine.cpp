@@ -176,6 +176,10 @@ void KorEngine::OnComponentRemoved(KorEntity& aEntity, const Platform::Component
     ForEachFamily([&](IFamily& aFamily) { aFamily.ComponentRemoved(aEntity, aComponent); });
 }
 
+void KorEngine::OnComponentDestroyed(KorEntity& aEntity, const Platform::Component& aComponent) {
+    ForEachFamily([&](IFamily& aFamily) { aFamily.ComponentDestroyed(aEntity, aComponent); });
+}
+
 std::shared_ptr<ISystem> KorEngine::Add(std::shared_ptr<ISystem> aSystem, int aPriority) {
     return Scenario().Add(std::move(aSystem), aPriority);
 }

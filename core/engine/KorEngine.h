@@ -112,13 +112,17 @@ public:
 
 private:
     friend class EngineState;
+    friend class KorEntity;
     /// Unregisters every entity without events (the engine's state is going).
     static void LetGoEntities();
+
     static Detail::FamilyEntry* FindFamily(std::type_index aType);
     static void AddFamily(std::type_index aType, std::shared_ptr<IFamily> aFamily, void* aNodes);
     static void RemoveFamily(std::type_index aType);
     static void OnComponentAdded(KorEntity& aEntity, const Platform::ComponentKind& aComponent);
     static void OnComponentRemoved(KorEntity& aEntity, const Platform::ComponentKind& aComponent);
+    /// From a registered entity whose component the platform is about to destroy.
+    static void OnComponentDestroyed(KorEntity& aEntity, const Platform::Component& aComponent);
 };
 
 }  // namespace Korvel::Core

@@ -39,6 +39,12 @@ void KorEntity::OnDestroy() {
     }
 }
 
+void KorEntity::OnSiblingDestroy(Platform::Component& aSibling) {
+    if (_isAddedToEngine) {
+        KorEngine::OnComponentDestroyed(*this, aSibling);
+    }
+}
+
 void KorEntity::Describe(Platform::TypeBuilder<KorEntity>& aType) {
     aType.Name("KorEntity");
 }

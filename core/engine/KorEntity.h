@@ -20,7 +20,9 @@ namespace Korvel::Core {
 
 /// The component that makes a scene object an entity of the engine. Components added
 /// and removed through it (`Add<T>`, `Remove`) are announced, so the families follow;
-/// components attached or destroyed on the scene object directly are not.
+/// components attached or destroyed on the scene object directly are not, but a node
+/// never outlives a component it holds: one destroyed directly leaves its nodes when the
+/// platform destroys it.
 class KorEntity : public Platform::Cloneable<KorEntity> {
 public:
     using ComponentChangeDelegate =
@@ -105,6 +107,8 @@ public:
     /// A registered entity that is destroyed unregisters itself first, so the engine and
     /// the families never keep a dangling entity.
     void OnDestroy() override;
+    /// While registered: the families drop the nodes that hold the sibling.
+    void OnSiblingDestroy(Platform::Component& aSibling) override;
 
     /// Content files name it "KorEntity"; it has no authored fields.
     static void Describe(Platform::TypeBuilder<KorEntity>& aType);

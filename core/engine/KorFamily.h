@@ -63,14 +63,36 @@ public:
         }
     }
 
+    /// A node that holds the component (still whole) is dropped, and the entity matched
+    /// again from the components that remain.
+    void ComponentDestroyed(KorEntity& aEntity, const Platform::Component& aComponent) override {
+        T* node = _entities.Find(&aEntity);
+        if (node == nullptr) {
+            return;
+        }
+        for (const KorSlot& slot : _components.Slots()) {
+            if (slot.get(*node) == &aComponent) {
+                Remove(aEntity, *node);
+                TryAdd(aEntity);
+                return;
+            }
+        }
+    }
+
 private:
-    // One lookup per slot: found components are kept until the match is certain.
+    // One lookup per slot: found components are kept until the match is certain. What is
+    // waiting to be destroyed is never matched, so that no node outlives what it holds:
+    // the lookups pass over such components, and such an entity gets no new node.
     void TryAdd(KorEntity& aEntity) {
         constexpr std::size_t INLINE_SLOTS = 16;
+        if (aEntity.IsDestroyPending()) {
+            return;
+        }
+        const Platform::SceneObject& object = aEntity.Object();
         const std::span<const KorSlot> slots = _components.Slots();
         Platform::Component* found[INLINE_SLOTS];
         for (std::size_t i = 1; i < slots.size(); ++i) {
-            Platform::Component* component = aEntity.Get(*slots[i].kind);
+            Platform::Component* component = object.GetRemaining(*slots[i].kind);
             if (component == nullptr) {
                 return;
             }
@@ -82,7 +104,7 @@ private:
         _entities.Set(&aEntity, &node);
         node.Entity(&aEntity);  // slot 0: the entity is its own KorEntity component
         for (std::size_t i = 1; i < slots.size(); ++i) {
-            slots[i].set(node, i < INLINE_SLOTS ? found[i] : aEntity.Get(*slots[i].kind));
+            slots[i].set(node, i < INLINE_SLOTS ? found[i] : object.GetRemaining(*slots[i].kind));
         }
         _nodes.Add(node);
     }

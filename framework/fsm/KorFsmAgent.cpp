@@ -127,6 +127,11 @@ void KorFsmAgent::RemoveState(KorFsmState& aState) {
     } else if (_currentStateIndex > index) {
         --_currentStateIndex;
     }
+    if (_defaultStateIndex == index) {
+        _defaultStateIndex = -1;
+    } else if (_defaultStateIndex > index) {
+        --_defaultStateIndex;
+    }
 }
 
 void KorFsmAgent::AddTransition(int aFromStateIndex, int aToStateIndex) {

@@ -39,7 +39,8 @@ public:
     void AddState(KorFsmState& aState, bool aIsDefault);
     [[nodiscard]] bool Contains(const KorFsmState& aState) const { return IndexOf(aState) >= 0; }
     /// Destroys the state's object and drops it with its transitions. The remaining
-    /// transitions are renumbered so that they keep joining the same states.
+    /// transitions and the current and default indexes are renumbered so that they keep
+    /// naming the same states; an index of the removed state becomes -1.
     void RemoveState(KorFsmState& aState);
     void AddTransition(int aFromStateIndex, int aToStateIndex);
     [[nodiscard]] bool ContainsTransition(int aFrom, int aTo) const;

@@ -181,7 +181,7 @@ std::size_t FindKept(const char* aData, std::size_t aFrom, std::size_t aSize) {
 
 // The text gathered for the next key or value. While it is one unbroken run of the input
 // (the usual case) it is only a view; it is copied out when a second piece or an escape
-// joins it.
+// joins it. A quoted run makes it a value even when it adds no text ("").
 class Token {
 public:
     void Append(const char* aData, std::size_t aSize) {
@@ -206,11 +206,14 @@ public:
         return _text;
     }
     [[nodiscard]] std::string_view View() const { return _copied ? _text : _view; }
-    [[nodiscard]] bool Empty() const { return View().empty(); }
+    void MarkQuoted() { _quoted = true; }
+    /// Some text was gathered, or a quoted run (which may be empty).
+    [[nodiscard]] bool HasValue() const { return _quoted || !View().empty(); }
     /// Hands the text to `aOut` (a view stays a view) and clears this token.
     void MoveTo(Token& aOut) {
         aOut._view = _view;
         aOut._copied = _copied;
+        aOut._quoted = _quoted;
         if (_copied) {
             aOut._text.swap(_text);
         }
@@ -219,6 +222,7 @@ public:
     void Clear() {
         _view = {};
         _copied = false;  // `_text` is assigned afresh when it is next needed
+        _quoted = false;
     }
 
 private:
@@ -230,6 +234,7 @@ private:
     std::string_view _view;
     std::string _text;
     bool _copied = false;
+    bool _quoted = false;
 };
 
 // The characters of unquoted scalars (numbers, true, false, null): digits are kept, the
@@ -385,6 +390,7 @@ private:
     // The text from `aFrom` up to the closing quote, whose index it returns; `size` (and
     // the quote left open) when there is none.
     std::size_t ReadQuoted(std::size_t aFrom) {
+        _token.MarkQuoted();
         const std::size_t end = FindQuoteOrBackslash(_text.data(), aFrom, _text.size());
         if (end < _text.size() && _text[end] == '"') {  // no escape: the usual case
             _token.Append(_text.data() + aFrom, end - aFrom);
@@ -434,7 +440,7 @@ private:
             throw KorJSONException("KorJSON Parse: To many closing brackets.");
         }
         _stack.pop_back();
-        if (!_token.Empty() && _current.get() != nullptr) {
+        if (_token.HasValue() && _current.get() != nullptr) {
             AddValue(TrimmedKey());
         }
         _key.Clear();
@@ -445,7 +451,7 @@ private:
     }
 
     void Comma() {
-        if (!_token.Empty() && _current.get() != nullptr) {
+        if (_token.HasValue() && _current.get() != nullptr) {
             AddValue(_key.View());
         }
         _key.Clear();

@@ -6,11 +6,6 @@
 
 namespace Korvel::Tasks {
 
-void KorTaskManagerScenario::AddedToEngine() {
-    Core::KorScenario::AddedToEngine();
-    _managers.clear();
-}
-
 void KorTaskManagerScenario::RemovedFromEngine() {
     Core::KorScenario::RemovedFromEngine();
     for (auto& manager : _managers) {

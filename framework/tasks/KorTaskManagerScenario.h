@@ -14,7 +14,9 @@ class KorTaskManagerScenario : public Core::KorScenario {
 public:
     KorTaskManagerScenario() : Core::KorScenario("Task Manager Scenario") {}
 
-    void AddedToEngine() override;
+    // No AddedToEngine of its own: the list exists from construction, so managers started
+    // while the root scenario was locked (and this one not yet added) are kept.
+    /// Unschedules and drops every manager.
     void RemovedFromEngine() override;
     /// Base phase, then every manager from the last added to the first.
     void Execute() override;

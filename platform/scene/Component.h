@@ -41,6 +41,9 @@ public:
     void Enabled(bool aEnabled);
     /// Enabled and on an object that is active in a loaded scene.
     [[nodiscard]] bool IsActiveAndEnabled() const { return _isLive; }
+    /// True from the request to destroy the component (`World::Destroy`), or from the start
+    /// of its object's destruction, until it is gone; lookups still find it meanwhile.
+    [[nodiscard]] bool IsDestroyPending() const { return _destroyPending || _destroyRequested; }
 
     template <class T>
     [[nodiscard]] T* Get() const;
@@ -62,6 +65,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Another component of this object is about to be destroyed on its own (not with the
+    /// whole object); it is still whole during the call.
+    virtual void OnSiblingDestroy(Component& /*aSibling*/) {}
     virtual void OnTriggerEnter(Collider& /*aOther*/) {}
     virtual void OnTriggerExit(Collider& /*aOther*/) {}
     virtual void OnCollisionEnter(const Collision& /*aCollision*/) {}
@@ -76,8 +82,9 @@ private:
     // Runtime state, never copied.
     bool _awoken = false;
     bool _started = false;
-    bool _isLive = false;  // OnEnable called and OnDisable not yet
-    bool _destroyRequested = false;
+    bool _isLive = false;            // OnEnable called and OnDisable not yet
+    bool _destroyRequested = false;  // destruction running
+    bool _destroyPending = false;    // asked for by World::Destroy
     int _dispatchSlot = -1;
     int _routineCount = 0;
 };

@@ -24,6 +24,7 @@ struct SceneInternals {
     static std::vector<std::unique_ptr<SceneObject>>& Roots(Scene& aScene) { return aScene._roots; }
     static void MarkLoaded(Scene& aScene) { aScene._isLoaded = true; }
     static int& RoutineCount(Component& aComponent) { return aComponent._routineCount; }
+    static void MarkDestroyPending(Component& aComponent) { aComponent._destroyPending = true; }
 };
 
 }  // namespace Platform

@@ -66,6 +66,15 @@ Component* SceneObject::Get(const ComponentKind& aKind) const {
     return nullptr;
 }
 
+Component* SceneObject::GetRemaining(const ComponentKind& aKind) const {
+    for (const auto& component : _components) {
+        if (aKind.Matches(*component) && !component->IsDestroyPending()) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
 std::span<const std::unique_ptr<SceneObject>> SceneObject::Children() const {
     return _transform->_children;
 }

@@ -79,6 +79,8 @@ public:
     }
     [[nodiscard]] Component* Get(const ComponentKind& aKind) const;
     [[nodiscard]] bool Has(const ComponentKind& aKind) const { return Get(aKind) != nullptr; }
+    /// First component of the kind that is not waiting to be destroyed, or null.
+    [[nodiscard]] Component* GetRemaining(const ComponentKind& aKind) const;
 
     /// Depth-first over this object and its descendants; inactive ones only on request.
     template <class T>

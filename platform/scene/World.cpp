@@ -102,6 +102,19 @@ void DestroyNow(SceneObject& aObject) {
 }
 
 void DestroyNow(Component& aComponent) {
+    SceneInternals::MarkDestroyPending(aComponent);
+    // The other components hear of it first, while it is still whole (an entity lets its
+    // nodes drop it). A call may add components, or destroy the object outright.
+    const Ref<Component> target(aComponent);
+    const auto& siblings = SceneInternals::Components(aComponent.Object());
+    for (std::size_t i = 0; target && i < siblings.size(); ++i) {
+        if (siblings[i].get() != &aComponent) {
+            siblings[i]->OnSiblingDestroy(aComponent);
+        }
+    }
+    if (!target) {
+        return;
+    }
     Lifecycle::TearDown(aComponent);
     auto& components = SceneInternals::Components(aComponent.Object());
     for (auto it = components.begin(); it != components.end(); ++it) {
@@ -187,6 +200,7 @@ void World::Destroy(Component& aComponent, float aDelay) {
                            "` cannot be destroyed on its own; destroy the object instead");
         return;
     }
+    SceneInternals::MarkDestroyPending(aComponent);
     const double due = aDelay > 0.0f ? Time::TimeSinceStart() + aDelay : END_OF_FRAME;
     g_doomedComponents.push_back({Ref<Component>(aComponent), due});
 }

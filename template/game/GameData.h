@@ -11,7 +11,7 @@ public:
     ::SessionData SessionData;
 
     /// The saved progress, read from the store on first use and kept; every change goes
-    /// to this one object.
+    /// to this one object. A negative stored level number reads as 0, with a warning.
     [[nodiscard]] ::SavedData& SavedData();
 
     static void Describe(Platform::TypeBuilder<GameData>& aType);

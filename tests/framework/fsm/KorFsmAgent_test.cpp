@@ -138,6 +138,28 @@ TEST_F(KorFsmAgentTest, RemovingAStateKeepsTheOtherTransitionsOnTheirStates) {
     EXPECT_EQ(log.Joined(), "A.exit C.enter");
 }
 
+TEST_F(KorFsmAgentTest, RemovingAStateRenumbersTheDefaultIndex) {
+    // States A, B, C; the default is the state named by `defaultIndex`.
+    const struct {
+        int defaultIndex;
+        const char* removed;
+        int defaultAfter;
+    } cases[] = {{1, "A", 0}, {1, "B", -1}, {1, "C", 1}, {0, "A", -1}, {2, "A", 1}, {2, "B", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.defaultIndex) + " without " + c.removed);
+        for (std::size_t i = 0; i < preset.states.size(); ++i) {
+            preset.states[i].isDefault = static_cast<int>(i) == c.defaultIndex;
+        }
+        auto& agent = MakeAgent(&preset);
+        ASSERT_EQ(agent.DefaultStateIndex(), c.defaultIndex);
+        agent.RemoveState(*agent.Object().Transform().Find(c.removed)->Object().Get<KorFsmState>());
+        EXPECT_EQ(agent.DefaultStateIndex(), c.defaultAfter);
+        EXPECT_EQ(agent.CurrentStateIndex(), c.defaultAfter);  // both follow the same state
+        Platform::World::Destroy(agent.Object());
+        world.Step();
+    }
+}
+
 TEST_F(KorFsmAgentTest, DuplicatesAreReportedWithDebugLog) {
     auto& agent = MakeAgent(&preset, true);
     auto* a = agent.CurrentState();

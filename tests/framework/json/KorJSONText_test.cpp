@@ -43,6 +43,85 @@ TEST(KorJSONText, NegativeNumbersSurviveCompactRoundTrip) {
     EXPECT_EQ(back->ToString(), root->ToString());
 }
 
+// Every kind of value the writers produce, as an object member and as an array element,
+// reads back from compact and from indented text as the same value of the same kind.
+TEST(KorJSONText, EveryWrittenValueKindSurvivesATextRoundTrip) {
+    const struct {
+        const char* name;
+        KorJSONItemPtr (*make)();
+    } cases[] = {
+        {"empty text", [] { return KorJSONItemPtr(MakeItem<KorJSONData>("")); }},
+        {"text", [] { return KorJSONItemPtr(MakeItem<KorJSONData>("x y, z: [w] {v}")); }},
+        {"escaped text",
+         [] { return KorJSONItemPtr(MakeItem<KorJSONData>("t\tq\"b\\n\nc\r\b\f")); }},
+        {"non-ASCII text", [] { return KorJSONItemPtr(MakeItem<KorJSONData>("\xC3\xA9 \u2713")); }},
+        {"blank text", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(" ")); }},
+        {"digits with a leading zero", [] { return KorJSONItemPtr(MakeItem<KorJSONData>("007")); }},
+        {"zero", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(0)); }},
+        {"integer", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(12)); }},
+        {"negative integer", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(-5)); }},
+        {"largest integer", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(2147483647)); }},
+        {"smallest integer", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(-2147483647 - 1)); }},
+        {"float", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(1.5f)); }},
+        {"negative float", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(-0.25f)); }},
+        {"float in exponent form", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(1e-05f)); }},
+        {"double", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(0.1)); }},
+        {"true", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(true)); }},
+        {"false", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(false)); }},
+        {"2-vector", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(glm::vec2(-1, 2.5f))); }},
+        {"3-vector", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(glm::vec3(1, -2, 3))); }},
+        {"quaternion",
+         [] { return KorJSONItemPtr(MakeItem<KorJSONData>(glm::quat(1, 0, 0.5f, 0))); }},
+        {"colour", [] { return KorJSONItemPtr(MakeItem<KorJSONData>(glm::vec4(1, 0.5f, 0, 1))); }},
+        {"empty array", [] { return KorJSONItemPtr(MakeItem<KorJSONArray>()); }},
+        {"empty object", [] { return KorJSONItemPtr(MakeItem<KorJSONObject>()); }},
+        {"array of empties",
+         [] {
+             auto array = MakeItem<KorJSONArray>();
+             array->Add(MakeItem<KorJSONData>(""));
+             array->Add(MakeItem<KorJSONArray>());
+             array->Add(MakeItem<KorJSONObject>());
+             array->Add(MakeItem<KorJSONData>(""));
+             return KorJSONItemPtr(array);
+         }},
+        {"object of empties",
+         [] {
+             auto object = MakeItem<KorJSONObject>();
+             object->Add("e", "");
+             object->Add("a", MakeItem<KorJSONArray>());
+             object->Add("o", MakeItem<KorJSONObject>());
+             object->Add("n", "3");
+             return KorJSONItemPtr(object);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto object = MakeItem<KorJSONObject>();
+        object->Add("a", c.make());
+        auto array = MakeItem<KorJSONArray>();
+        array->Add(c.make());
+        for (const KorJSONItemPtr& written : {KorJSONItemPtr(object), KorJSONItemPtr(array)}) {
+            const KorJSONItemPtr value = written[0];
+            for (const std::string& text : {written->ToString(), written->Export()}) {
+                SCOPED_TRACE(text);
+                const auto back = KorJSON::Parse(text);
+                ASSERT_NE(back, nullptr);
+                ASSERT_EQ(back->NumChildren(), 1);
+                EXPECT_EQ(back->ToString(), written->ToString());
+                EXPECT_EQ(back[0]->Kind(), value->Kind());
+                EXPECT_EQ(back[0]->Value(), value->Value());
+                EXPECT_EQ(back[0]->Key(), value->Key());
+            }
+        }
+    }
+}
+
+TEST(KorJSONText, AQuotedEmptyValueIsKeptAndAnUnquotedWordStillAddsNothing) {
+    const auto root = KorJSON::Parse(R"({"a":"","b":x,"c":[""],"d":"" ,"e":1})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->ToString(), R"({ "a": "", "c": [ "" ], "d": "", "e": 1 })");
+}
+
 TEST(KorJSONText, EscapeReplacesControlCharactersQuoteAndBackslash) {
     EXPECT_EQ(KorJSONItem::Escape("a\b\t\n\f\r\"\\z\x01\xC3\xA9"),
               "a\\b\\t\\n\\f\\r\\\"\\\\z\x01\xC3\xA9");

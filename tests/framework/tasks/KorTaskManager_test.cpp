@@ -202,6 +202,20 @@ TEST_F(KorTaskManagerTest, StepMayKillAndRestartItsManager) {
     EXPECT_EQ(log.Joined(), "a b");
 }
 
+TEST_F(KorTaskManagerTest, AManagerStartedWhileTheRootScenarioIsLockedRunsAfterTheUnlock) {
+    KorEngine::Scenario().Lock();
+    auto manager = KorTaskManager::Do();
+    manager->Task(Step("a"));  // the scenario's addition is deferred
+    EXPECT_TRUE(manager->IsStarted());
+    EXPECT_EQ(KorEngine::Get<KorTaskManagerScenario>(), nullptr);
+    KorEngine::Scenario().Unlock();
+    ASSERT_EQ(KorEngine::Get<KorTaskManagerScenario>(), &KorTaskManager::Scenario());
+    EXPECT_EQ(KorTaskManager::Scenario().Count(), 1);
+    world.Step(2);
+    EXPECT_EQ(log.Joined(), "a");
+    EXPECT_FALSE(manager->IsStarted()) << "it ran out and finished";
+}
+
 TEST_F(KorTaskManagerTest, KillAllStopsEveryManager) {
     auto first = KorTaskManager::Do(true);
     auto second = KorTaskManager::Do(true);

@@ -69,6 +69,51 @@ TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(World::Find("Ball"), &object);
 }
 
+/// Records what it hears of its object's other components being destroyed.
+class SiblingListener : public Cloneable<SiblingListener> {
+public:
+    explicit SiblingListener(TestSupport::Recorder& aCalls) : _calls(&aCalls) {}
+    void OnSiblingDestroy(Component& aSibling) override {
+        auto* probe = dynamic_cast<Probe*>(&aSibling);
+        _calls->Add("heard " + (probe ? probe->label : std::string("?")) +
+                    (aSibling.IsActiveAndEnabled() ? " whole" : " torn"));
+    }
+
+private:
+    TestSupport::Recorder* _calls;
+};
+
+TEST_F(DestroyTest, AComponentWaitingToBeDestroyedIsStillFoundButNotAsRemaining) {
+    SceneObject& object = world.Create("Ball");
+    Probe& first = object.AddComponent<Probe>(calls, "p");
+    Probe& second = object.AddComponent<Probe>(calls, "q");
+    EXPECT_FALSE(first.IsDestroyPending());
+    World::Destroy(first);
+    EXPECT_TRUE(first.IsDestroyPending());
+    EXPECT_EQ(object.Get(KindOf<Probe>()), &first);
+    EXPECT_EQ(object.GetRemaining(KindOf<Probe>()), &second);
+    World::Destroy(second);
+    EXPECT_EQ(object.GetRemaining(KindOf<Probe>()), nullptr);
+}
+
+TEST_F(DestroyTest, TheOtherComponentsHearOfAComponentDestroyedOnItsOwnWhileItIsWhole) {
+    SceneObject& object = world.Create("Ball");
+    object.AddComponent<SiblingListener>(calls);
+    Probe& probe = object.AddComponent<Probe>(calls, "p");
+    world.Step();
+    calls.Clear();
+
+    World::Destroy(probe);
+    world.Step();
+    EXPECT_EQ(calls.Joined(), "p.Update p.LateUpdate heard p whole p.OnDisable p.OnDestroy");
+
+    object.AddComponent<Probe>(calls, "q");
+    calls.Clear();
+    World::Destroy(object);  // with the whole object: nobody is told
+    world.Step();
+    EXPECT_EQ(calls.Joined(), "q.Start q.Update q.LateUpdate q.OnDisable q.OnDestroy");
+}
+
 TEST_F(DestroyTest, DelayedDestroyWaitsForScaledTime) {
     SceneObject& object = world.Create("Later");
     Ref<SceneObject> ref(object);

@@ -81,6 +81,31 @@ TEST_F(GameDataTest, UnreadableProgressIsKeptAsideWithAWarningAndFreshDataIsUsed
     EXPECT_EQ(Store::GetString("SavedData.unreadable"), "{\"levelNumber\":");
 }
 
+TEST_F(GameDataTest, ANegativeStoredLevelNumberReadsAsZeroWithOneWarning) {
+    const struct {
+        const char* stored;
+        int level;
+        bool warned;
+    } cases[] = {{"-4", 0, true}, {"-1", 0, true}, {"-2147483648", 0, true},
+                 {"0", 0, false}, {"7", 7, false}, {"2147483647", 2147483647, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string text = std::string("{\"levelNumber\":") + c.stored + "}";
+        warnings.Clear();
+        Store::SetString("SavedData", text);
+        GameData& data = NewGameData();
+        EXPECT_EQ(data.SavedData().levelNumber, c.level);
+        EXPECT_EQ(data.SavedData().levelNumber, c.level);  // read once, warned once
+        ASSERT_EQ(warnings.Entries().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(warnings.Entries()[0].find("`SavedData`"), std::string::npos);
+            EXPECT_NE(warnings.Entries()[0].find(c.stored), std::string::npos)
+                << warnings.Entries()[0];
+        }
+        EXPECT_EQ(Store::GetString("SavedData"), text) << "kept until the next save";
+    }
+}
+
 TEST_F(GameDataTest, MissingMembersKeepTheirDefaults) {
     Store::SetString("SavedData", "{\"other\":1}");
     EXPECT_EQ(NewGameData().SavedData().levelNumber, 0);
