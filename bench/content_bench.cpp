@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A level piece with the usual mix of authored values.
-class Piece : public Platform::Cloneable<Piece> {
+class Piece : public Platform::Component {
 public:
     float speed = 1.0f;
     int count = 0;

@@ -13,11 +13,11 @@ namespace {
 
 using namespace Korvel::Core;
 
-class Position : public Platform::Cloneable<Position> {
+class Position : public Platform::Component {
 public:
     float x = 0.0f;
 };
-class Velocity : public Platform::Cloneable<Velocity> {
+class Velocity : public Platform::Component {
 public:
     float dx = 1.0f;
 };

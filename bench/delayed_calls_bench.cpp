@@ -19,7 +19,7 @@ using Korvel::Core::KorEngine;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr float FOREVER = 1.0e9f;
 
-class EngineDriver : public Platform::Cloneable<EngineDriver> {
+class EngineDriver : public Platform::Component {
 public:
     void Update() override { KorEngine::Execute(); }
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-class Spinner : public Platform::Cloneable<Spinner> {
+class Spinner : public Platform::Component {
 public:
     void Update() override { Transform().Rotate({0.0f, 1.0f, 0.0f}); }
 };

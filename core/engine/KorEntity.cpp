@@ -6,8 +6,6 @@
 
 namespace Korvel::Core {
 
-KorEntity::KorEntity(const KorEntity& aOther) : Platform::Cloneable<KorEntity>(aOther) {}
-
 KorEntity::~KorEntity() {
     // Covers entities destroyed without ever being awoken (OnDestroy not called).
     if (_isAddedToEngine) {

@@ -23,7 +23,7 @@ namespace Korvel::Core {
 /// components attached or destroyed on the scene object directly are not, but a node
 /// never outlives a component it holds: one destroyed directly leaves its nodes when the
 /// platform destroys it.
-class KorEntity : public Platform::Cloneable<KorEntity> {
+class KorEntity : public Platform::Component {
 public:
     using ComponentChangeDelegate =
         Delegate<void(KorEntity& aEntity, const Platform::ComponentKind& aComponentType)>;
@@ -35,8 +35,6 @@ public:
     Event<KorEntity&> EventEntityRemovedFromEngine;
 
     KorEntity() = default;
-    /// A copy (by `Instantiate`) is a new, unregistered entity without subscribers.
-    KorEntity(const KorEntity& aOther);
     ~KorEntity() override;
 
     /// True between registration with the engine and unregistration.

@@ -7,8 +7,8 @@ namespace Korvel::Inject {
 
 /// The component that starts a game: at its creation it builds the injection container,
 /// installs it as `KorInject`'s injector and lets the concrete bootstrapper register the
-/// shared objects. Derive through `Platform::Cloneable`:
-/// `class Game : public Platform::Cloneable<Game, Korvel::Inject::KorAbstractBootstrapper>`.
+/// shared objects. A concrete bootstrapper is a registered kind (see Component.h):
+/// `class Game : public Korvel::Inject::KorAbstractBootstrapper`.
 class KorAbstractBootstrapper : public Platform::Component {
 public:
     /// A subclass that needs its own creation step calls this first.

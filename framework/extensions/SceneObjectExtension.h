@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -91,9 +92,11 @@ enum class CopyMode { Add, AddIfMissing };
 /// The same searches from a component, and copying a component to another object.
 class ComponentExtension {
 public:
-    /// A component of the same kind on `aTo` holding a copy of every field: a new one, or
-    /// with `AddIfMissing` the one already there when the kind can be assigned (scene
-    /// components cannot, so they always get a fresh copy). The source is destroyed if asked.
+    /// A component of the same kind on `aTo` holding a copy of its fields (as `Instantiate`
+    /// copies them): a new one, or with `AddIfMissing` the one already there when the kind
+    /// can be assigned (scene components cannot, so they always get a fresh copy). The
+    /// source is destroyed if asked. A kind that cannot be cloned (see `Component::Clone`)
+    /// leaves both objects as they are and gives back the source.
     template <class T>
     static T& CopyTo(T& aComponent, Platform::SceneObject& aTo, CopyMode aCopyMode = CopyMode::Add,
                      bool aRemoveOriginalComponent = false) {
@@ -107,7 +110,11 @@ public:
             }
         }
         if (target == nullptr) {
-            target = &static_cast<T&>(aTo.Attach(aComponent.Clone()));
+            std::unique_ptr<Platform::Component> copy = aComponent.Clone();
+            if (copy == nullptr) {
+                return aComponent;  // a kind that cannot be cloned (reported); nothing moves
+            }
+            target = &static_cast<T&>(aTo.Attach(std::move(copy)));
         }
         if (aRemoveOriginalComponent && target != &aComponent) {
             Platform::World::Destroy(aComponent);

@@ -12,11 +12,6 @@ namespace Korvel::Fsm {
 
 using Core::A;
 
-KorFsmAgent::KorFsmAgent(const KorFsmAgent& aOther)
-    : Platform::Cloneable<KorFsmAgent>(aOther),
-      finiteStateMachinePreset(aOther.finiteStateMachinePreset),
-      debugLog(aOther.debugLog) {}
-
 void KorFsmAgent::Describe(Platform::TypeBuilder<KorFsmAgent>& aType) {
     aType.Name("KorFsmAgent")
         .Field("finiteStateMachinePreset", &KorFsmAgent::finiteStateMachinePreset)

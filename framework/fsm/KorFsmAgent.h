@@ -15,7 +15,7 @@ namespace Korvel::Fsm {
 /// Runs a state machine on its object: at creation it makes one child per state of its
 /// preset, keeps exactly one state active (the preset's default), calls it every frame
 /// and switches on request when a transition allows it, or when forced.
-class KorFsmAgent : public Platform::Cloneable<KorFsmAgent> {
+class KorFsmAgent : public Platform::Component {
 public:
     struct Pair {
         int from = 0;
@@ -24,8 +24,6 @@ public:
     };
 
     KorFsmAgent() = default;
-    /// A copy has the authored settings only; it builds its own machine.
-    KorFsmAgent(const KorFsmAgent& aOther);
 
     KorFsmPreset* finiteStateMachinePreset = nullptr;
     bool debugLog = false;

@@ -4,8 +4,8 @@
 
 namespace Korvel::Fsm {
 
-/// The behaviour of one state, carried by the state's template. Derive with
-/// `Platform::Cloneable<MyState, KorFsmState>`.
+/// The behaviour of one state, carried by the state's template, which the agent clones. A
+/// state kind is registered with its `Describe`, like any component (see Component.h).
 class KorFsmState : public Platform::Component {
 public:
     /// Once, when the agent builds its machine; `aAgentObject` is the agent's object.

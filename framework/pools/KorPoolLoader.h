@@ -14,7 +14,7 @@ namespace Korvel::Pools {
 
 /// Fills the pools of its presets a few items per frame, from a routine: one frame after
 /// `StartLoading` it raises `EventStart`, then adds `countPerStep` pools per frame.
-class KorPoolLoader : public Platform::Cloneable<KorPoolLoader> {
+class KorPoolLoader : public Platform::Component {
 public:
     using LoaderCallback = std::function<void(KorPoolLoader&)>;
 

@@ -6,9 +6,6 @@
 
 namespace Korvel::Pools {
 
-// Callbacks, subscriptions and the pool belong to the original, not to a copy.
-KorPoolable::KorPoolable(const KorPoolable& aOther) : Platform::Cloneable<KorPoolable>(aOther) {}
-
 KorPoolable& KorPoolable::ReturnToPool() {
     if (auto pool = _pool.lock()) {
         pool->Add(this);

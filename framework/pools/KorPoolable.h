@@ -13,12 +13,11 @@ class KorPoolContainer;
 
 /// Carried by every pooled object: knows its pool and goes back to it instead of being
 /// destroyed. A copy made by `Instantiate` belongs to no pool until a pool takes it.
-class KorPoolable : public Platform::Cloneable<KorPoolable> {
+class KorPoolable : public Platform::Component {
 public:
     using PoolableDelegate = std::function<void()>;
 
     KorPoolable() = default;
-    KorPoolable(const KorPoolable& aOther);
 
     Korvel::Event<> EventExtractedFromPool;
     Korvel::Event<> EventPlacedToPool;

@@ -2,6 +2,7 @@
 
 #include "framework/fsm/KorFsmAgent.h"
 #include "framework/pools/PoolTypes.h"
+#include "framework/scene/SceneLoader.h"
 #include "platform/resources/ComponentRegistry.h"
 
 namespace Korvel {
@@ -10,6 +11,7 @@ FrameworkRuntime::FrameworkRuntime() {
     Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
     Fsm::RegisterFsmTypes(registry);
     Pools::RegisterPoolTypes(registry);
+    Scene::RegisterSceneTypes(registry);
 }
 
 FrameworkRuntime::~FrameworkRuntime() = default;

@@ -3,6 +3,7 @@
 #include "core/logger/A.h"
 #include "platform/base/FloatCompare.h"
 #include "platform/base/OneShot.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/SceneManager.h"
 
@@ -145,6 +146,10 @@ Platform::Routine SceneLoader::AsyncUnloading(std::string aSceneName) {
                SENDER);
     EventFinishUnloading.Raise(aSceneName);
     FireOnce(_finishUnloadingCallback, aSceneName);
+}
+
+void RegisterSceneTypes(Platform::ComponentRegistry& aRegistry) {
+    aRegistry.AddComponent<SceneLoader>();
 }
 
 }  // namespace Korvel::Scene

@@ -12,16 +12,17 @@
 #include "platform/time/Stopwatch.h"
 
 namespace Platform {
+class ComponentRegistry;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace Platform
 
 namespace Korvel::Scene {
 
 /// The framework's general scene loader: additive loads and unloads by name as routines
 /// on its own object, with events, one-shot callbacks, timing logs and an unbounded
 /// history. (The game's levels use the template's level loader instead.)
-class SceneLoader : public Platform::Cloneable<SceneLoader> {
+class SceneLoader : public Platform::Component {
 public:
     using SceneLoaderEvent = Korvel::Event<const std::string&>;
     using ProgressSceneLoaderEvent = Korvel::Event<const std::string&, float>;
@@ -75,5 +76,8 @@ private:
     std::string _currentScene;
     bool _hasScene = false;
 };
+
+/// Adds the scene loader to the component registry.
+void RegisterSceneTypes(Platform::ComponentRegistry& aRegistry);
 
 }  // namespace Korvel::Scene

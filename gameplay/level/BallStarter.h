@@ -11,7 +11,7 @@ class TypeBuilder;
 
 /// The level's start area: the ball and the two cylinders that hold it, all authored
 /// with gravity off; releasing switches gravity on for the three.
-class BallStarter final : public Platform::Cloneable<BallStarter> {
+class BallStarter final : public Platform::Component {
 public:
     Platform::Ref<Platform::Rigidbody> ball;
     Platform::Ref<Platform::Rigidbody> leftCylinder;

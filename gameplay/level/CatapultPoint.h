@@ -10,7 +10,7 @@ class TypeBuilder;
 
 /// A catapult on the track: the two anchors its elastic bands stretch from. A ball that
 /// comes within reach of the catapult's own position can be pulled back and launched.
-class CatapultPoint final : public Platform::Cloneable<CatapultPoint> {
+class CatapultPoint final : public Platform::Component {
 public:
     Platform::Ref<Platform::Transform> leftPoint;
     Platform::Ref<Platform::Transform> rightPoint;

@@ -11,7 +11,7 @@ class TypeBuilder;
 
 /// A trigger that sets the constraint flags of the bodies entering it. The ball's depth
 /// lock rewrites all but the rotation freezes on the next physics step.
-class ConstrainController final : public Platform::Cloneable<ConstrainController> {
+class ConstrainController final : public Platform::Component {
 public:
     /// `Platform::RigidbodyConstraints` bits.
     int Constraints = 0;

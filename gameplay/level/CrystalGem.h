@@ -13,7 +13,7 @@ class DestructableObstacle;
 
 /// The crystal's trigger: the ball rolling in breaks the crystal and sets off confetti
 /// that outlives it.
-class CrystalGem final : public Platform::Cloneable<CrystalGem> {
+class CrystalGem final : public Platform::Component {
 public:
     Platform::Ref<Platform::ParticleSystem> confetti;
 

@@ -9,15 +9,6 @@
 
 using Platform::Random;
 
-DestructableObstacle::DestructableObstacle(const DestructableObstacle& aOther)
-    : Cloneable(aOther),
-      minYPower(aOther.minYPower),
-      yPower(aOther.yPower),
-      isInitByMethod(aOther.isInitByMethod),
-      isStatic(aOther.isStatic),
-      rigid(aOther.rigid),
-      isReadyToDemolish(aOther.isReadyToDemolish) {}
-
 void DestructableObstacle::Awake() {
     Platform::BreakableBody* body = Object().GetInChildren<Platform::BreakableBody>(true);
     rigid = body;

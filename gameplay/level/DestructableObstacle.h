@@ -13,7 +13,7 @@ class TypeBuilder;
 
 /// A breakable object of the game (glass, crystals): prepared by `Init`, broken one frame
 /// after `Demolish`, its fragments burst upward and mostly toward negative depth.
-class DestructableObstacle final : public Platform::Cloneable<DestructableObstacle> {
+class DestructableObstacle final : public Platform::Component {
 public:
     /// Range of the fragments' upward launch speed.
     float minYPower = 2.0f;
@@ -29,7 +29,6 @@ public:
     bool isReadyToDemolish = false;
 
     DestructableObstacle() = default;
-    DestructableObstacle(const DestructableObstacle& aOther);
 
     void Init();
     void Demolish();

@@ -11,7 +11,7 @@ class TypeBuilder;
 /// The gameplay-only bootstrapper (sandbox levels, tools): registers the scene's game
 /// data and settings for injection, adds the gameplay scenario before the first frame
 /// and drives the engine's phases. No screens, analytics or level loading of its own.
-class Game final : public Platform::Cloneable<Game, Korvel::Inject::KorAbstractBootstrapper> {
+class Game final : public Korvel::Inject::KorAbstractBootstrapper {
 public:
     /// Authored for the full bootstrapper's logger set-up; this one does not apply them.
     Korvel::Core::Verbosity verbosity = Korvel::Core::Verbosity::Verbose;

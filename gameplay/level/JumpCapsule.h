@@ -9,7 +9,7 @@ class TypeBuilder;
 
 /// A jump capsule of the level; near one the ball's depth is locked. Its jump comes
 /// with the boosters.
-class JumpCapsule final : public Platform::Cloneable<JumpCapsule> {
+class JumpCapsule final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<JumpCapsule>& aType);
 };

@@ -10,7 +10,7 @@ class TypeBuilder;
 }  // namespace Platform
 
 /// The player's ball: splashes when it hits something hard.
-class MainBall final : public Platform::Cloneable<MainBall> {
+class MainBall final : public Platform::Component {
 public:
     /// A hit whose impulse is stronger than this splashes.
     static constexpr float SPLASH_IMPULSE = 3.0f;

@@ -11,22 +11,22 @@ class TypeBuilder;
 // system find them by type.
 
 /// On the start area's plate meshes.
-class StarterPlate final : public Platform::Cloneable<StarterPlate> {
+class StarterPlate final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<StarterPlate>& aType);
 };
 /// On the start area's ring mesh.
-class StarterRing final : public Platform::Cloneable<StarterRing> {
+class StarterRing final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<StarterRing>& aType);
 };
 /// On glass panes.
-class Glass final : public Platform::Cloneable<Glass> {
+class Glass final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<Glass>& aType);
 };
 /// On a collectable crystal (which is also a destructible object).
-class Crystal final : public Platform::Cloneable<Crystal> {
+class Crystal final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<Crystal>& aType);
 };

@@ -10,7 +10,7 @@ class TypeBuilder;
 }
 
 /// A pointer movement held by level objects; no system reads it.
-class PlayerInput final : public Platform::Cloneable<PlayerInput> {
+class PlayerInput final : public Platform::Component {
 public:
     glm::vec3 delta{0.0f};
 

@@ -10,7 +10,7 @@ class TypeBuilder;
 
 /// A flat collider on the layer "BallPlane" that follows the ball in x and y at depth 0,
 /// so the pointer's ray always finds a point in the ball's plane.
-class RaycastPlane final : public Platform::Cloneable<RaycastPlane> {
+class RaycastPlane final : public Platform::Component {
 public:
     Platform::Ref<Platform::Transform> mainBall;
 

@@ -17,7 +17,7 @@ class TypeBuilder;
 /// The level piece "Pieces/RopePoint" hinges the body by freezing x/y position and x/y
 /// rotation, gravity off. z position stays free on purpose: a body frozen in every
 /// position is immovable to the solver, so nothing the ball meets could stall its spin.
-class RopePoint final : public Platform::Cloneable<RopePoint> {
+class RopePoint final : public Platform::Component {
 public:
     static constexpr float SPIN_SPEED = 2.5f;  // radians per second about z
     static constexpr float SLOW_SPIN = 0.5f;   // below this a step counts as slow
@@ -55,13 +55,13 @@ private:
 };
 
 /// Marks the centre mesh of a rope point, for the palette set-up.
-class RopeCenter final : public Platform::Cloneable<RopeCenter> {
+class RopeCenter final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<RopeCenter>& aType);
 };
 
 /// Marks the gear mesh of a rope point, for the palette set-up.
-class RopeGear final : public Platform::Cloneable<RopeGear> {
+class RopeGear final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<RopeGear>& aType);
 };

@@ -31,7 +31,7 @@ enum class LevelFlow { Loaded, Started, Completed, Failed };
 /// its object load `level`, releases the ball on the first press, and reloads the level
 /// when the ball reaches a `TrackEnd` (completed) or falls below the level (failed).
 /// Every step of the flow is reported through `onFlow`.
-class SandboxLevel final : public Platform::Cloneable<SandboxLevel> {
+class SandboxLevel final : public Platform::Component {
 public:
     /// How far below the lowest static collider the ball counts as fallen off: a level's
     /// floor is its lowest solid, so a ball this far under it has nothing left to land on.

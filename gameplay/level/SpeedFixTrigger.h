@@ -8,7 +8,7 @@ class TypeBuilder;
 }
 
 /// Slows the ball that enters it down to `maxSpeed`; 0 stops it.
-class SpeedFixTrigger final : public Platform::Cloneable<SpeedFixTrigger> {
+class SpeedFixTrigger final : public Platform::Component {
 public:
     float maxSpeed = 0.0f;
 
@@ -18,7 +18,7 @@ public:
 };
 
 /// Speed data authored on curve objects; grouped by `CurveNode`, read by no system.
-class CurveSpeedFixer final : public Platform::Cloneable<CurveSpeedFixer> {
+class CurveSpeedFixer final : public Platform::Component {
 public:
     float maxSpeed = 0.0f;
     bool isZFixed = false;

@@ -10,7 +10,7 @@ class TypeBuilder;
 
 /// A trigger at the end of a level's track: the ball entering it has reached the end.
 /// Levels played without screens use it in place of the finish line.
-class TrackEnd final : public Platform::Cloneable<TrackEnd> {
+class TrackEnd final : public Platform::Component {
 public:
     /// Raised each time the ball enters the trigger.
     Korvel::Event<> EventReached;

@@ -47,13 +47,6 @@ void SetActive(const Platform::Ref<Platform::Transform>& aBand, bool aActive) {
 }
 }  // namespace
 
-CatapultSkill::CatapultSkill(const CatapultSkill& aOther)
-    : Cloneable(aOther),
-      SkillState(aOther),
-      leftRope(aOther.leftRope),
-      rightRope(aOther.rightRope),
-      force(aOther.force) {}
-
 void CatapultSkill::SetRope(const glm::vec3& aStartPoint, const glm::vec3& aEndPoint,
                             Platform::Transform* aRope) {
     if (aRope == nullptr || aRope->ChildCount() == 0) {

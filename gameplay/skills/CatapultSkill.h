@@ -20,7 +20,7 @@ class TypeBuilder;
 /// depth-0 plane while two bands stretch from it to the catapult's anchors and the
 /// catapult's camera takes over; on release, or once the drag has reached its limits,
 /// it is launched with a fixed change of velocity. Each ball launches once.
-class CatapultSkill final : public Platform::Cloneable<CatapultSkill>, public SkillState {
+class CatapultSkill final : public Platform::Component, public SkillState {
 public:
     /// The object whose virtual camera takes over during the pull.
     static constexpr const char* CAMERA_OBJECT = "CM Catapult";
@@ -49,8 +49,6 @@ public:
     glm::vec3 force{0.0f};
 
     CatapultSkill() = default;
-    /// Copies the authored fields only; a copy is a fresh, unused skill.
-    CatapultSkill(const CatapultSkill& aOther);
 
     /// Lays the segments of `aRope` end to end from `aStartPoint` to `aEndPoint`: segment i
     /// of n sits in the middle of the i-th of n equal pieces, turned to look at the end.

@@ -17,7 +17,7 @@ class TypeBuilder;
 
 /// Climbing an escalator spline with the spikes out: while held near an escalator the
 /// ball is pulled onto the spline and pushed along it, gravity off.
-class ClamberSkill final : public Platform::Cloneable<ClamberSkill>, public SkillState {
+class ClamberSkill final : public Platform::Component, public SkillState {
 public:
     /// Parent of the spikes (its first child is the template spike); its own parent is the
     /// holder that turns toward the track.

@@ -27,13 +27,6 @@ glm::vec3 ShellRotation(int aChildCount) {
 }
 }  // namespace
 
-DemolishSkill::DemolishSkill(const DemolishSkill& aOther)
-    : Cloneable(aOther),
-      SkillState(aOther),
-      root(aOther.root),
-      delay(aOther.delay),
-      _cooldown(aOther._cooldown) {}
-
 DemolishSkill::~DemolishSkill() {
     CancelActivation();
 }

@@ -19,7 +19,7 @@ class TypeBuilder;
 /// A spiked shell that breaks glass: offered near glass, it becomes active `delay`
 /// seconds after it starts and demolishes every pane it touches while the pointer is held
 /// (and at most `_cooldown` seconds after the last touch).
-class DemolishSkill final : public Platform::Cloneable<DemolishSkill>, public SkillState {
+class DemolishSkill final : public Platform::Component, public SkillState {
 public:
     /// Parent of the shell's spikes; its first child is the template spike.
     Platform::Ref<Platform::Transform> root;
@@ -27,7 +27,6 @@ public:
     float delay = 0.25f;
 
     DemolishSkill() = default;
-    DemolishSkill(const DemolishSkill& aOther);
     ~DemolishSkill() override;
 
     void SkillUpdate() override;

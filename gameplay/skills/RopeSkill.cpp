@@ -24,12 +24,6 @@ void Detach(RopePoint& aPoint) {
 
 RopeSkill::RopeSkill() = default;
 
-RopeSkill::RopeSkill(const RopeSkill& aOther)
-    : Cloneable(aOther),
-      SkillState(aOther),
-      rope(aOther.rope),
-      connectionTime(aOther.connectionTime) {}
-
 RopeSkill::~RopeSkill() = default;
 
 void RopeSkill::Awake() {

@@ -19,7 +19,7 @@ class TypeBuilder;
 /// Swinging on a rope point: holding near a point throws the rope to the nearest one;
 /// once it arrives the ball hangs on the point's joint, gravity off, is drawn in to the
 /// point's hanging distance and swung by its spin. Releasing lets go with a small push.
-class RopeSkill final : public Platform::Cloneable<RopeSkill>, public SkillState {
+class RopeSkill final : public Platform::Component, public SkillState {
 public:
     static constexpr float DRAW_IN_SPEED = 1.0f;  // units per second
     static constexpr float RELEASE_PUSH = 2.0f;   // velocity change along the motion
@@ -35,7 +35,6 @@ public:
     float connectionTime = 0.2f;
 
     RopeSkill();
-    RopeSkill(const RopeSkill& aOther);
     ~RopeSkill() override;
 
     void SkillUpdate() override;

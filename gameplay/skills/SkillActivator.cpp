@@ -5,9 +5,6 @@
 
 SkillActivator::SkillActivator() : _currentSkill(std::make_shared<NeutralSkill>()) {}
 
-SkillActivator::SkillActivator(const SkillActivator& aOther)
-    : Cloneable(aOther), isDirty(aOther.isDirty), _currentSkill(std::make_shared<NeutralSkill>()) {}
-
 void SkillActivator::SetSkill(std::shared_ptr<ISkill> aSkill) {
     RefreshSkill();
     if (aSkill) {

@@ -11,11 +11,9 @@ class TypeBuilder;
 }
 
 /// The ball's skill holder: the skill now chosen and the calls forwarded to it.
-class SkillActivator final : public Platform::Cloneable<SkillActivator> {
+class SkillActivator final : public Platform::Component {
 public:
     SkillActivator();
-    /// A copy starts with its own neutral skill (skills belong to one ball).
-    SkillActivator(const SkillActivator& aOther);
 
     /// True between choosing a skill and the skill system's acknowledgement.
     bool isDirty = false;

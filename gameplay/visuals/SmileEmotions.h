@@ -9,7 +9,7 @@ class TypeBuilder;
 
 /// The ball's face. Its expressions come with the face visuals; the component exists so
 /// the face's node type can be formed.
-class SmileEmotions final : public Platform::Cloneable<SmileEmotions> {
+class SmileEmotions final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<SmileEmotions>& aType);
 };

@@ -15,15 +15,6 @@
 
 namespace Platform {
 
-BreakableBody::BreakableBody(const BreakableBody& aOther)
-    : Cloneable<BreakableBody>(aOther),
-      mesh(aOther.mesh),
-      fragmentCount(aOther.fragmentCount),
-      depthLimit(aOther.depthLimit),
-      mass(aOther.mass),
-      _simulationType(aOther._simulationType),
-      _depth(aOther._depth) {}
-
 void BreakableBody::SimulationType(int aType) {
     if (aType != DYNAMIC && aType != STATIC) {
         Diagnostics::Error("breakable body on `" + Object().Name() + "`: simulation type " +

@@ -21,7 +21,7 @@ class SceneObject;
 /// fragment objects (siblings of the whole, each with a rigid body that may fall asleep
 /// at rest, a convex collider and the fragment's mesh), raises `demolished` with itself, and switches the whole's
 /// object off. A body breaks once; an uninitialised body does not break.
-class BreakableBody : public Cloneable<BreakableBody> {
+class BreakableBody : public Component {
 public:
     static constexpr int DYNAMIC = 0;  ///< simulated: falls and is pushed
     static constexpr int STATIC = 4;   ///< held in place until demolished
@@ -38,8 +38,6 @@ public:
     LocalEvent<BreakableBody&> demolished;
 
     BreakableBody() = default;
-    /// A copy is a new, uninitialised body with the same settings and no listeners.
-    BreakableBody(const BreakableBody& aOther);
 
     [[nodiscard]] int SimulationType() const { return _simulationType; }
     /// `DYNAMIC` or `STATIC`; other values are refused with an error. Applies at once to

@@ -18,7 +18,7 @@ class VirtualCamera;
 /// last). A change of camera blends from the view of the moment to the new camera's
 /// placement over `blendTime` seconds (scaled time, eased in and out); the first camera
 /// is taken at once.
-class CameraBrain : public Cloneable<CameraBrain> {
+class CameraBrain : public Component {
 public:
     float blendTime = 0.5f;
 

@@ -12,15 +12,6 @@
 
 namespace Platform {
 
-FluidEmitter::FluidEmitter(const FluidEmitter& aOther)
-    : Cloneable<FluidEmitter>(aOther),
-      emission(aOther.emission),
-      lifetime(aOther.lifetime),
-      startSpeed(aOther.startSpeed),
-      maxParticles(aOther.maxParticles),
-      color(aOther.color),
-      gravity(aOther.gravity) {}
-
 FluidEmitterSphereShape* FluidEmitter::Shape() const {
     return Object().Get<FluidEmitterSphereShape>();
 }
@@ -57,12 +48,6 @@ void FluidEmitter::FixedUpdate() {
 FluidEmitter* FluidParticleRenderer::Emitter() const {
     return Object().Get<FluidEmitter>();
 }
-
-FluidRenderer::FluidRenderer(const FluidRenderer& aOther)
-    : Cloneable<FluidRenderer>(aOther),
-      ParticleSource(),
-      particleRenderers(aOther.particleRenderers),
-      particleColor(aOther.particleColor) {}
 
 FluidRenderer::~FluidRenderer() {
     LiveList<ParticleSource>::Remove(this);

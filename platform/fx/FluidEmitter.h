@@ -14,7 +14,7 @@ class TypeBuilder;
 
 /// The sphere an emitter on the same object releases particles from. It has its own
 /// switch: a disabled shape releases nothing even while the emitter is on.
-class FluidEmitterSphereShape : public Cloneable<FluidEmitterSphereShape> {
+class FluidEmitterSphereShape : public Component {
 public:
     float radius = 0.25f;
     static void Describe(TypeBuilder<FluidEmitterSphereShape>& aType);
@@ -32,7 +32,7 @@ struct FluidParticle {
 /// sphere around its object, with `color`. Particles fall under gravity and live
 /// `lifetime` seconds. Switching the shape off stops the release and lets the fluid
 /// run out; switching the emitter off pauses its whole fluid where it is.
-class FluidEmitter : public Cloneable<FluidEmitter> {
+class FluidEmitter : public Component {
 public:
     float emission = 200.0f;  // particles per second
     float lifetime = 3.0f;
@@ -42,8 +42,6 @@ public:
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
     FluidEmitter() = default;
-    /// Particles are live state: a copy starts with none.
-    FluidEmitter(const FluidEmitter& aOther);
 
     [[nodiscard]] const std::vector<FluidParticle>& Particles() const { return _particles; }
     /// The sphere shape on the same object, or null.
@@ -60,7 +58,7 @@ private:
 };
 
 /// The emitter's particle renderer: what a fluid renderer lists to draw.
-class FluidParticleRenderer : public Cloneable<FluidParticleRenderer> {
+class FluidParticleRenderer : public Component {
 public:
     /// The emitter on the same object, or null.
     [[nodiscard]] FluidEmitter* Emitter() const;
@@ -69,7 +67,7 @@ public:
 
 /// On the camera: draws the fluid of the listed particle renderers in `particleColor`,
 /// as soft camera-facing particles, in that camera's picture while enabled.
-class FluidRenderer : public Cloneable<FluidRenderer>, public ParticleSource {
+class FluidRenderer : public Component, public ParticleSource {
 public:
     /// Size of one drawn fluid particle, in world units.
     static constexpr float PARTICLE_SIZE = 0.12f;
@@ -78,7 +76,6 @@ public:
     glm::vec4 particleColor{1.0f, 0.55f, 0.1f, 1.0f};
 
     FluidRenderer() = default;
-    FluidRenderer(const FluidRenderer& aOther);
     ~FluidRenderer() override;
 
     /// Particles of every listed renderer whose emitter is still there.

@@ -11,7 +11,7 @@ class TypeBuilder;
 /// every rigid body below it (the limbs) is kinematic and follows the animation; in
 /// state `DEAD` (1) the limbs become dynamic with gravity and fall, and an animator on
 /// the controller's object stops driving them.
-class RagdollController : public Cloneable<RagdollController> {
+class RagdollController : public Component {
 public:
     static constexpr int ANIMATED = 0;
     static constexpr int DEAD = 1;

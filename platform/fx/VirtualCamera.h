@@ -15,7 +15,7 @@ class TypeBuilder;
 /// A camera placement the camera brain can show: it follows a target at an offset
 /// and turns towards a look-at target. The brain shows the live virtual camera with the
 /// highest priority.
-class VirtualCamera : public Cloneable<VirtualCamera> {
+class VirtualCamera : public Component {
 public:
     /// Transform to keep `followOffset` (world axes) from; none: the camera stays where
     /// its own object is.

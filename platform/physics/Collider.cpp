@@ -4,14 +4,15 @@
 
 namespace Platform {
 
-Collider::Collider(const Collider& aOther)
-    : Component(aOther), _isTrigger(aOther._isTrigger), _material(aOther._material) {}
-
 Collider::~Collider() {
     // The world may already be gone (a runtime reset drops it after the scenes).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _serial != 0) {
         world->RemoveCollider(*this);
     }
+}
+
+void Collider::OnCloned(const Component& aOriginal) {
+    _material = static_cast<const Collider&>(aOriginal)._material;
 }
 
 void Collider::OnEnable() {

@@ -57,7 +57,6 @@ public:
 
 protected:
     Collider() = default;
-    Collider(const Collider& aOther);
     /// Rebuilds a live collider after its geometry changed.
     void ShapeChanged();
     /// Changes when the geometry behind the shape changes without a setter (mesh edits).
@@ -68,6 +67,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The material is set in code, not authored, and shared by the clone.
+    void OnCloned(const Component& aOriginal) override;
 
     bool _isTrigger = false;
     std::shared_ptr<const PhysicsMaterial> _material;

@@ -4,9 +4,6 @@
 
 namespace Platform {
 
-FixedJoint::FixedJoint(const FixedJoint& aOther)
-    : Cloneable(aOther), _connectedBody(aOther._connectedBody) {}
-
 FixedJoint::~FixedJoint() {
     // The world may already be gone (a runtime reset drops it after the scenes).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current(); world != nullptr && _registered) {

@@ -17,10 +17,9 @@ class PhysicsWorld;
 /// was connected. No connected body: the joint holds nothing. Needs a `Rigidbody` on its
 /// own object. Setting the connected body (even to the same one) takes the current poses
 /// as the new hold.
-class FixedJoint final : public Cloneable<FixedJoint> {
+class FixedJoint final : public Component {
 public:
     FixedJoint() = default;
-    FixedJoint(const FixedJoint& aOther);
     ~FixedJoint() override;
 
     /// Null when none is set or it was destroyed.

@@ -12,7 +12,7 @@ class TypeBuilder;
 /// the edges between neighbouring triangles are smoothed so balls roll across them), or
 /// with `Convex` the mesh's convex hull, which dynamic bodies can carry too. Edits to the
 /// mesh are picked up at the next step once `Mesh::MarkChanged` was called.
-class MeshCollider final : public Cloneable<MeshCollider, Collider> {
+class MeshCollider final : public Collider {
 public:
     [[nodiscard]] const MeshPtr& Mesh() const { return _mesh; }
     void Mesh(MeshPtr aMesh);

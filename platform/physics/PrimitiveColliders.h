@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 /// A ball around `Center` (object space).
-class SphereCollider final : public Cloneable<SphereCollider, Collider> {
+class SphereCollider final : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
     void Center(const glm::vec3& aCenter);
@@ -28,7 +28,7 @@ private:
 };
 
 /// A box of `Size` (full edge lengths) around `Center`, aligned with the object's axes.
-class BoxCollider final : public Cloneable<BoxCollider, Collider> {
+class BoxCollider final : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
     void Center(const glm::vec3& aCenter);
@@ -46,7 +46,7 @@ private:
 };
 
 /// A capsule along one object axis; `Height` runs end to end, caps included.
-class CapsuleCollider final : public Cloneable<CapsuleCollider, Collider> {
+class CapsuleCollider final : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
     void Center(const glm::vec3& aCenter);

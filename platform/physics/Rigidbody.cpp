@@ -27,16 +27,6 @@ void WakeUp(PhysicsDetail::Proxy* aProxy) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& aOther)
-    : Cloneable(aOther),
-      _mass(aOther._mass),
-      _drag(aOther._drag),
-      _angularDrag(aOther._angularDrag),
-      _useGravity(aOther._useGravity),
-      _isKinematic(aOther._isKinematic),
-      _constraints(aOther._constraints),
-      _canSleep(aOther._canSleep) {}
-
 Rigidbody::~Rigidbody() {
     // The world may already be gone (a runtime reset drops it after the scenes).
     if (auto* world = PhysicsDetail::PhysicsWorld::Current();

@@ -43,10 +43,9 @@ struct RigidbodyConstraints {
 /// follow their transform and are moved only by code; they push dynamic bodies and meet
 /// triggers, but not static colliders or other kinematic bodies. Bodies never fall asleep
 /// unless they are allowed to (`CanSleep`).
-class Rigidbody final : public Cloneable<Rigidbody> {
+class Rigidbody final : public Component {
 public:
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& aOther);
     ~Rigidbody() override;
 
     [[nodiscard]] float Mass() const { return _mass; }

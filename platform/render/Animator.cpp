@@ -12,9 +12,6 @@
 
 namespace Platform {
 
-Animator::Animator(const Animator& aOther)
-    : Cloneable(aOther), speed(aOther.speed), _controller(aOther._controller) {}
-
 Animator::~Animator() {
     LiveList<Animator>::Remove(this);
 }

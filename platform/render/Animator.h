@@ -17,11 +17,10 @@ class TypeBuilder;
 /// transitions, poses the object's subtree from the current state's clip every frame
 /// (after `Update` and routines, before `LateUpdate`) and fires the clip's events on the
 /// frame their time is reached.
-class Animator final : public Cloneable<Animator> {
+class Animator final : public Component {
 public:
     Animator() = default;
     explicit Animator(AnimatorControllerPtr aController) : _controller(std::move(aController)) {}
-    Animator(const Animator& aOther);
     ~Animator() override;
 
     float speed = 1.0f;

@@ -23,7 +23,7 @@ class TypeBuilder;
 /// Viewport points run 0..1 from the bottom-left; screen points are pixels of the drawing
 /// surface with the origin bottom-left; the z of both is the distance in front of the
 /// camera along its forward.
-class Camera final : public Cloneable<Camera> {
+class Camera final : public Component {
 public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 

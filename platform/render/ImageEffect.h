@@ -30,12 +30,10 @@ public:
 /// The plain full-screen pass: draws the picture through the named shader program, with
 /// the parameters set by name on `PassMaterial()`. A missing shader is reported once and
 /// the pass disables itself (the picture then goes through unchanged).
-class FullScreenPass final : public Cloneable<FullScreenPass, ImageEffect> {
+class FullScreenPass final : public ImageEffect {
 public:
     FullScreenPass() = default;
     explicit FullScreenPass(std::string aShaderName) : shaderName(std::move(aShaderName)) {}
-    FullScreenPass(const FullScreenPass& aOther)
-        : Cloneable(aOther), shaderName(aOther.shaderName) {}
 
     std::string shaderName;
 

@@ -11,7 +11,7 @@ class TypeBuilder;
 
 /// A light at its object's transform. A directional light shines along the transform's
 /// forward; a point light from its position out to `range`. Switched by `Enabled`.
-class Light final : public Cloneable<Light> {
+class Light final : public Component {
 public:
     enum class Type { Directional, Point };
 
@@ -33,7 +33,7 @@ public:
 
 /// A reflection probe, reduced to its switch: while any probe is live, shiny surfaces
 /// pick up a soft sky-and-ground reflection.
-class ReflectionProbe final : public Cloneable<ReflectionProbe> {
+class ReflectionProbe final : public Component {
 public:
     float intensity = 1.0f;
 
@@ -46,7 +46,7 @@ public:
 
 /// A soft dark disc under its object (the ball's contact shadow): drawn on the ground
 /// found straight below, or `fallbackDrop` below when nothing answers.
-class BlobShadow final : public Cloneable<BlobShadow> {
+class BlobShadow final : public Component {
 public:
     float radius = 0.6f;
     float opacity = 0.45f;

@@ -14,23 +14,6 @@ namespace {
 constexpr float GRAVITY = 9.81f;
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& aOther)
-    : Cloneable(aOther),
-      duration(aOther.duration),
-      looping(aOther.looping),
-      playOnAwake(aOther.playOnAwake),
-      emissionRate(aOther.emissionRate),
-      bursts(aOther.bursts),
-      startLifetime(aOther.startLifetime),
-      startSpeed(aOther.startSpeed),
-      startSize(aOther.startSize),
-      startColor(aOther.startColor),
-      shapeRadius(aOther.shapeRadius),
-      gravityModifier(aOther.gravityModifier),
-      maxParticles(aOther.maxParticles),
-      fadeOut(aOther.fadeOut),
-      material(aOther.material) {}
-
 ParticleSystem::~ParticleSystem() {
     LiveList<ParticleSystem>::Remove(this);
 }

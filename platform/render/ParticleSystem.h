@@ -24,7 +24,7 @@ struct Particle {
 
 /// Emits camera-facing particles from its object's position and simulates them on the
 /// CPU each frame with the game clock and the platform's random source.
-class ParticleSystem final : public Cloneable<ParticleSystem> {
+class ParticleSystem final : public Component {
 public:
     /// `count` particles at once when the playback time reaches `time` (each cycle).
     struct Burst {
@@ -75,7 +75,6 @@ public:
     void Simulate(float aSeconds);
 
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& aOther);
     ~ParticleSystem() override;
 
     void Awake() override;

@@ -36,7 +36,7 @@ protected:
 };
 
 /// Draws a mesh at its object's transform.
-class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {
+class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr aMesh, MaterialPtr aMaterial = nullptr);
@@ -49,7 +49,7 @@ public:
 
 /// A mesh renderer for figures. Figures here are rigid parts moved by animator clips, so
 /// the mesh is drawn at its object's transform like any other.
-class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer> {
+class SkinnedMeshRenderer final : public Renderer {
 public:
     SkinnedMeshRenderer() = default;
     explicit SkinnedMeshRenderer(MeshPtr aMesh, MaterialPtr aMaterial = nullptr);

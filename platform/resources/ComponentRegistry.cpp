@@ -25,9 +25,18 @@ ComponentRegistry& ComponentRegistry::Instance() {
 }
 
 void ComponentRegistry::AddComponentType(ComponentType aType) {
+    Component::UseKindCloner(&CloneRegistered);
     if (Admit(_components, *aType.description, "component type")) {
-        _components.emplace(aType.Name(), std::move(aType));
+        const std::type_index type = aType.description->Type();
+        const ComponentType& added =
+            _components.emplace(aType.Name(), std::move(aType)).first->second;
+        _componentsByType.emplace(type, &added);
     }
+}
+
+std::unique_ptr<Component> ComponentRegistry::CloneRegistered(const Component& aOriginal) {
+    const ComponentType* type = Instance().FindComponent(typeid(aOriginal));
+    return type != nullptr ? type->clone(aOriginal) : nullptr;
 }
 
 void ComponentRegistry::AddAssetType(AssetType aType) {
@@ -42,12 +51,8 @@ const ComponentType* ComponentRegistry::FindComponent(std::string_view aName) co
 }
 
 const ComponentType* ComponentRegistry::FindComponent(std::type_index aType) const {
-    for (const auto& [name, type] : _components) {
-        if (type.description->Type() == aType) {
-            return &type;
-        }
-    }
-    return nullptr;
+    auto it = _componentsByType.find(aType);
+    return it != _componentsByType.end() ? it->second : nullptr;
 }
 
 const AssetType* ComponentRegistry::FindAsset(std::string_view aName) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/resources/Resource.h"
@@ -14,13 +15,23 @@
 
 namespace Platform {
 
-/// A component type content files can name: its name, a factory and its fields.
+/// A component type content files can name: its name, a factory, its fields and its clone.
 struct ComponentType {
     const TypeDescription* description;
     std::function<std::unique_ptr<Component>()> create;
     void* (*instance)(Component&);  // the component as its exact type, for the fields
+    Component::KindCloner clone;    // a fresh instance with the described fields copied
     [[nodiscard]] const std::string& Name() const { return description->Name(); }
 };
+
+/// The clone of a registered T (see Component.h): a new T holding every described field of
+/// `aOriginal`, which is exactly a T.
+template <class T>
+std::unique_ptr<Component> CloneDescribed(const Component& aOriginal) {
+    auto copy = std::make_unique<T>();
+    DescriptionOf<T>().CopyFields(copy.get(), static_cast<const T*>(&aOriginal));
+    return copy;
+}
 
 /// A settings-asset type content files can name.
 struct AssetType {
@@ -36,6 +47,7 @@ struct AssetType {
 /// object files nothing refers to): each module has one `RegisterXTypes(ComponentRegistry&)`
 /// that adds its types, and start-up (the app, a test's set-up) calls the ones it needs.
 /// Adding the same type again is harmless; a name taken by another type is refused.
+/// Registering a component type also makes it clonable (`Component::Clone`).
 class ComponentRegistry {
 public:
     /// The process-wide registry that content loading uses.
@@ -45,7 +57,8 @@ public:
     requires std::is_base_of_v<Component, T> && Described<T> ComponentRegistry& AddComponent() {
         AddComponentType(
             {&DescriptionOf<T>(), [] { return std::make_unique<T>(); },
-             [](Component& aComponent) -> void* { return static_cast<T*>(&aComponent); }});
+             [](Component& aComponent) -> void* { return static_cast<T*>(&aComponent); },
+             &CloneDescribed<T>});
         return *this;
     }
 
@@ -71,8 +84,12 @@ public:
 private:
     void AddComponentType(ComponentType aType);
     void AddAssetType(AssetType aType);
+    /// The `Component::KindCloner` the registry installs: the described clone of a
+    /// registered kind, null for any other.
+    static std::unique_ptr<Component> CloneRegistered(const Component& aOriginal);
 
     std::map<std::string, ComponentType, std::less<>> _components;
+    std::unordered_map<std::type_index, const ComponentType*> _componentsByType;
     std::map<std::string, AssetType, std::less<>> _assets;
 };
 

@@ -42,6 +42,9 @@ public:
         field.write = [aMember](const void* aInstance) {
             return Use::Write(static_cast<const T*>(aInstance)->*aMember);
         };
+        field.copy = [aMember](void* aTo, const void* aFrom) {
+            static_cast<T*>(aTo)->*aMember = static_cast<const T*>(aFrom)->*aMember;
+        };
         _description._fields.push_back(std::move(field));
         return *this;
     }
@@ -84,6 +87,10 @@ public:
             };
             field.write = [write = base.write](const void* aInstance) {
                 return write(static_cast<const Base*>(static_cast<const T*>(aInstance)));
+            };
+            field.copy = [copy = base.copy](void* aTo, const void* aFrom) {
+                copy(static_cast<Base*>(static_cast<T*>(aTo)),
+                     static_cast<const Base*>(static_cast<const T*>(aFrom)));
             };
             _description._fields.push_back(std::move(field));
         }

@@ -77,4 +77,10 @@ Json TypeDescription::WriteFields(const void* aInstance) const {
     return result;
 }
 
+void TypeDescription::CopyFields(void* aTo, const void* aFrom) const {
+    for (const FieldDescription& field : _fields) {
+        field.copy(aTo, aFrom);
+    }
+}
+
 }  // namespace Platform

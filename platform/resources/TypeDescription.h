@@ -32,14 +32,18 @@ enum class FieldKind {
 };
 [[nodiscard]] std::string_view FieldKindName(FieldKind aKind);
 
-/// One serialised field of a type: its name, kind and type, and how to read it from JSON
-/// into an instance and write it back (debugging, plain-record JSON).
+/// One serialised field of a type: its name, kind and type, how to read it from JSON into
+/// an instance and write it back (debugging, plain-record JSON), and how to copy it from one
+/// instance to another (cloning).
 struct FieldDescription {
     std::string name;
     FieldKind kind;
     std::function<std::string()> typeName;  // "float", "list of SkillInfo", "ref to Rigidbody"
     std::function<void(void* aInstance, const Json& aValue, ReadContext& aContext)> read;
     std::function<Json(const void* aInstance)> write;
+    /// Assigns the member: values are copied, resource pointers and meshes stay shared, and
+    /// `Ref`s copied while an object tree is cloned are moved onto the clones (CloneContext).
+    std::function<void(void* aTo, const void* aFrom)> copy;
 };
 
 /// The serialised fields of one type, in declaration order. Built once per type from the
@@ -61,6 +65,8 @@ public:
                     Unknown aUnknown = Unknown::Fail) const;
     /// Every field's current value, in declaration order.
     [[nodiscard]] Json WriteFields(const void* aInstance) const;
+    /// Copies every field of `aFrom` onto `aTo`, both of the exact type, in declaration order.
+    void CopyFields(void* aTo, const void* aFrom) const;
 
 private:
     template <class T>

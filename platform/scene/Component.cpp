@@ -1,11 +1,39 @@
 #include "platform/scene/Component.h"
 
+#include <typeinfo>
+
+#include "platform/base/Diagnostics.h"
 #include "platform/routines/Routines.h"
 #include "platform/scene/Lifecycle.h"
 
 namespace Platform {
 
-Component::Component(const Component& aOther) : Trackable(aOther), _enabled(aOther._enabled) {}
+namespace {
+Component::KindCloner g_kindCloner = nullptr;
+}
+
+Component::Component(const Component& aOther) : Trackable(aOther) {}
+
+void Component::UseKindCloner(KindCloner aCloner) {
+    g_kindCloner = aCloner;
+}
+
+std::unique_ptr<Component> Component::Clone() const {
+    std::unique_ptr<Component> copy = g_kindCloner != nullptr ? g_kindCloner(*this) : nullptr;
+    if (copy == nullptr) {
+        copy = CloneUndescribed();
+    }
+    if (copy == nullptr) {
+        const char* object = _object != nullptr ? _object->Name().c_str() : "no object";
+        Diagnostics::Error(std::string("a component of kind `") + typeid(*this).name() + "` on `" +
+                           object + "` cannot be cloned: its kind is neither registered nor " +
+                           "Cloneable; the copy goes without it");
+        return nullptr;
+    }
+    copy->_enabled = _enabled;
+    copy->OnCloned(*this);
+    return copy;
+}
 
 Component::~Component() {
     MarkDead();

@@ -23,15 +23,35 @@ class Transform;
 /// `Start` once, before its first `FixedUpdate` or `Update`; `FixedUpdate` per physics
 /// step; `Update` and `LateUpdate` per frame; `OnDestroy` once, at destruction, if it
 /// was awoken. Physics contacts arrive through the trigger and collision calls.
+///
+/// Cloning (`Clone`, which `World::Instantiate` uses) copies what a component's kind
+/// declares in its `Describe` and leaves run-time state fresh:
+/// - a registered kind: a new `T()` gets every described field, inherited ones too, by
+///   assignment: values are copied, assets (materials, meshes, settings) stay shared, and
+///   `Ref`s into the cloned tree are moved onto the clones (see `CloneContext`). The scene
+///   layer holds no field lists; the component registry installs this copy (`KindCloner`).
+/// - a kind with no description (a test probe, a helper built only in code) derives from
+///   `Cloneable<Derived, Base>`, which copies with the copy constructor.
+/// The enabled switch is always carried over. A kind that must carry more than its
+/// described fields writes only that extra, in `OnCloned`:
+///
+///     void Button::OnCloned(const Component& aOriginal) {
+///         _targetChosen = static_cast<const Button&>(aOriginal)._targetChosen;
+///     }
 class Component : public Trackable {
 public:
     Component() = default;
-    /// Copies authored state only; the copy belongs to no object until attached.
+    /// A fresh component: no state is copied (see `Clone`), and it belongs to no object.
     Component(const Component& aOther);
     ~Component() override;
 
-    /// Deep copy used by `Instantiate`; write it with `Cloneable<Derived, Base>`.
-    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const = 0;
+    /// A detached copy of this component for `Instantiate`, as described above; null, and
+    /// reported, for a kind that is neither registered nor `Cloneable`.
+    [[nodiscard]] std::unique_ptr<Component> Clone() const;
+    /// How `Clone` copies a registered kind: a fresh instance with the described fields,
+    /// or null for a kind it does not know. Installed by the component registry.
+    using KindCloner = std::unique_ptr<Component> (*)(const Component& aOriginal);
+    static void UseKindCloner(KindCloner aCloner);
 
     [[nodiscard]] SceneObject& Object() const { return *_object; }
     [[nodiscard]] Platform::Transform& Transform() const;
@@ -72,6 +92,13 @@ public:
     virtual void OnTriggerExit(Collider& /*aOther*/) {}
     virtual void OnCollisionEnter(const Collision& /*aCollision*/) {}
 
+protected:
+    /// Called on a clone after its fields were copied from `aOriginal` (of the same kind),
+    /// before it is attached; copies what the description does not carry but must survive.
+    virtual void OnCloned(const Component& /*aOriginal*/) {}
+    /// The copy of a kind without a description; `Cloneable` writes it. Null: none.
+    [[nodiscard]] virtual std::unique_ptr<Component> CloneUndescribed() const { return nullptr; }
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -89,13 +116,15 @@ private:
     int _routineCount = 0;
 };
 
-/// Supplies `Clone` through the copy constructor of `Derived`:
-/// `class Spinner : public Platform::Cloneable<Spinner, Platform::Component> { ... };`
+/// Clones a kind that has no description through the copy constructor of `Derived`:
+/// `class Probe : public Platform::Cloneable<Probe, Platform::Component> { ... };`
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
 public:
     using Base::Base;
-    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+
+protected:
+    [[nodiscard]] std::unique_ptr<Component> CloneUndescribed() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };

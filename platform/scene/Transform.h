@@ -17,9 +17,8 @@ enum class Space { Self, World };
 /// an object's forward is its +z.
 class Transform final : public Component {
 public:
+    /// Never cloned on its own: `Instantiate` builds each object's.
     Transform() = default;
-    /// Transforms are never cloned on their own: `Instantiate` builds each object's.
-    [[nodiscard]] std::unique_ptr<Component> Clone() const override { return nullptr; }
 
     // Hierarchy ------------------------------------------------------------------------
     [[nodiscard]] Transform* Parent() const { return _parent; }

@@ -19,7 +19,7 @@ class TypeBuilder;
 ///
 /// Every change of the control points bumps `ChangeCount`, which generators watch to
 /// rebuild their meshes.
-class Spline : public Cloneable<Spline> {
+class Spline : public Component {
 public:
     [[nodiscard]] std::span<const glm::vec3> ControlPoints() const { return _controlPoints; }
     /// Replaces the control points. Points that are not finite are refused with an

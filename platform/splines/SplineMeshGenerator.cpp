@@ -13,12 +13,9 @@
 
 namespace Platform {
 
-SplineMeshGenerator::SplineMeshGenerator(const SplineMeshGenerator& aOther)
-    : Component(aOther),
-      maxSpacing(aOther.maxSpacing),
-      maxTurnDegrees(aOther.maxTurnDegrees),
-      materials(aOther.materials),
-      _piece(aOther._piece) {}
+void SplineMeshGenerator::OnCloned(const Component& aOriginal) {
+    _piece = static_cast<const SplineMeshGenerator&>(aOriginal)._piece;
+}
 
 Spline* SplineMeshGenerator::GetSpline() const {
     return Object().GetInChildren<Spline>(true);

@@ -41,8 +41,6 @@ public:
     std::vector<MaterialPtr> materials;
 
     SplineMeshGenerator() = default;
-    /// A copy builds its own mesh: it never shares (and rebuilds) the original's.
-    SplineMeshGenerator(const SplineMeshGenerator& aOther);
 
     /// The spline this generator follows, or null.
     [[nodiscard]] Spline* GetSpline() const;
@@ -72,6 +70,9 @@ protected:
     virtual void ComposeMaterials(std::vector<MaterialPtr>& aOut) const { aOut = materials; }
 
 private:
+    /// The clone takes over its copy of the piece (a child, cloned with it) and builds its
+    /// own mesh into it, rather than adding a second piece.
+    void OnCloned(const Component& aOriginal) override;
     void RefreshIfChanged();
     void SyncMaterials();
     [[nodiscard]] glm::mat4 SplineToGenerator(const Spline& aSpline) const;

@@ -11,7 +11,7 @@ namespace Platform {
 
 /// A closed tube around the spline that a ball rolls through. Its piece is "Tube" and
 /// carries the `Tube` marker.
-class TubeGenerator : public Cloneable<TubeGenerator, SplineMeshGenerator> {
+class TubeGenerator : public SplineMeshGenerator {
 public:
     static void Describe(TypeBuilder<TubeGenerator>& aType);
     float radius = 1.0f;
@@ -26,7 +26,7 @@ protected:
 
 /// An open channel: the lower half of a tube around the spline, open towards the
 /// frame's up. Its piece is "HalfTube" and carries the `HalfTube` marker.
-class HalfTubeGenerator : public Cloneable<HalfTubeGenerator, SplineMeshGenerator> {
+class HalfTubeGenerator : public SplineMeshGenerator {
 public:
     static void Describe(TypeBuilder<HalfTubeGenerator>& aType);
     float radius = 1.0f;
@@ -42,7 +42,7 @@ protected:
 /// Volume-mesh builder: rails as closed volumes of a cross-section swept along the
 /// spline, one rail per offset (right, up), all in material slot 0. Its piece is
 /// "Rails".
-class RailGenerator : public Cloneable<RailGenerator, SplineMeshGenerator> {
+class RailGenerator : public SplineMeshGenerator {
 public:
     static void Describe(TypeBuilder<RailGenerator>& aType);
     CrossSection crossSection = CrossSection::Circle(0.08f, 12);
@@ -59,7 +59,7 @@ protected:
 /// frame's up, moved by `offset` (right, up, forward). Its piece is "InputMeshes".
 /// Each entry draws with its own materials: the piece's slots are the entries' slots
 /// one after another (the generator's own `materials` are not used).
-class InputMeshGenerator : public Cloneable<InputMeshGenerator, SplineMeshGenerator> {
+class InputMeshGenerator : public SplineMeshGenerator {
 public:
     static void Describe(TypeBuilder<InputMeshGenerator>& aType);
     struct Entry {

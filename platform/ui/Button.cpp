@@ -5,16 +5,9 @@
 
 namespace Platform {
 
-Button::Button(const Button& aOther)
-    : Cloneable<Button, Component>(aOther),
-      PointerHandler(aOther),
-      hoverScale(aOther.hoverScale),
-      pressedScale(aOther.pressedScale),
-      duration(aOther.duration),
-      isEnabled(aOther.isEnabled),
-      onClick(aOther.onClick),
-      _tweenTarget(aOther._tweenTarget),
-      _targetChosen(aOther._targetChosen) {}  // the running tween stays with the original
+void Button::OnCloned(const Component& aOriginal) {
+    _targetChosen = static_cast<const Button&>(aOriginal)._targetChosen;
+}
 
 void Button::TweenTarget(Platform::Transform* aTarget) {
     _tween.Kill();

@@ -20,10 +20,9 @@ class Transform;
 /// hovered, when `hoverScale` is not 1) and calls its click listeners. The tween target
 /// is the button's own object unless another, or none, is set; with none the button
 /// animates nothing, so another component can own the animation.
-class Button : public Cloneable<Button, Component>, public PointerHandler {
+class Button : public Component, public PointerHandler {
 public:
     Button() = default;
-    Button(const Button& aOther);
 
     [[nodiscard]] Platform::Transform* TweenTarget() const { return _tweenTarget.Get(); }
     /// Null clears the target.
@@ -46,6 +45,8 @@ public:
     static void Describe(TypeBuilder<Button>& aType);
 
 private:
+    /// Keeps "no tween target" when one was chosen in code (`TweenTarget(nullptr)`).
+    void OnCloned(const Component& aOriginal) override;
     void ScaleTo(const glm::vec3& aFactor);
 
     Ref<Platform::Transform> _tweenTarget;

@@ -15,7 +15,7 @@ class TypeBuilder;
 /// A widget that draws text with DejaVu Sans: size in UI units, colour (the widget's),
 /// alignment of the lines, and an optional shadow or outline. The text block sits in
 /// the widget's rectangle horizontally by its alignment and centred vertically.
-class Label : public Cloneable<Label, Widget> {
+class Label : public Widget {
 public:
     enum class Effect { None, Shadow, Outline };
     /// `ResizeFreely` makes the widget as large as its text; `Fixed` keeps the size.

@@ -11,7 +11,7 @@ class TypeBuilder;
 /// A widget that groups the widgets below it: they draw together, ordered by the
 /// panel's depth against other panels, and with `clipping` nothing of them shows (or
 /// takes the pointer) outside the panel's rectangle.
-class Panel : public Cloneable<Panel, Widget> {
+class Panel : public Widget {
 public:
     bool clipping = false;
 

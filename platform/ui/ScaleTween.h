@@ -13,7 +13,7 @@ class TypeBuilder;
 /// Plays a scale animation on its own object while enabled (a button's idle pulse):
 /// from `from` to `to` over `duration`, once, looping or back and forth. Disabling it
 /// stops the animation and puts the scale back to `from`.
-class ScaleTween : public Cloneable<ScaleTween, Component> {
+class ScaleTween : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
 

@@ -15,7 +15,7 @@ struct SpriteInfo;
 /// A widget that draws a sprite of the generated atlas by name, tinted by its colour.
 /// `Simple` stretches the whole sprite over the rectangle; `Sliced` keeps the sprite's
 /// borders at their size and stretches only the middle (panels, pills).
-class Sprite : public Cloneable<Sprite, Widget> {
+class Sprite : public Widget {
 public:
     enum class Type { Simple, Sliced };
 

@@ -20,7 +20,7 @@ class Widget;
 /// widget is a `raycastTarget`). Widgets on inactive objects and parts of widgets
 /// clipped away by a panel are never hit, and a handler whose object was deactivated
 /// since it was pressed hears nothing more.
-class UiCamera : public Cloneable<UiCamera, Component> {
+class UiCamera : public Component {
 public:
     /// The touch being routed while a handler runs (`UiInput::MOUSE_ID` for the mouse).
     [[nodiscard]] static int CurrentTouchId();

@@ -18,7 +18,7 @@ class UiDrawList;
 /// width following the screen's aspect. With a `minimumWidth`, a screen narrower than
 /// that width at the authored height gets a taller active height instead, so a layout
 /// made for the design width is never cut at the sides.
-class UiRoot : public Cloneable<UiRoot, Component> {
+class UiRoot : public Component {
 public:
     static constexpr int DESIGN_HEIGHT = 1792;
     static constexpr int DESIGN_WIDTH = 828;

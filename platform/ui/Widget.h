@@ -20,7 +20,7 @@ struct UiDrawState;
 /// transform below a `UiRoot`. Alpha multiplies down the hierarchy: a widget is drawn
 /// with its own alpha times every ancestor widget's. Depth orders widgets of one panel
 /// (higher draws later, on top). Each edge can be anchored to another rectangle.
-class Widget : public Cloneable<Widget, Component> {
+class Widget : public Component {
 public:
     /// One edge's anchor: the edge sits at `relative` across the target's rectangle
     /// (0 its left or bottom edge, 1 its right or top edge) plus `absolute` units.

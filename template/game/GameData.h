@@ -6,7 +6,7 @@
 #include "template/game/GameRecords.h"
 
 /// The level counters and the saved progress, on an object of the main scene.
-class GameData : public Platform::Cloneable<GameData> {
+class GameData : public Platform::Component {
 public:
     ::SessionData SessionData;
 

@@ -5,7 +5,7 @@
 class MainSettings;
 
 /// Reaches the game's settings assets; on an object of the main scene.
-class GameSettings : public Platform::Cloneable<GameSettings> {
+class GameSettings : public Platform::Component {
 public:
     /// Authored on the object; the skill system loads "Data/MainSettings" when empty.
     MainSettings* mainSettings = nullptr;

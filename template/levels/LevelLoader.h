@@ -22,7 +22,7 @@ namespace Tovrik {
 /// time, as routines on its own object: events and one-shot callbacks report begin,
 /// progress and finish; each operation is timed and logged at the verbose level; the
 /// last ten loaded scene names are kept.
-class LevelLoader : public Platform::Cloneable<LevelLoader> {
+class LevelLoader : public Platform::Component {
 public:
     using LevelLoaderEvent = Korvel::Event<const std::string&, float>;
     using LevelLoaderCallback = std::function<void()>;

@@ -22,7 +22,7 @@ class LevelLoader;
 /// loader on the same object, and ties each level's entities (below its "Stage" object)
 /// into the entity-system engine: registered and initialised after a load, removed and
 /// cleaned up before an unload.
-class LevelManager : public Platform::Cloneable<LevelManager> {
+class LevelManager : public Platform::Component {
 public:
     using LevelManagerDelegate = std::function<void()>;
 

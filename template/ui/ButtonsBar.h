@@ -17,7 +17,7 @@ class UIButtonTrigger;
 /// in, `Hide()` slides it back up and fades it out (0.25 s each, out-sine in, in-sine
 /// out), deactivating the bar when the fade ends. A click on `btnRestart` while shown
 /// raises `EventRestart`.
-class ButtonsBar : public Platform::Cloneable<ButtonsBar, UIElement> {
+class ButtonsBar : public UIElement {
 public:
     using ButtonsBarDelegate = Korvel::Event<>;
 

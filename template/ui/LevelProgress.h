@@ -22,7 +22,7 @@ namespace Tovrik {
 /// target is strictly above its threshold (0.33, 0.66, 0.99) and closes only when the
 /// count is set to 0. The fill is minFill + shown × (maxFill − minFill) units wide,
 /// truncated toward zero.
-class LevelProgress : public Platform::Cloneable<LevelProgress, UIElement> {
+class LevelProgress : public UIElement {
 public:
     static constexpr std::array<float, 3> STAR_THRESHOLDS{0.33f, 0.66f, 0.99f};
     static constexpr float SNAP = 0.01f;

@@ -16,7 +16,7 @@ namespace Tovrik {
 /// light that steps backwards round the ring every `fadeTime` / 2 seconds; each lit dot
 /// fades out over `fadeTime` / `fadeSpeed` seconds. Dot i starts at angle i × 360 /
 /// `count` with alpha `fadeTime` / (i + 1).
-class PreloaderView : public Platform::Cloneable<PreloaderView, UIElement> {
+class PreloaderView : public UIElement {
 public:
     struct LoaderItem {
         Platform::Ref<Platform::Sprite> sprite;

@@ -21,7 +21,7 @@ namespace Tovrik {
 ///     scale = width / defaultScreenWidth,
 /// and raises `EventResized((width, height), scale)`. Until the first frame the values
 /// are the design size (828 × 1792) and scale 1.
-class ResizeScreenHandler : public Platform::Cloneable<ResizeScreenHandler, Platform::Component> {
+class ResizeScreenHandler : public Platform::Component {
 public:
     using ResizeScreenHandlerDelegate = Korvel::Event<glm::vec2, float>;
 

@@ -15,7 +15,7 @@ class PreloaderView;
 /// 0.25 s, then deactivates), both out-cubic. A completed fade raises its event, then
 /// calls and clears its one-shot callback; a fade cut short by another keeps the
 /// callback for the next completed fade of the same kind.
-class TransitionView : public Platform::Cloneable<TransitionView, UIView> {
+class TransitionView : public UIView {
 public:
     using TransitionDelegate = Korvel::Event<>;
 

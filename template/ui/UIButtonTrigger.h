@@ -24,7 +24,7 @@ class PreloaderView;
 /// the press animation (scale to 0.9 over 0.1 s on press, back to 1 over 0.25 s on
 /// release, out-cubic) and shows its disabled (alpha 0.5, swallows every event) and
 /// loading (preloader shown, icon hidden) states.
-class UIButtonTrigger : public Platform::Cloneable<UIButtonTrigger, Platform::Component>,
+class UIButtonTrigger : public Platform::Component,
                         public Platform::PointerHandler {
 public:
     using TriggerDelegate = Korvel::Event<>;

@@ -16,7 +16,7 @@ namespace Tovrik {
 /// Base of every view and of the small widgets views are made of: the widget on the
 /// same object, its alpha, anchoring to another rectangle and activation. The widget and
 /// transform are found once, on first use (`Initialize`).
-class UIElement : public Platform::Cloneable<UIElement, Platform::Component> {
+class UIElement : public Platform::Component {
 public:
     /// The widget on this object (initializes first); null when the object has none.
     [[nodiscard]] Platform::Widget* Widget();

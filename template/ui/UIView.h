@@ -15,7 +15,7 @@ class ResizeScreenHandler;
 /// called once at once (with the design size when there is no handler). Button
 /// subscriptions go through `AddHandlers` / `RemoveHandlers`, guarded like the
 /// controllers'. Destroying the view unsubscribes it from the handler.
-class UIView : public Platform::Cloneable<UIView, UIElement> {
+class UIView : public UIElement {
 public:
     [[nodiscard]] Tovrik::ResizeScreenHandler* ResizeScreenHandler() const;
     void ResizeScreenHandler(Platform::Ref<Tovrik::ResizeScreenHandler> aHandler);

@@ -8,7 +8,7 @@ namespace TestSupport {
 
 /// Runs the engine's phases from the frame loop, as the game's bootstrappers do: per
 /// physics step, per frame, and after every per-frame update.
-class EngineDriver final : public Platform::Cloneable<EngineDriver> {
+class EngineDriver final : public Platform::Component {
 public:
     void FixedUpdate() override { Korvel::Core::KorEngine::ExecuteFixed(); }
     void Update() override { Korvel::Core::KorEngine::Execute(); }

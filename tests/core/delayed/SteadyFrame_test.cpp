@@ -16,7 +16,7 @@ namespace {
 using Korvel::Core::KorDelayed;
 using Korvel::Core::KorEngine;
 
-class Speed : public Platform::Cloneable<Speed> {
+class Speed : public Platform::Component {
 public:
     float value = 1.0f;
 };
@@ -33,7 +33,7 @@ public:
 };
 
 // Counts the allocations made while the engine runs its per-frame phase.
-class CountingDriver : public Platform::Cloneable<CountingDriver> {
+class CountingDriver : public Platform::Component {
 public:
     void Update() override {
         const std::size_t before = TestSupport::HeapAllocations();

@@ -13,13 +13,13 @@
 namespace CoreTest {
 
 // Components the tests build entities from.
-class Body : public Platform::Cloneable<Body> {
+class Body : public Platform::Component {
 public:
     int id = 0;
 };
-class Marker : public Platform::Cloneable<Marker> {};
-class Shape : public Platform::Cloneable<Shape> {};
-class Sphere : public Platform::Cloneable<Sphere, Shape> {};
+class Marker : public Platform::Component {};
+class Shape : public Platform::Component {};
+class Sphere : public Shape {};
 
 /// A node type written the way game node types are: fields, getters, a slot table.
 class BodyMarkerNode : public Korvel::Core::KorNode<> {

@@ -105,7 +105,12 @@ TEST_F(EngineTest, NoNodeHoldsAComponentOnceItIsDestroyed) {
             EXPECT_EQ(lists.markers->Count(), 0);
             EXPECT_EQ(lists.any->Count(), 1) << "the entity itself stays registered";
 
-            KorEngine::ResetForTests();
+            // Start the next case without the families or the entity.
+            KorEngine::RemoveEntity(entity);
+            KorEngine::ReleaseNodes<BodyMarkerNode>();
+            KorEngine::ReleaseNodes<KorNode<Marker>>();
+            KorEngine::ReleaseNodes<AnyNode>();
+            ASSERT_EQ(KorEngine::FamilyCount(), 0);
             Platform::World::Destroy(entity.Object());
             world.Step();
         }

@@ -73,7 +73,7 @@ public:
     }
 };
 
-class Settings : public Platform::Cloneable<Settings> {
+class Settings : public Platform::Component {
 public:
     int volume = 7;
 };

@@ -18,12 +18,12 @@ using Korvel::Inject::IInjector;
 using Korvel::Inject::KorInject;
 using Korvel::Inject::Type;
 
-class GameData : public Platform::Cloneable<GameData> {
+class GameData : public Platform::Component {
 public:
     int levelNumber = 4;
 };
 
-class Boot : public Platform::Cloneable<Boot, Korvel::Inject::KorAbstractBootstrapper> {
+class Boot : public Korvel::Inject::KorAbstractBootstrapper {
 protected:
     void Configure(IInjectContainer& aContainer) override {
         aContainer.RegisterSingleton(Object().Get<GameData>());
@@ -36,7 +36,7 @@ public:
 };
 
 // A scene component that asks for its shared objects when it starts.
-class FinishView : public Platform::Cloneable<FinishView> {
+class FinishView : public Platform::Component {
 public:
     Platform::Ref<GameData> gameData;
     void Game(Platform::Ref<Boot> aGame) { _game = aGame; }

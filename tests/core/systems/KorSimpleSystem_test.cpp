@@ -23,7 +23,7 @@ public:
     int unregisterAt = -1;
 };
 
-class Extra : public Platform::Cloneable<Extra> {};
+class Extra : public Platform::Component {};
 
 class SixSlots : public KorSimpleSystem<Body, Marker, Shape, Sphere, Extra, Platform::Transform> {
 public:

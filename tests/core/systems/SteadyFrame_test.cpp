@@ -54,7 +54,7 @@ public:
 
 /// Drives the engine from the platform's frame callbacks, as the bootstrapper does,
 /// counting allocations inside the engine's calls only.
-class Driver : public Platform::Cloneable<Driver> {
+class Driver : public Platform::Component {
 public:
     void Update() override {
         Counted([] { KorEngine::Execute(); });

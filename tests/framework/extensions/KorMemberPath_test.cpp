@@ -15,7 +15,7 @@ struct Limits {
     }
 };
 
-class Gauge : public Platform::Cloneable<Gauge> {
+class Gauge : public Platform::Component {
 public:
     std::string title = "speed";
     int ticks = 4;
@@ -30,7 +30,7 @@ public:
     }
 };
 
-class Unlisted : public Platform::Cloneable<Unlisted> {};
+class Unlisted : public Platform::Component {};
 
 }  // namespace MemberPathTest
 

@@ -2,6 +2,7 @@
 
 #include "framework/extensions/SceneObjectExtension.h"
 #include "framework/extensions/TransformExtension.h"
+#include "platform/base/Diagnostics.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ public:
     int value = 0;
 };
 
-class Awakened : public Platform::Cloneable<Awakened> {
+class Awakened : public Platform::Component {
 public:
     int awakeCalls = 0;
     void Awake() override { ++awakeCalls; }
@@ -83,6 +84,19 @@ TEST_F(SceneObjectExtensionTest, CopyToAddsACopyAndCanRemoveTheSource) {
     EXPECT_EQ(&copy.Object(), &to);
     world.Step();
     EXPECT_EQ(from.Get<Marker>(), nullptr);
+}
+
+TEST_F(SceneObjectExtensionTest, CopyToOfAKindThatCannotBeClonedMovesNothing) {
+    auto& from = world.Create("From");
+    auto& to = world.Create("To");
+    auto& source = from.AddComponent<Awakened>();
+    const unsigned errors = Platform::Diagnostics::ErrorCount();
+    Awakened& result = ComponentExtension::CopyTo(source, to, CopyMode::Add, true);
+    EXPECT_EQ(&result, &source);
+    EXPECT_EQ(Platform::Diagnostics::ErrorCount(), errors + 1);
+    world.Step();
+    EXPECT_EQ(from.Get<Awakened>(), &source);
+    EXPECT_EQ(to.Get<Awakened>(), nullptr);
 }
 
 TEST_F(SceneObjectExtensionTest, TransformSettersChangeOneComponent) {

@@ -6,6 +6,8 @@
 
 #include "core/logger/A.h"
 #include "framework/pools/KorPool.h"
+#include "framework/pools/PoolTypes.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/World.h"
 #include "support/FrameworkTest.h"

@@ -22,7 +22,7 @@ constexpr float STEP = 0.02f;
 
 /// Writes down the spin the point has given itself in each physics step while it holds
 /// the ball. It joins the point after the point's own components, so it runs after them.
-class SpinProbe final : public Platform::Cloneable<SpinProbe> {
+class SpinProbe final : public Platform::Component {
 public:
     std::vector<float> spins;
     void FixedUpdate() override {

@@ -49,7 +49,7 @@ TEST_F(FrameLoopTest, FiftyStepsMakeOneSecond) {
 }
 
 /// Notes each phase, with the frame time each sees.
-class PhaseProbe : public Cloneable<PhaseProbe> {
+class PhaseProbe : public Component {
 public:
     explicit PhaseProbe(std::vector<std::string>& aLog) : log(&aLog) {}
     void FixedUpdate() override { log->push_back("Fixed:" + std::to_string(Time::DeltaTime())); }

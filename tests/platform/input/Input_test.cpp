@@ -13,7 +13,7 @@ using namespace Platform;
 namespace {
 
 /// Writes what the pointer looked like to a component's Update, frame by frame.
-class PointerWatcher : public Cloneable<PointerWatcher> {
+class PointerWatcher : public Component {
 public:
     TestSupport::Recorder* log = nullptr;
     void Update() override {

@@ -161,6 +161,21 @@ TEST_F(ColliderTest, BouncinessDecidesHowHighABallComesBack) {
     }
 }
 
+TEST_F(ColliderTest, AnInstantiatedColliderSharesItsTemplatesMaterial) {
+    auto slippery = std::make_shared<Platform::PhysicsMaterial>();
+    std::unique_ptr<Platform::SceneObject> crate = Platform::World::CreateTemplate("Crate");
+    auto& box = crate->AddComponent<Platform::BoxCollider>();
+    box.Material(slippery);
+    box.IsTrigger(true);
+
+    Platform::SceneObject& copy = Platform::World::Instantiate(*crate);
+
+    const auto* copied = copy.Get<Platform::BoxCollider>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Material(), slippery);
+    EXPECT_TRUE(copied->IsTrigger());
+}
+
 TEST_F(ColliderTest, FrictionDecidesWhetherASlidingBoxStops) {
     for (const float friction : {0.0f, 1.0f}) {
         SCOPED_TRACE(friction);

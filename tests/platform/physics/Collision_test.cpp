@@ -17,7 +17,7 @@ using TestSupport::PhysicsTest;
 using TestSupport::Recorder;
 
 /// Writes every contact call it receives as "<object>:<call>:<other object>".
-class ContactProbe : public Platform::Cloneable<ContactProbe> {
+class ContactProbe : public Platform::Component {
 public:
     Recorder* recorder = nullptr;
     Platform::Collision last;
@@ -159,7 +159,7 @@ TEST_F(CollisionTest, BodiesHittingEachOtherNameEachOthersBody) {
 }
 
 /// Switches its own collider off on the first contact.
-class DisableOnEnter : public Platform::Cloneable<DisableOnEnter> {
+class DisableOnEnter : public Platform::Component {
 public:
     void OnTriggerEnter(Platform::Collider& /*aOther*/) override {
         Get<Platform::Collider>()->Enabled(false);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "support/TestWorld.h"
 
 namespace TestSupport {
@@ -12,6 +14,9 @@ namespace TestSupport {
 /// physics step (0.02 s).
 class PhysicsTest : public WorldTest {
 protected:
+    /// The physics kinds are registered, so templates of them can be instantiated.
+    PhysicsTest() { Platform::RegisterPhysicsTypes(Platform::ComponentRegistry::Instance()); }
+
     static constexpr float STEP = 0.02f;
 
     /// Runs `aSteps` frames of one physics step each.

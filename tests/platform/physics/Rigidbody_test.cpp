@@ -176,7 +176,7 @@ TEST_F(RigidbodyTest, ConstraintFlagsFreezeTheirAxesFromTheNextStep) {
 }
 
 /// Keeps only the rotation freezes and adds the depth freeze, every step (a depth lock).
-class DepthLock : public Platform::Cloneable<DepthLock> {
+class DepthLock : public Platform::Component {
 public:
     void FixedUpdate() override {
         auto* body = Get<Platform::Rigidbody>();

@@ -20,7 +20,7 @@ using Type = AnimatorController::ParameterType;
 TestSupport::Recorder g_calls;
 
 /// A booster-like receiver: its "Boost" clip calls `AddForce` at the kick frame.
-class Kicker final : public Platform::Cloneable<Kicker> {
+class Kicker final : public Platform::Component {
 public:
     void AddForce() { g_calls.Add("AddForce@" + std::to_string(Platform::Time::FrameCount())); }
 };
@@ -184,7 +184,7 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsThePose) {
 namespace {
 
 /// An operation that destroys another animated object on the spot.
-class Wrecker final : public Platform::Cloneable<Wrecker> {
+class Wrecker final : public Platform::Component {
 public:
     Platform::Ref<Platform::SceneObject> victim;
     void Wreck() {

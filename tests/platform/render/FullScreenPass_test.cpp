@@ -25,7 +25,7 @@ protected:
 };
 
 /// Counts the frames it sees, with or without GL.
-class CountingEffect final : public Platform::Cloneable<CountingEffect, Platform::ImageEffect> {
+class CountingEffect final : public Platform::ImageEffect {
 public:
     int frames = 0;
     void OnRenderImage(Platform::RenderTexture& aSource,

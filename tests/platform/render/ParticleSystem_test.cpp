@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/RenderTypes.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -10,6 +12,8 @@ using Platform::ParticleSystem;
 
 class ParticleSystemTest : public TestSupport::WorldTest {
 protected:
+    ParticleSystemTest() { Platform::RegisterRenderTypes(Platform::ComponentRegistry::Instance()); }
+
     ParticleSystem& Make(bool aPlayOnAwake) {
         auto& object = world.Create("Sparks");
         object.Transform().Position({2, 3, 4});

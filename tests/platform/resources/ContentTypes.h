@@ -35,7 +35,7 @@ public:
     static void Describe(Platform::TypeBuilder<Tuning>& aType);
 };
 
-class Spinner : public Platform::Cloneable<Spinner> {
+class Spinner : public Platform::Component {
 public:
     bool flag = false;
     int count = 3;
@@ -58,7 +58,7 @@ public:
 };
 
 /// A derived component: its own field after the base's.
-class FastSpinner : public Platform::Cloneable<FastSpinner, Spinner> {
+class FastSpinner : public Spinner {
 public:
     float boost = 2.0f;
     static void Describe(Platform::TypeBuilder<FastSpinner>& aType);

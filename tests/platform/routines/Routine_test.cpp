@@ -11,7 +11,7 @@ using namespace Platform;
 namespace {
 
 /// Runs routines on demand and notes the frame of each step.
-class Runner : public Cloneable<Runner> {
+class Runner : public Component {
 public:
     std::vector<std::uint64_t> frames;
     void Note() { frames.push_back(Time::FrameCount()); }

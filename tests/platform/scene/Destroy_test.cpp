@@ -15,7 +15,7 @@ protected:
 };
 
 /// Destroys its own object during Update and checks it is still there afterwards.
-class SelfDestroyer : public Cloneable<SelfDestroyer> {
+class SelfDestroyer : public Component {
 public:
     void Update() override {
         World::Destroy(Object());

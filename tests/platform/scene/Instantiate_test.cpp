@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Diagnostics.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Probe.h"
 #include "platform/scene/World.h"
@@ -20,6 +21,9 @@ public:
     int awakeCount = 0;
     void Awake() override { ++awakeCount; }
 };
+
+/// Neither registered nor `Cloneable`: a clone cannot copy it.
+class Unclonable : public Component {};
 
 class InstantiateTest : public TestSupport::WorldTest {};
 
@@ -86,6 +90,21 @@ TEST_F(InstantiateTest, CloneOfALiveObjectStartsItsOwnLifecycle) {
     calls.Clear();
     world.Step();
     EXPECT_EQ(calls.Joined(), "p.Start p.Update p.Update p.LateUpdate p.LateUpdate");
+}
+
+TEST_F(InstantiateTest, AComponentOfAKindThatCannotBeClonedIsLeftOutAndReported) {
+    std::unique_ptr<SceneObject> prefab = World::CreateTemplate("Crate");
+    prefab->AddComponent<Unclonable>();
+    Spring& spring = prefab->AddComponent<Spring>();
+    spring.Enabled(false);
+    const unsigned errors = Diagnostics::ErrorCount();
+
+    SceneObject& copy = World::Instantiate(*prefab);
+
+    EXPECT_EQ(Diagnostics::ErrorCount(), errors + 1);
+    EXPECT_EQ(copy.Get<Unclonable>(), nullptr);
+    ASSERT_NE(copy.Get<Spring>(), nullptr);
+    EXPECT_FALSE(copy.Get<Spring>()->Enabled());  // the switch travels with every clone
 }
 
 TEST_F(InstantiateTest, InstantiatesUnderAParent) {

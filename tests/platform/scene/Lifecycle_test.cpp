@@ -123,7 +123,7 @@ TEST_F(LifecycleTest, FixedUpdateRunsPerPhysicsStepAfterStart) {
 }
 
 /// Adds a second probe from inside its own Update.
-class Spawner : public Cloneable<Spawner> {
+class Spawner : public Component {
 public:
     explicit Spawner(TestSupport::Recorder& aCalls) : calls(&aCalls) {}
     void Update() override {

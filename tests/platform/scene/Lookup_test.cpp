@@ -8,9 +8,9 @@ using namespace Platform;
 
 namespace {
 
-class Collider0 : public Cloneable<Collider0> {};
-class SphereCollider0 : public Cloneable<SphereCollider0, Collider0> {};
-class Marker : public Cloneable<Marker> {};
+class Collider0 : public Component {};
+class SphereCollider0 : public Collider0 {};
+class Marker : public Component {};
 
 class LookupTest : public TestSupport::WorldTest {};
 

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/scene/Layers.h"
 #include "platform/splines/Spline.h"
+#include "platform/splines/SplineTypes.h"
 #include "platform/splines/TrackGenerators.h"
 #include "platform/splines/TrackMarkers.h"
 #include "platform/splines/TrackPiece.h"
@@ -17,6 +21,14 @@ namespace {
 
 class GeneratorTest : public TestSupport::WorldTest {
 protected:
+    /// A track piece carries a renderer and a collider: their kinds are registered too.
+    GeneratorTest() {
+        Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
+        Platform::RegisterSplineTypes(registry);
+        Platform::RegisterRenderTypes(registry);
+        Platform::RegisterPhysicsTypes(registry);
+    }
+
     // Generator object at `aPosition`, its spline on a child shifted by (0, 1, 0).
     template <class Generator>
     Generator& MakeTrack(const glm::vec3& aPosition = glm::vec3(0.0f)) {

@@ -5,13 +5,18 @@
 #include <limits>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/splines/SplineTypes.h"
 #include "tests/support/TestWorld.h"
 
 using Platform::Spline;
 
 namespace {
 
-class SplineTest : public TestSupport::WorldTest {};
+class SplineTest : public TestSupport::WorldTest {
+protected:
+    SplineTest() { Platform::RegisterSplineTypes(Platform::ComponentRegistry::Instance()); }
+};
 
 TEST_F(SplineTest, ChangeCountBumpsOnEveryNewShape) {
     auto& spline = world.Create("Spline").AddComponent<Spline>();

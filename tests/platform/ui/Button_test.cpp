@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/resources/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScaleTween.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiTypes.h"
 
 using namespace Platform;
 
@@ -43,6 +45,20 @@ TEST_F(ButtonTest, WithoutATweenTargetTheButtonOnlyClicks) {
     UiInput::PointerUp(0, {414, 896});
     world.Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, AClonedButtonKeepsTheTweenTargetChoiceOfItsTemplate) {
+    RegisterUiTypes(ComponentRegistry::Instance());
+    std::unique_ptr<SceneObject> quiet = World::CreateTemplate("Quiet");
+    quiet->AddComponent<Button>().TweenTarget(nullptr);
+    std::unique_ptr<SceneObject> plain = World::CreateTemplate("Plain");
+    plain->AddComponent<Button>();
+
+    SceneObject& quietCopy = World::Instantiate(*quiet);
+    SceneObject& plainCopy = World::Instantiate(*plain);
+
+    EXPECT_EQ(quietCopy.Get<Button>()->TweenTarget(), nullptr);  // none, as chosen
+    EXPECT_EQ(plainCopy.Get<Button>()->TweenTarget(), &plainCopy.Transform());
 }
 
 TEST_F(ButtonTest, ADisabledButtonNeitherAnimatesNorClicks) {

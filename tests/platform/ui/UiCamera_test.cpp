@@ -12,7 +12,7 @@ using namespace Platform;
 namespace {
 
 /// Notes every pointer call with the widget's name and the touch id.
-class PointerProbe : public Cloneable<PointerProbe, Component>, public PointerHandler {
+class PointerProbe : public Component, public PointerHandler {
 public:
     explicit PointerProbe(TestSupport::Recorder& aLog) : log(&aLog) {}
     void OnHover(bool aIsOver) override { Note(aIsOver ? "over" : "out"); }

@@ -11,7 +11,7 @@
 namespace ScreenTest {
 
 /// A view with one button whose click it re-raises, counting its layouts.
-class TestView : public Platform::Cloneable<TestView, Tovrik::UIView> {
+class TestView : public Tovrik::UIView {
 public:
     Korvel::Event<> EventAction;
     Platform::Ref<Tovrik::UIButtonTrigger> btnAction;
