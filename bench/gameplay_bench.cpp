@@ -18,6 +18,7 @@
 #include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/Game.h"
 #include "gameplay/level/MainBall.h"
+#include "gameplay/level/Prisma.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
 #include "gameplay/skills/DemolishSkill.h"
@@ -141,18 +142,18 @@ BENCHMARK(BM_GameplayFrame)->Name("BM_EscalatorStageFrame")->Unit(benchmark::kMi
 
 namespace {
 
-constexpr const char* LEVEL = "Level1";
-
-/// One run of Level1 from its recording, as `korvel-ball --replay` plays it headless but
+/// One run of a level from its recording, as `korvel-ball --replay` plays it headless but
 /// without the store, the log settings or a window: a fresh start, the sandbox, the
-/// recorded frame times and input (which use every skill and reach the track's end).
+/// recorded frame times and input (Level1's use every skill and reach the track's end).
 class ReplayedRun {
 public:
+    explicit ReplayedRun(std::string aLevel) : _level(std::move(aLevel)) {}
+
     /// Starts the run over; the reason when it cannot.
     std::string Restart() {
         std::string problem;
         auto replay = App::Replay::Load(
-            Platform::SceneFiles::PathOf(LEVEL).replace_extension(".replay"), problem);
+            Platform::SceneFiles::PathOf(_level).replace_extension(".replay"), problem);
         if (!replay) {
             return problem;
         }
@@ -161,7 +162,7 @@ public:
         _player.emplace(std::move(*replay));
         _frame = 0;
         _running = false;
-        SandboxLevel* sandbox = App::OpenSandbox(LEVEL, problem);
+        SandboxLevel* sandbox = App::OpenSandbox(_level, problem);
         if (sandbox == nullptr) {
             return problem;
         }
@@ -194,6 +195,7 @@ public:
     }
 
 private:
+    std::string _level;
     std::optional<App::Runtime> _runtime;
     std::optional<App::ReplayPlayer> _player;
     std::uint64_t _frame = 0;
@@ -202,11 +204,11 @@ private:
     int _completed = 0;
 };
 
-/// A headless frame of Level1 with every gameplay system and the physics, replayed. Only
+/// A headless frame of a level with every gameplay system and the physics, replayed. Only
 /// frames of the running level are timed: loading the level and waiting for the first
 /// press are not gameplay frames (level loading is measured with the track generators).
-void BM_Level1Frame(benchmark::State& aState) {
-    ReplayedRun run;
+void LevelFrame(benchmark::State& aState, const char* aLevel) {
+    ReplayedRun run(aLevel);
     int runs = 0;
     for (auto _ : aState) {
         for (;;) {
@@ -226,6 +228,62 @@ void BM_Level1Frame(benchmark::State& aState) {
     aState.counters["runs"] = runs;
     aState.counters["runs completed"] = run.Completed();
 }
+void BM_Level1Frame(benchmark::State& aState) {
+    LevelFrame(aState, "Level1");
+}
 BENCHMARK(BM_Level1Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Level3 is the busiest of the sandbox levels: the prism field of 2,500 prisms, an
+/// enemy, the grill with its fluid emitter, a booster and the triggers.
+void BM_Level3Frame(benchmark::State& aState) {
+    LevelFrame(aState, "Level3");
+}
+BENCHMARK(BM_Level3Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Level2Frame(benchmark::State& aState) {
+    LevelFrame(aState, "Level2");
+}
+BENCHMARK(BM_Level2Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Level4Frame(benchmark::State& aState) {
+    LevelFrame(aState, "Level4");
+}
+BENCHMARK(BM_Level4Frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+/// A frame of a scene that holds only a ball's transform and, with `aPrisms`, the prism
+/// field of 2,500 prisms, once every prism has settled. Arg 0: no field (the baseline);
+/// 1: the field with the ball far from it; 2: the ball inside it, moving along a row.
+void BM_PrismField(benchmark::State& aState) {
+    const int mode = static_cast<int>(aState.range(0));
+    const App::Runtime runtime(1);
+    Platform::Scene& scene = Platform::SceneManager::CreateScene("Prisms");
+    Platform::SceneManager::SetActiveScene(scene);
+    Platform::SceneObject& ball = scene.CreateObject("Ball");
+    ball.Transform().Position({-200, 0, 0});
+    if (mode > 0) {
+        Platform::SceneObject* field = Platform::Resources::Instantiate("Pieces/PrismaBack");
+        if (field == nullptr) {
+            aState.SkipWithError("the prism field did not load");
+            return;
+        }
+        field->Get<PrismaBack>()->ball = &ball.Transform();
+    }
+    for (int i = 0; i < 120; ++i) {
+        Platform::FrameLoop::RunFrame(FRAME);  // the first moves back settle
+    }
+    float x = 10.0f;
+    for (auto _ : aState) {
+        if (mode == 2) {
+            x = x > 50.0f ? 10.0f : x + 0.1f;  // 6 per second across the field
+            ball.Transform().Position({x, 5, 0});
+        }
+        Platform::FrameLoop::RunFrame(FRAME);
+    }
+}
+BENCHMARK(BM_PrismField)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

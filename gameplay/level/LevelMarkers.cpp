@@ -1,4 +1,3 @@
-#include "gameplay/level/BallGrilling.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
@@ -19,9 +18,12 @@ void Crystal::Describe(Platform::TypeBuilder<Crystal>& aType) {
 void JumpCapsule::Describe(Platform::TypeBuilder<JumpCapsule>& aType) {
     aType.Name("JumpCapsule");
 }
-void BallGrilling::Describe(Platform::TypeBuilder<BallGrilling>& aType) {
-    aType.Name("BallGrilling");
-}
 void PlayerInput::Describe(Platform::TypeBuilder<PlayerInput>& aType) {
     aType.Name("PlayerInput").Field("delta", &PlayerInput::delta);
+}
+void Threat::Describe(Platform::TypeBuilder<Threat>& aType) {
+    aType.Name("Threat");
+}
+void AngryObject::Describe(Platform::TypeBuilder<AngryObject>& aType) {
+    aType.Name("AngryObject");
 }

@@ -30,3 +30,13 @@ class Crystal final : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<Crystal>& aType);
 };
+/// On a level object whose nearness worries the ball's face.
+class Threat final : public Platform::Component {
+public:
+    static void Describe(Platform::TypeBuilder<Threat>& aType);
+};
+/// On a level object whose nearness angers the ball's face.
+class AngryObject final : public Platform::Component {
+public:
+    static void Describe(Platform::TypeBuilder<AngryObject>& aType);
+};

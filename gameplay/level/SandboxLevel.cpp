@@ -5,8 +5,9 @@
 
 #include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
-#include "gameplay/level/DestructableObstacle.h"
 #include "gameplay/level/TrackEnd.h"
+#include "gameplay/skills/SkillChoice.h"
+#include "gameplay/visuals/MaterialsSetup.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,6 +15,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "template/game/GameSettings.h"
+#include "template/game/MainSettings.h"
 #include "template/levels/LevelManager.h"
 #include "template/levels/LevelSettings.h"
 
@@ -93,10 +96,12 @@ void SandboxLevel::Start() {
 }
 
 void SandboxLevel::LoadedHandler() {
-    // The lobby's palette set-up prepares the breakable glass and crystals before a level
-    // is played; without a lobby the sandbox prepares them itself.
-    for (DestructableObstacle* obstacle : Platform::World::FindAll<DestructableObstacle>()) {
-        obstacle->Init();
+    // The lobby's part: the palette for this level's number (a level named without one
+    // counts as the first), which also prepares the breakable glass and crystals.
+    if (GameSettings* settings = Platform::World::FindFirst<GameSettings>()) {
+        if (MainSettings* main = settings->mainSettings) {
+            ApplyLevelPalette(*main, SkillChoice::LevelNumberOf(level).value_or(1) - 1);
+        }
     }
     _starter = Platform::World::FindFirst<BallStarter>();
     if (!_starter) {
@@ -112,6 +117,31 @@ void SandboxLevel::LoadedHandler() {
 
 void SandboxLevel::EndReachedHandler() {
     _endReached = true;
+}
+
+void SandboxLevel::ShowDebriefing() {
+    // Completed from the next update, outside the physics step's callbacks.
+    _endReached = true;
+}
+
+void SandboxLevel::ReportLevelFailed(int /*aLevelNumber*/) {
+    if (_state != State::Running) {
+        return;
+    }
+    // The grill reloads the level itself once its sequence has played.
+    Report(LevelFlow::Failed);
+    _state = State::Loading;
+    _starter = nullptr;
+}
+
+void SandboxLevel::ShowTransition(std::function<void()> aOnShowComplete) {
+    if (aOnShowComplete) {
+        aOnShowComplete();  // no cover to wait for
+    }
+}
+
+void SandboxLevel::ShowLobby() {
+    LoadedHandler();
 }
 
 void SandboxLevel::Update() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/Component.h"
+#include "gameplay/level/LevelScreens.h"
 #include "platform/scene/Ref.h"
 
 class BallStarter;
@@ -29,9 +29,12 @@ enum class LevelFlow { Loaded, Started, Completed, Failed };
 
 /// Plays one level without screens (a tool for trying levels): has the level manager on
 /// its object load `level`, releases the ball on the first press, and reloads the level
-/// when the ball reaches a `TrackEnd` (completed) or falls below the level (failed).
+/// when the ball reaches a `TrackEnd` or the finish (completed) or falls below the level
+/// (failed). It stands in for the screens: the finish's debriefing completes the level,
+/// the grill's failure is reported and its reload shows no cover, and the lobby's part
+/// after a reload is the release on the next press.
 /// Every step of the flow is reported through `onFlow`.
-class SandboxLevel final : public Platform::Component {
+class SandboxLevel final : public LevelScreens {
 public:
     /// How far below the lowest static collider the ball counts as fallen off: a level's
     /// floor is its lowest solid, so a ball this far under it has nothing left to land on.
@@ -49,6 +52,14 @@ public:
     [[nodiscard]] std::optional<glm::vec3> BallPosition() const;
     /// The line that tells a step of the flow: "Level1: completed".
     [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const;
+
+    // The screens' part.
+    void HideInGame() override {}
+    void ShowDebriefing() override;
+    void ReportLevelFailed(int aLevelNumber) override;
+    void ShowTransition(std::function<void()> aOnShowComplete) override;
+    void HideTransition() override {}
+    void ShowLobby() override;
 
     static void Describe(Platform::TypeBuilder<SandboxLevel>& aType);
 

@@ -1,6 +1,7 @@
 #include "gameplay/nodes/LevelNodes.h"
 
 #include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Enemy.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/level/PlayerInput.h"
@@ -19,4 +20,13 @@ KorSlotTable JumpCapsuleNode::Slots() {
 }
 KorSlotTable CrystalNode::Slots() {
     return KorSlotTable::Of<&CrystalNode::_crystal, &CrystalNode::_obstacle>();
+}
+KorSlotTable EnemyNode::Slots() {
+    return KorSlotTable::Of<&EnemyNode::_enemy>();
+}
+KorSlotTable ThreatNode::Slots() {
+    return KorSlotTable::Of<&ThreatNode::_threat>();
+}
+KorSlotTable AngryObjectNode::Slots() {
+    return KorSlotTable::Of<&AngryObjectNode::_angryObject>();
 }

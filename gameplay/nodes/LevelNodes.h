@@ -3,11 +3,14 @@
 #include "core/engine/KorNode.h"
 #include "core/engine/KorSlotTable.h"
 
+class AngryObject;
 class Crystal;
 class CurveSpeedFixer;
 class DestructableObstacle;
+class Enemy;
 class JumpCapsule;
 class PlayerInput;
+class Threat;
 
 /// Level objects that carry a pointer movement.
 class InputNode : public Korvel::Core::KorNode<> {
@@ -49,4 +52,34 @@ public:
 private:
     ::Crystal* _crystal = nullptr;
     ::DestructableObstacle* _obstacle = nullptr;
+};
+
+/// The level's enemies.
+class EnemyNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::Enemy* Enemy() const { return _enemy; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::Enemy* _enemy = nullptr;
+};
+
+/// Objects whose nearness worries the ball's face.
+class ThreatNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::Threat* Threat() const { return _threat; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::Threat* _threat = nullptr;
+};
+
+/// Objects whose nearness angers the ball's face.
+class AngryObjectNode : public Korvel::Core::KorNode<> {
+public:
+    [[nodiscard]] ::AngryObject* AngryObject() const { return _angryObject; }
+    [[nodiscard]] static Korvel::Core::KorSlotTable Slots();
+
+private:
+    ::AngryObject* _angryObject = nullptr;
 };

@@ -45,17 +45,25 @@ MainSettings* SettingsFor(GameSettings* aSettings) {
 }
 }  // namespace
 
+std::optional<int> SkillChoice::LevelNumberOf(std::string_view aSceneName) {
+    if (aSceneName.size() <= LEVEL_PREFIX) {
+        return std::nullopt;
+    }
+    const char* first = aSceneName.data() + LEVEL_PREFIX;
+    const char* last = aSceneName.data() + aSceneName.size();
+    int number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 int SkillChoice::CurrentLevelNumber(GameData* aData) {
     const Platform::Scene* active = Platform::SceneManager::GetActiveScene();
     const std::string name = active != nullptr ? active->Name() : std::string();
-    if (name.size() > LEVEL_PREFIX) {
-        const char* first = name.data() + LEVEL_PREFIX;
-        const char* last = name.data() + name.size();
-        int number = 0;
-        const auto [end, error] = std::from_chars(first, last, number);
-        if (error == std::errc() && end == last) {
-            return number;
-        }
+    if (const std::optional<int> number = LevelNumberOf(name)) {
+        return *number;
     }
     const int fallback = aData != nullptr ? aData->SavedData().levelNumber + 1 : 1;
     // One warning per scene name, not one per press.

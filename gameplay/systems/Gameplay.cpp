@@ -2,6 +2,8 @@
 
 #include "gameplay/systems/CatapultDetectionSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
+#include "gameplay/systems/EmotionSystem.h"
+#include "gameplay/systems/EnemyAttackSystem.h"
 #include "gameplay/systems/InputSystem.h"
 #include "gameplay/systems/RopeConnectionSystem.h"
 #include "gameplay/systems/SkillChangeSystem.h"
@@ -15,6 +17,8 @@ void Gameplay::AddedToEngine() {
     Add<ZControlSystem>(0);
     Add<InputSystem>(0);
     Add<CatapultDetectionSystem>(0);
+    Add<EnemyAttackSystem>(0);
+    Add<EmotionSystem>(0);
 }
 
 void Gameplay::RemovedFromEngine() {
@@ -24,5 +28,7 @@ void Gameplay::RemovedFromEngine() {
     Remove<ZControlSystem>();
     Remove<InputSystem>();
     Remove<CatapultDetectionSystem>();
+    Remove<EnemyAttackSystem>();
+    Remove<EmotionSystem>();
     KorScenario::RemovedFromEngine();
 }

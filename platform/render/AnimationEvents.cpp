@@ -9,15 +9,25 @@
 namespace Platform {
 
 namespace {
+struct Registration {
+    std::type_index kind;
+    std::function<bool(Component&)> handler;
+};
 // Registrations describe component kinds, not scene state, so they outlive runtime resets.
-std::multimap<std::string, std::function<bool(Component&)>, std::less<>>& Handlers() {
-    static std::multimap<std::string, std::function<bool(Component&)>, std::less<>> handlers;
+std::multimap<std::string, Registration, std::less<>>& Handlers() {
+    static std::multimap<std::string, Registration, std::less<>> handlers;
     return handlers;
 }
 }  // namespace
 
-void AnimationEvents::Add(std::string aName, Handler aHandler) {
-    Handlers().emplace(std::move(aName), std::move(aHandler));
+void AnimationEvents::Add(std::string aName, std::type_index aKind, Handler aHandler) {
+    const auto [first, last] = Handlers().equal_range(aName);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.kind == aKind) {
+            return;  // registered already: a second one would call the operation twice
+        }
+    }
+    Handlers().emplace(std::move(aName), Registration{aKind, std::move(aHandler)});
 }
 
 bool AnimationEvents::Invoke(SceneObject& aObject, std::string_view aName) {
@@ -33,7 +43,7 @@ bool AnimationEvents::Invoke(SceneObject& aObject, std::string_view aName) {
             continue;
         }
         for (auto it = first; it != last; ++it) {
-            called = it->second(*component) || called;
+            called = it->second.handler(*component) || called;
         }
     }
     if (!called) {

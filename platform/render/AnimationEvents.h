@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace Platform {
 
@@ -12,11 +13,12 @@ class SceneObject;
 /// The operations animation events may call, by name: a component kind registers its
 /// operation once (`AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce)`),
 /// and an event "AddForce" then calls it on every such component of the animated object.
+/// Registering the same name for the same kind again keeps the first registration.
 class AnimationEvents {
 public:
     template <class T>
     static void Register(std::string aName, void (T::*aOperation)()) {
-        Add(std::move(aName), [aOperation](Component& aComponent) {
+        Add(std::move(aName), typeid(T), [aOperation](Component& aComponent) {
             if (auto* typed = dynamic_cast<T*>(&aComponent)) {
                 (typed->*aOperation)();
                 return true;
@@ -30,7 +32,7 @@ public:
 
 private:
     using Handler = std::function<bool(Component&)>;
-    static void Add(std::string aName, Handler aHandler);
+    static void Add(std::string aName, std::type_index aKind, Handler aHandler);
 };
 
 }  // namespace Platform

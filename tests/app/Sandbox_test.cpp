@@ -54,6 +54,41 @@ constexpr const char* DROP_LEVEL = R"({
   }]
 })";
 
+// A ball held above a grill, with a camera that draws the grill's fluid.
+constexpr const char* GRILL_LEVEL = R"({
+  "objects": [
+    { "name": "Stage",
+      "children": [
+        { "template": "Pieces/Ball", "name": "Ball", "transform": { "position": [0, 2, 0] },
+          "overrides": [ { "component": "Rigidbody", "fields": { "useGravity": false } } ] },
+        { "name": "Start", "components": [
+            { "type": "BallStarter", "fields": { "ball": "Stage/Ball" } } ] },
+        { "template": "Pieces/Grill", "name": "Grill" }
+      ] },
+    { "name": "Main Camera", "tag": "MainCamera", "transform": { "position": [0, 2, -10] },
+      "components": [
+        { "type": "Camera" },
+        { "type": "FluidRenderer", "enabled": false },
+        { "type": "FluidRendererSetup" } ] }
+  ]
+})";
+
+// A ball held above a ramp that rolls it into the finish.
+constexpr const char* FINISH_LEVEL = R"({
+  "objects": [{
+    "name": "Stage",
+    "children": [
+      { "template": "Pieces/Ball", "name": "Ball", "transform": { "position": [0, 2.5, 0] },
+        "overrides": [ { "component": "Rigidbody", "fields": { "useGravity": false } } ] },
+      { "name": "Start", "components": [
+          { "type": "BallStarter", "fields": { "ball": "Stage/Ball" } } ] },
+      { "name": "Ramp", "transform": { "position": [5, 0, 0], "rotation": [0, 0, -15] },
+        "components": [ { "type": "BoxCollider", "fields": { "size": [14, 0.4, 3] } } ] },
+      { "template": "Pieces/Finish", "name": "Finish", "transform": { "position": [10, -0.5, 0] } }
+    ]
+  }]
+})";
+
 constexpr const char* TAP = "0.5 press 207 448\n0.6 release\n";
 
 void Write(const fs::path& aFile, const std::string& aText) {
@@ -79,6 +114,8 @@ protected:
         fs::copy_file(_realAssets / "scenes" / "Sandbox.json", assets / "scenes" / "Sandbox.json");
         Write(assets / "scenes" / "TestRamp.json", RAMP_LEVEL);
         Write(assets / "scenes" / "TestDrop.json", DROP_LEVEL);
+        Write(assets / "scenes" / "TestGrill.json", GRILL_LEVEL);
+        Write(assets / "scenes" / "TestFinish.json", FINISH_LEVEL);
         Write(assets / "scenes" / "TestBare.json", R"({ "objects": [ { "name": "Stage" } ] })");
         Write(assets / "scenes" / "TestBroken.json", R"({ "objects": [ { "name": 3 } ] })");
         setenv("KORVEL_ASSETS", assets.c_str(), 1);
@@ -241,6 +278,35 @@ TEST_F(SandboxTest, BadLevelsAndReplaysStopTheRunWithOneClearError) {
         EXPECT_TRUE(run.flow.empty());
     }
     EXPECT_FALSE(fs::exists(unwritable));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxTest, TheGrillFailsTheLevelOnceAndReloadsItWhenItsSequenceHasPlayed) {
+    const App::RunSummary run = App::Run(Sandbox("TestGrill", 60 * 7, TAP));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.flow, (std::vector<std::string>{"TestGrill: loaded", "TestGrill: started",
+                                                  "TestGrill: failed", "TestGrill: loaded"}));
+    // Reloaded: the ball waits where it was authored, whole again.
+    ASSERT_TRUE(run.ballPosition.has_value());
+    EXPECT_NEAR(run.ballPosition->y, 2.0f, 1e-3f);
+}
+
+TEST_F(SandboxTest, TheGrillsReloadWaitsForItsSequence) {
+    // 4 s after the catch the flattened ball is still on the grill: no reload yet.
+    const App::RunSummary run = App::Run(Sandbox("TestGrill", 60 * 4, TAP));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.flowCounts.failed, 1u);
+    EXPECT_EQ(run.flowCounts.loaded, 1u);
+}
+
+TEST_F(SandboxTest, TheFinishCompletesTheLevelOnce) {
+    const App::RunSummary run = App::Run(Sandbox("TestFinish", 60 * 6, TAP));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.flow, (std::vector<std::string>{"TestFinish: loaded", "TestFinish: started",
+                                                  "TestFinish: completed", "TestFinish: loaded"}));
 }
 
 }  // namespace

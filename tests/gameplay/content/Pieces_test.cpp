@@ -3,17 +3,26 @@
 // behave through the frame loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "core/engine/KorEntity.h"
 #include "gameplay/level/BallStarter.h"
+#include "gameplay/level/Booster.h"
 #include "gameplay/level/CatapultPoint.h"
 #include "gameplay/level/ConstrainController.h"
 #include "gameplay/level/CrystalGem.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "gameplay/level/Enemy.h"
+#include "gameplay/level/EnemyTriggers.h"
+#include "gameplay/level/Finish.h"
+#include "gameplay/level/Grill.h"
+#include "gameplay/level/JumpCapsule.h"
+#include "gameplay/level/Magnet.h"
 #include "gameplay/level/MainBall.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/level/Prisma.h"
 #include "gameplay/level/RaycastPlane.h"
 #include "gameplay/level/RopePoint.h"
 #include "gameplay/level/SpeedFixTrigger.h"
@@ -23,7 +32,14 @@
 #include "gameplay/skills/RopeSkill.h"
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
+#include "gameplay/visuals/SmileEmotions.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/World.h"
 #include "platform/fx/BreakableBody.h"
+#include "platform/fx/FluidEmitter.h"
+#include "platform/fx/RagdollController.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Light.h"
 #include "platform/fx/VirtualCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
@@ -223,6 +239,148 @@ TEST_F(PiecesTest, EveryTemplateLoadsWithItsParts) {
         SCOPED_TRACE(c.name);
         SceneObject& piece = Place(c.name);
         world.Step();  // awake, and the track built
+        c.expect(piece);
+        piece.SetActive(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Where every part of the face sits and how large it is, in the face's space.
+std::vector<glm::vec3> FacePose(const SceneObject& aFace) {
+    std::vector<glm::vec3> pose;
+    for (int i = 0; i < aFace.Transform().ChildCount(); ++i) {
+        const Platform::Transform& part = aFace.Transform().GetChild(i);
+        pose.push_back(part.LocalPosition());
+        pose.push_back(part.LocalScale());
+        pose.push_back(part.LocalEulerAngles() * 0.002f);  // 10 degrees ≈ 0.02
+    }
+    return pose;
+}
+
+TEST_F(PiecesTest, TheFaceShowsFiveMoodsThatCanBeToldApart) {
+    SceneObject& ball = Place("Pieces/Ball", {0, 0, 0});
+    ball.Get<Platform::Rigidbody>()->UseGravity(false);
+    auto* emotions = ball.Get<SmileEmotions>();
+    ASSERT_NE(emotions, nullptr);
+    Platform::Animator* face = emotions->animator.Get();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->HasParameter("Blend"));
+    EXPECT_TRUE(face->HasParameter("State"));
+    const char* names[] = {"None", "Threat", "Angry", "Demolish", "Crystal"};
+    std::vector<std::vector<glm::vec3>> poses;
+    for (int mood = 0; mood < 5; ++mood) {
+        face->SetFloat("Blend", 0.0f);
+        face->SetInteger("State", mood);
+        world.Step(2);
+        EXPECT_EQ(face->CurrentStateName(), names[mood]);
+        poses.push_back(FacePose(face->Object()));
+    }
+    // Each pair differs somewhere by a twentieth of the ball's width or more: a few pixels
+    // on a phone, where the ball is some sixty wide.
+    for (int a = 0; a < 5; ++a) {
+        for (int b = a + 1; b < 5; ++b) {
+            float largest = 0.0f;
+            for (std::size_t i = 0; i < poses[a].size(); ++i) {
+                const glm::vec3 d = glm::abs(poses[a][i] - poses[b][i]);
+                largest = std::max({largest, d.x, d.y, d.z});
+            }
+            EXPECT_GE(largest, 0.05f) << names[a] << " and " << names[b];
+        }
+    }
+    // The smile broadens with "Blend": the mouth's corners rise.
+    face->SetInteger("State", 0);
+    world.Step(2);
+    SceneObject* corner = Platform::World::Find("MouthRight");
+    ASSERT_NE(corner, nullptr);
+    const float flat = corner->Transform().LocalPosition().x;
+    face->SetFloat("Blend", 1.0f);
+    world.Step(2);
+    EXPECT_GT(corner->Transform().LocalPosition().x, flat + 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+/// The piece carries `T` on its root, and its entity when `aIsEntity`.
+template <class T>
+std::function<void(SceneObject&)> Carries(bool aIsEntity = false) {
+    return [aIsEntity](SceneObject& aPiece) {
+        EXPECT_NE(aPiece.Get<T>(), nullptr);
+        EXPECT_EQ(aPiece.Get<Korvel::Core::KorEntity>() != nullptr, aIsEntity);
+    };
+}
+
+TEST_F(PiecesTest, TheHazardEnemyAndFinishPiecesLoadWithTheirParts) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> expect;
+    };
+    const Case cases[] = {
+        {"Pieces/Enemy",
+         [](SceneObject& aPiece) {
+             Carries<Enemy>(true)(aPiece);
+             const Enemy& enemy = *aPiece.Get<Enemy>();
+             EXPECT_NE(enemy.attackPoint.Get(), nullptr);
+             EXPECT_NE(enemy.enemyHeadTrigger.Get(), nullptr);
+             EXPECT_NE(enemy.enemyHammerTrigger.Get(), nullptr);
+             EXPECT_NE(enemy.ragdoll.Get(), nullptr);
+             EXPECT_FALSE(enemy.ragdoll->Object().ActiveSelf());
+             EXPECT_NE(enemy.particleSystem.Get(), nullptr);
+             ASSERT_NE(enemy.animator.Get(), nullptr);
+             EXPECT_TRUE(enemy.animator->HasParameter("Hammer"));
+             EXPECT_NE(aPiece.Get<Threat>(), nullptr);
+         }},
+        {"Pieces/Booster",
+         [](SceneObject& aPiece) {
+             Carries<Booster>()(aPiece);
+             EXPECT_NE(aPiece.Get<Platform::Animator>(), nullptr);
+         }},
+        {"Pieces/ForceTrigger", ExpectTrigger<ForceBooster>},
+        {"Pieces/GravityTrigger", ExpectTrigger<GravityTrigger>},
+        {"Pieces/ActionTrigger", ExpectTrigger<ActionTrigger>},
+        {"Pieces/Grill",
+         [](SceneObject& aPiece) {
+             ExpectTrigger<Grill>(aPiece);
+             SceneObject* emitter = Platform::World::Find("Emitter");
+             ASSERT_NE(emitter, nullptr);
+             EXPECT_NE(emitter->Get<Platform::FluidEmitter>(), nullptr);
+             EXPECT_NE(emitter->Get<Platform::FluidParticleRenderer>(), nullptr);
+         }},
+        {"Pieces/JumpCapsule",
+         [](SceneObject& aPiece) {
+             Carries<JumpCapsule>(true)(aPiece);
+             EXPECT_NE(aPiece.GetInChildren<Platform::Light>(), nullptr);
+             EXPECT_NE(aPiece.GetInChildren<Platform::ReflectionProbe>(), nullptr);
+         }},
+        {"Pieces/Magnet", Carries<Magnet>()},
+        {"Pieces/PrismaBack",
+         [](SceneObject& aPiece) {
+             Carries<PrismaBack>()(aPiece);
+             ASSERT_NE(aPiece.Get<PrismaBack>()->prism.Get(), nullptr);
+             EXPECT_NE(aPiece.Get<PrismaBack>()->prism->Get<Prisma>(), nullptr);
+         }},
+        {"Pieces/Finish",
+         [](SceneObject& aPiece) {
+             Carries<Finish>()(aPiece);
+             EXPECT_NE(aPiece.Get<Finish>()->gold.Get(), nullptr);
+             int solid = 0, triggers = 0;
+             for (const Platform::Collider* collider : aPiece.GetAll<Platform::Collider>()) {
+                 (collider->IsTrigger() ? triggers : solid) += 1;
+             }
+             EXPECT_EQ(solid, 1);
+             EXPECT_EQ(triggers, 1);
+         }},
+        {"Pieces/Threat", Carries<Threat>(true)},
+        {"Pieces/AngryObject", Carries<AngryObject>(true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& piece = Place(c.name);
+        world.Step();
         c.expect(piece);
         piece.SetActive(false);
     }

@@ -84,6 +84,10 @@ Platform::SceneObject& GameplayTest::Create(std::string aName, Platform::Transfo
                                    aParent != nullptr ? aParent : &level->Transform());
 }
 
+ScreensProbe& GameplayTest::MakeScreens() {
+    return Create("Screens").AddComponent<ScreensProbe>();
+}
+
 Ball GameplayTest::MakeBall(const glm::vec3& aAt, bool aUseGravity) {
     Ball ball;
     Platform::SceneObject& object = Create("Ball");

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "gameplay/level/LevelScreens.h"
 #include "support/GameTest.h"
+#include "support/Recorder.h"
 
 namespace Platform {
 class Camera;
@@ -27,6 +31,26 @@ class MainBallNode;
 class SkillActivator;
 
 namespace GameplayTesting {
+
+/// Screens that record what the level asked of them; the transition's callback is kept
+/// for the test to run.
+class ScreensProbe final : public Platform::Cloneable<ScreensProbe, LevelScreens> {
+public:
+    TestSupport::Recorder calls;
+    std::function<void()> onShowComplete;
+
+    void HideInGame() override { calls.Add("hide-in-game"); }
+    void ShowDebriefing() override { calls.Add("debriefing"); }
+    void ReportLevelFailed(int aLevelNumber) override {
+        calls.Add("failed:" + std::to_string(aLevelNumber));
+    }
+    void ShowTransition(std::function<void()> aOnShowComplete) override {
+        calls.Add("transition");
+        onShowComplete = std::move(aOnShowComplete);
+    }
+    void HideTransition() override { calls.Add("hide-transition"); }
+    void ShowLobby() override { calls.Add("lobby"); }
+};
 
 /// The parts of a ball built in code, as a level template authors it.
 struct Ball {
@@ -58,6 +82,8 @@ protected:
     /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four
     /// segments, catapult bands.
     Ball MakeBall(const glm::vec3& aAt, bool aUseGravity = true);
+    /// Screens that record the level's calls, on an object of their own.
+    ScreensProbe& MakeScreens();
     /// A new object in the level scene, or under `aParent`.
     Platform::SceneObject& Create(std::string aName, Platform::Transform* aParent = nullptr);
 
