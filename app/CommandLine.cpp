@@ -18,11 +18,14 @@ bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     return ec == std::errc{} && ptr == end;
 }
 
+/// The options read so far, or the reason to stop at the first mistake.
+struct Parsed {
+    Options options;
+    std::string error;
+};
 
-}  // namespace
-
-ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
-    ParseResult result;
+Parsed Read(const std::vector<std::string>& aArgs) {
+    Parsed result;
     Options& options = result.options;
     for (std::size_t i = 0; i < aArgs.size(); ++i) {
         const std::string& arg = aArgs[i];
@@ -138,6 +141,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& aArgs) {
         result.error = "--record and --replay play levels: use --sandbox, not --scene";
     }
     return result;
+}
+
+}  // namespace
+
+Platform::Result<Options> ParseCommandLine(const std::vector<std::string>& aArgs) {
+    Parsed parsed = Read(aArgs);
+    if (!parsed.error.empty()) {
+        return Platform::Failure{std::move(parsed.error)};
+    }
+    return std::move(parsed.options);
 }
 
 std::string Usage(const std::string& aProgram) {

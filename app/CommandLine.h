@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/logger/A.h"
+#include "platform/base/Result.h"
 
 namespace Platform {
 class InputSource;
@@ -40,14 +41,8 @@ struct Options {
     Korvel::Core::A::Sink logSink;
 };
 
-/// Outcome of parsing: options, or the reason the command line was refused.
-struct ParseResult {
-    Options options;
-    std::string error;  // empty when the command line is fine
-    [[nodiscard]] bool Ok() const { return error.empty(); }
-};
-
-[[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& aArgs);
+/// The options, or the reason the command line was refused.
+Platform::Result<Options> ParseCommandLine(const std::vector<std::string>& aArgs);
 [[nodiscard]] std::string Usage(const std::string& aProgram);
 
 }  // namespace App

@@ -13,6 +13,8 @@
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/base/Result.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
@@ -28,32 +30,36 @@ std::atomic<bool> g_stop{false};
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr float TARGET_FRAME_RATE = 60.0f;
 
+using Platform::Failure;
+using Platform::Result;
+
 /// The data directory (created when missing) and the store in it.
-std::string StartStore(const Options& aOptions) {
+Result<void> StartStore(const Options& aOptions) {
     const auto folder = Platform::DataDirectory::Resolve(aOptions.dataDir);
-    if (std::string problem = Platform::DataDirectory::Prepare(folder); !problem.empty()) {
-        return problem;
+    if (Result<void> prepared = Platform::DataDirectory::Prepare(folder); !prepared) {
+        return prepared;
     }
-    std::string problem;
-    Platform::Store::Open(folder, &problem);
-    return problem;
+    return Platform::Store::Open(folder);
 }
 
 /// The scene file asked for, or an empty main scene.
-std::string OpenFirstScene(const Options& aOptions) {
+Result<void> OpenFirstScene(const Options& aOptions) {
     if (aOptions.scene.empty()) {
         Platform::SceneManager::CreateScene("Main");
         return {};
     }
     if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
-        return Platform::SceneFiles::NotASceneName(aOptions.scene);
+        return Failure{Platform::SceneFiles::NotASceneName(aOptions.scene)};
     }
     if (!Platform::SceneFiles::Exists(aOptions.scene)) {
-        return Platform::SceneFiles::PathOf(aOptions.scene).string() + ": the file does not exist";
+        return Failure{Platform::SceneFiles::PathOf(aOptions.scene).string() +
+                       ": the file does not exist"};
     }
     if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        std::string problem = Platform::SceneFiles::Problem(aOptions.scene);
-        return !problem.empty() ? problem : "the scene `" + aOptions.scene + "` was not opened";
+        if (Result<void> read = Platform::SceneFiles::Check(aOptions.scene); !read) {
+            return read;
+        }
+        return Failure{"the scene `" + aOptions.scene + "` was not opened"};
     }
     return {};
 }
@@ -83,18 +89,21 @@ void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary) {
     };
 }
 
-/// Opens the first scene: the sandbox for a level, else the scene asked for.
-std::string OpenScenes(const Options& aOptions, const std::string& aLevel, RunSummary& aSummary,
-                       SandboxLevel*& aSandbox) {
+/// Opens the first scene: the sandbox for a level (returned), else the scene asked for
+/// (null).
+Result<SandboxLevel*> OpenScenes(const Options& aOptions, const std::string& aLevel,
+                                 RunSummary& aSummary) {
     if (aLevel.empty()) {
-        return OpenFirstScene(aOptions);
+        if (Result<void> opened = OpenFirstScene(aOptions); !opened) {
+            return Failure{opened.Error()};
+        }
+        return nullptr;
     }
-    std::string problem;
-    aSandbox = OpenSandbox(aLevel, problem);
-    if (aSandbox != nullptr) {
-        FollowLevelFlow(*aSandbox, aSummary);
+    Result<SandboxLevel*> sandbox = OpenSandbox(aLevel);
+    if (sandbox) {
+        FollowLevelFlow(**sandbox, aSummary);
     }
-    return problem;
+    return sandbox;
 }
 
 /// One run from a fresh state to its summary.
@@ -103,8 +112,9 @@ RunSummary Play(const Options& aOptions) {
     // A replay decides the seed, and the level unless one is named.
     std::optional<ReplayPlayer> replay;
     if (!aOptions.replayFile.empty()) {
-        std::optional<Replay> loaded = Replay::Load(aOptions.replayFile, summary.error);
+        Result<Replay> loaded = Replay::Load(aOptions.replayFile);
         if (!loaded) {
+            summary.error = loaded.Error();
             return summary;
         }
         replay.emplace(std::move(*loaded));
@@ -123,55 +133,56 @@ RunSummary Play(const Options& aOptions) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
-    if (std::string problem = StartStore(aOptions); !problem.empty()) {
-        summary.error = problem;
+    if (Result<void> started = StartStore(aOptions); !started) {
+        summary.error = started.Error();
         return summary;
     }
+    // However the run ends from here on, the store closes, and the graphics if they opened.
+    const Platform::ScopeExit closeStoreAndGraphics([] {
+        Platform::Store::Close();
+        Platform::Graphics::Close();
+    });
     SandboxLevel* sandbox = nullptr;
     // The flow callback points into this function's summary: it goes on every way out.
-    struct FlowGuard {
-        SandboxLevel*& sandbox;
-        ~FlowGuard() {
-            if (sandbox != nullptr) {
-                sandbox->onFlow = nullptr;
-            }
+    const Platform::ScopeExit stopFollowingFlow([&sandbox] {
+        if (sandbox != nullptr) {
+            sandbox->onFlow = nullptr;
         }
-    } flowGuard{sandbox};
-    if (std::string problem = OpenScenes(aOptions, level, summary, sandbox); !problem.empty()) {
-        summary.error = problem;
-        Platform::Store::Close();
+    });
+    if (Result<SandboxLevel*> opened = OpenScenes(aOptions, level, summary); opened) {
+        sandbox = *opened;
+    } else {
+        summary.error = opened.Error();
         return summary;
     }
 
     // A window unless headless; headless draws (offscreen) only to take screenshots. A
     // missing window is not fatal: the game plays on without drawing.
     Screenshots screenshots;
-    if (!aOptions.screenshotDir.empty() &&
-        !screenshots.Open(aOptions.screenshotDir, summary.error)) {
-        Platform::Store::Close();
-        return summary;
+    if (!aOptions.screenshotDir.empty()) {
+        if (Result<void> opened = screenshots.Open(aOptions.screenshotDir); !opened) {
+            summary.error = opened.Error();
+            return summary;
+        }
     }
     if (!aOptions.headless || screenshots.Active()) {
         Platform::Window::Settings settings;
         settings.mode =
             aOptions.headless ? Platform::Window::Mode::Offscreen : Platform::Window::Mode::Visible;
-        std::string error;
-        if (!Platform::Graphics::Open(settings, error)) {
+        if (Result<void> opened = Platform::Graphics::Open(settings); !opened) {
             if (screenshots.Active()) {
-                summary.error = "screenshots need OpenGL ES 3.0: " + error;
-                Platform::Store::Close();
+                summary.error = "screenshots need OpenGL ES 3.0: " + opened.Error();
                 return summary;
             }
             std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
-                         error.c_str());
+                         opened.Error().c_str());
         }
     }
 
     ReplayWriter recorder;
     if (!aOptions.recordFile.empty()) {
-        if (!recorder.Open(aOptions.recordFile, level, seed, summary.error)) {
-            Platform::Store::Close();
-            Platform::Graphics::Close();
+        if (Result<void> opened = recorder.Open(aOptions.recordFile, level, seed); !opened) {
+            summary.error = opened.Error();
             return summary;
         }
         Platform::Input::SetObserver(
@@ -221,16 +232,14 @@ RunSummary Play(const Options& aOptions) {
         summary.ballPosition = sandbox->BallPosition();
     }
     if (recorder.IsOpen()) {
-        if (std::string problem = recorder.Close(summary.frames); !problem.empty()) {
-            summary.error = problem;
+        if (Result<void> closed = recorder.Close(summary.frames); !closed) {
+            summary.error = closed.Error();
         }
     }
     Platform::Store::Save();  // what was written and not yet saved is kept too
-    Platform::Store::Close();
     if (!screenshots.Error().empty()) {
         summary.error = screenshots.Error();
     }
-    Platform::Graphics::Close();
     return summary;
 }
 

@@ -36,8 +36,8 @@ struct EventLine {
 /// Reads the replay's own lines and blanks them out of `aEvents`, which keeps the event
 /// lines (each line where it was, so the input script reports the right line numbers),
 /// each with its frame number replaced by 0: frames stay whole numbers, never seconds.
-std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEvents,
-                      std::vector<EventLine>& aEventLines) {
+Platform::Result<void> ReadLines(std::string_view aText, Replay& aReplay, std::string& aEvents,
+                                 std::vector<EventLine>& aEventLines) {
     bool started = false;
     bool ended = false;
     bool timed = false;
@@ -51,7 +51,7 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
         ++number;
         const std::vector<std::string_view> words = SplitWords(line);
         auto fail = [&](const std::string& aProblem) {
-            return "line " + std::to_string(number) + ": " + aProblem;
+            return Platform::Failure{"line " + std::to_string(number) + ": " + aProblem};
         };
         if (words.empty() || words[0].starts_with('#')) {
             aEvents += "#\n";
@@ -138,55 +138,49 @@ std::string ReadLines(std::string_view aText, Replay& aReplay, std::string& aEve
         }
     }
     if (!started) {
-        return "the file is empty: expected `replay 1` first";
+        return Platform::Failure{"the file is empty: expected `replay 1` first"};
     }
     if (!ended) {
-        return "line " + std::to_string(number) +
-               ": the replay has no `end` line (was the recording cut off?)";
+        return Platform::Failure{"line " + std::to_string(number) +
+                                 ": the replay has no `end` line (was the recording cut off?)"};
     }
     return {};
 }
 
 }  // namespace
 
-std::optional<Replay> Replay::Parse(std::string_view aText, std::string& aError) {
+Platform::Result<Replay> Replay::Parse(std::string_view aText) {
     Replay replay;
     std::string events;
     std::vector<EventLine> eventLines;
-    if (std::string problem = ReadLines(aText, replay, events, eventLines); !problem.empty()) {
-        aError = std::move(problem);
-        return std::nullopt;
+    if (Platform::Result<void> read = ReadLines(aText, replay, events, eventLines); !read) {
+        return Platform::Failure{read.Error()};
     }
-    std::string problem;
-    const std::optional<Platform::InputScript> script =
-        Platform::InputScript::Parse(events, &problem);
+    const Platform::Result<Platform::InputScript> script = Platform::InputScript::Parse(events);
     if (!script) {
-        aError = std::move(problem);
-        return std::nullopt;
+        return Platform::Failure{script.Error()};
     }
     // One script event per event line, in order.
     const auto& parsed = script->Events();
     for (std::size_t i = 0; i < parsed.size(); ++i) {
         replay.events.push_back({eventLines[i].frame, parsed[i].event});
         if (eventLines[i].frame > replay.frames) {
-            aError = "line " + std::to_string(eventLines[i].line) + ": frame " +
-                     std::to_string(eventLines[i].frame) + " is after the end (" +
-                     std::to_string(replay.frames) + ")";
-            return std::nullopt;
+            return Platform::Failure{"line " + std::to_string(eventLines[i].line) + ": frame " +
+                                     std::to_string(eventLines[i].frame) + " is after the end (" +
+                                     std::to_string(replay.frames) + ")"};
         }
     }
     return replay;
 }
 
-std::optional<Replay> Replay::Load(const std::filesystem::path& aFile, std::string& aError) {
+Platform::Result<Replay> Replay::Load(const std::filesystem::path& aFile) {
     const Platform::FileRead read = Platform::ReadWholeFile(aFile, MAX_BYTES);
     if (!read.Ok()) {
-        aError = aFile.string() + ": " + read.problem;
-        return std::nullopt;
+        return Platform::Failure{aFile.string() + ": " + read.problem};
     }
-    std::optional<Replay> replay = Parse(read.bytes, aError);
+    Platform::Result<Replay> replay = Parse(read.bytes);
     if (!replay) {
-        aError = aFile.string() + ": " + aError;
+        return Platform::Failure{aFile.string() + ": " + replay.Error()};
     }
     return replay;
 }
@@ -203,13 +197,12 @@ float ReplayPlayer::BeginFrame(std::uint64_t aFrame) {
     return _seconds;
 }
 
-bool ReplayWriter::Open(const std::filesystem::path& aFile, const std::string& aLevel,
-                        std::uint64_t aSeed, std::string& aError) {
+Platform::Result<void> ReplayWriter::Open(const std::filesystem::path& aFile,
+                                          const std::string& aLevel, std::uint64_t aSeed) {
     _file = aFile;
     _out.open(aFile, std::ios::binary | std::ios::trunc);
     if (!_out) {
-        aError = aFile.string() + ": the replay cannot be written";
-        return false;
+        return Platform::Failure{aFile.string() + ": the replay cannot be written"};
     }
     _out << "# korvel-ball input recording: frame times and the input each frame applied\n"
          << FORMAT << " " << VERSION << "\n";
@@ -217,7 +210,7 @@ bool ReplayWriter::Open(const std::filesystem::path& aFile, const std::string& a
         _out << "level " << aLevel << "\n";
     }
     _out << "seed " << aSeed << "\n";
-    return true;
+    return {};
 }
 
 void ReplayWriter::Frame(std::uint64_t aFrame, float aSeconds) {
@@ -235,11 +228,11 @@ void ReplayWriter::Event(const Platform::DeviceEvent& aEvent) {
     _out.flush();
 }
 
-std::string ReplayWriter::Close(std::uint64_t aFrames) {
+Platform::Result<void> ReplayWriter::Close(std::uint64_t aFrames) {
     _out << "end " << aFrames << "\n";
     _out.close();
     if (_out.fail()) {
-        return _file.string() + ": the replay could not be written completely";
+        return Platform::Failure{_file.string() + ": the replay could not be written completely"};
     }
     return {};
 }

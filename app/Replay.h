@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/input/DeviceEvent.h"
 
 namespace App {
@@ -48,11 +49,10 @@ struct Replay {
     std::vector<FrameTime> frameTimes;
     std::vector<Event> events;
 
-    /// The replay in `aText`; nullopt, with "line N: problem" in `aError`, when it is bad.
-    [[nodiscard]] static std::optional<Replay> Parse(std::string_view aText, std::string& aError);
+    /// The replay in `aText`; fails with "line N: problem" when it is bad.
+    static Platform::Result<Replay> Parse(std::string_view aText);
     /// Reads and parses a file; the error starts with the file's name.
-    [[nodiscard]] static std::optional<Replay> Load(const std::filesystem::path& aFile,
-                                                    std::string& aError);
+    static Platform::Result<Replay> Load(const std::filesystem::path& aFile);
 };
 
 /// Plays a replay frame by frame: feeds each frame's events to the input layer and gives
@@ -75,16 +75,16 @@ private:
 /// Writes a run as it is played, line by line, so an interrupted run keeps what it played.
 class ReplayWriter {
 public:
-    /// Starts the file; false, with the reason in `aError`, when it cannot be written.
-    [[nodiscard]] bool Open(const std::filesystem::path& aFile, const std::string& aLevel,
-                            std::uint64_t aSeed, std::string& aError);
+    /// Starts the file; fails when it cannot be written.
+    Platform::Result<void> Open(const std::filesystem::path& aFile, const std::string& aLevel,
+                                std::uint64_t aSeed);
     [[nodiscard]] bool IsOpen() const { return _out.is_open(); }
     /// A frame begins that lasts `aSeconds`.
     void Frame(std::uint64_t aFrame, float aSeconds);
     /// An event the current frame applied.
     void Event(const Platform::DeviceEvent& aEvent);
-    /// Ends the file after `aFrames` frames; the reason when writing failed, else empty.
-    [[nodiscard]] std::string Close(std::uint64_t aFrames);
+    /// Ends the file after `aFrames` frames; fails when writing failed.
+    Platform::Result<void> Close(std::uint64_t aFrames);
 
 private:
     std::filesystem::path _file;

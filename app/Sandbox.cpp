@@ -36,44 +36,40 @@ bool HasActiveObject(const std::vector<std::unique_ptr<Platform::SceneObject>>& 
 }
 }  // namespace
 
-SandboxLevel* OpenSandbox(const std::string& aLevel, std::string& aError) {
+Platform::Result<SandboxLevel*> OpenSandbox(const std::string& aLevel) {
     if (aLevel == SANDBOX_SCENE) {
-        aError = "`Sandbox` is the sandbox's own scene, not a level";
-        return nullptr;
+        return Platform::Failure{"`Sandbox` is the sandbox's own scene, not a level"};
     }
     if (!Platform::SceneFiles::Exists(aLevel)) {
-        aError = "unknown level `" + aLevel +
-                 "`: " + Platform::SceneFiles::PathOf(aLevel).string() + " does not exist";
-        return nullptr;
+        return Platform::Failure{"unknown level `" + aLevel + "`: " +
+                                 Platform::SceneFiles::PathOf(aLevel).string() + " does not exist"};
     }
     std::vector<std::unique_ptr<Platform::SceneObject>> levelRoots;
     try {
         levelRoots = Platform::SceneFiles::Read(aLevel);
     } catch (const Platform::ContentError& error) {
-        aError = error.what();
-        return nullptr;
+        return Platform::Failure{error.what()};
     }
     if (Platform::SceneManager::LoadScene(SANDBOX_SCENE) == nullptr) {
-        aError = Platform::SceneFiles::Problem(SANDBOX_SCENE);
-        if (aError.empty()) {
-            aError = "the sandbox scene `" + std::string(SANDBOX_SCENE) + "` was not opened";
+        if (Platform::Result<void> read = Platform::SceneFiles::Check(SANDBOX_SCENE); !read) {
+            return Platform::Failure{read.Error()};
         }
-        return nullptr;
+        return Platform::Failure{"the sandbox scene `" + std::string(SANDBOX_SCENE) +
+                                 "` was not opened"};
     }
     SandboxLevel* sandbox = Platform::World::FindFirst<SandboxLevel>();
     if (sandbox == nullptr) {
-        aError = Platform::SceneFiles::PathOf(SANDBOX_SCENE).string() + ": has no SandboxLevel";
-        return nullptr;
+        return Platform::Failure{Platform::SceneFiles::PathOf(SANDBOX_SCENE).string() +
+                                 ": has no SandboxLevel"};
     }
     // The level's objects join the game below their container; without it the level
     // would load and sit there with nothing registered.
     const auto* manager = sandbox->Get<Tovrik::LevelManager>();
     const std::string container = manager != nullptr ? manager->entityContainerName : "Stage";
     if (!HasActiveObject(levelRoots, container)) {
-        aError =
+        return Platform::Failure{
             Platform::ResourceLoading::Shown(std::filesystem::path("scenes") / (aLevel + ".json")) +
-            ": the level has no active `" + container + "` object to hold its objects";
-        return nullptr;
+            ": the level has no active `" + container + "` object to hold its objects"};
     }
     sandbox->level = aLevel;
     return sandbox;

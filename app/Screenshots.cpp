@@ -8,16 +8,15 @@
 
 namespace App {
 
-bool Screenshots::Open(const std::string& aDirectory, std::string& aError) {
+Platform::Result<void> Screenshots::Open(const std::string& aDirectory) {
     std::error_code error;
     std::filesystem::create_directories(aDirectory, error);
     if (error || !std::filesystem::is_directory(aDirectory)) {
-        aError = "cannot use '" + aDirectory + "' for screenshots" +
-                 (error ? ": " + error.message() : std::string());
-        return false;
+        return Platform::Failure{"cannot use '" + aDirectory + "' for screenshots" +
+                                 (error ? ": " + error.message() : std::string())};
     }
     _directory = aDirectory;
-    return true;
+    return {};
 }
 
 void Screenshots::BeforeFrame(std::uint64_t aFrame, bool aLast) {
@@ -28,12 +27,11 @@ void Screenshots::BeforeFrame(std::uint64_t aFrame, bool aLast) {
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(aFrame));
     const std::string path = (std::filesystem::path(_directory) / name).string();
     Platform::Graphics::CaptureNextFrame([this, path](const Platform::Image& aImage) {
-        std::string error;
-        if (aImage.WritePng(path, &error)) {
+        if (const Platform::Result<void> written = aImage.WritePng(path)) {
             ++_written;
         } else if (_error.empty()) {
-            _error = error;
-            std::fprintf(stderr, "korvel-ball: %s\n", error.c_str());
+            _error = written.Error();
+            std::fprintf(stderr, "korvel-ball: %s\n", _error.c_str());
         }
     });
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Result.h"
+
 namespace App {
 
 /// Writes PNG frames of a run into a directory: the first frame, one per second of play
@@ -11,8 +13,8 @@ class Screenshots {
 public:
     static constexpr std::uint64_t INTERVAL = 60;
 
-    /// Creates the directory; false with the reason in `aError`.
-    [[nodiscard]] bool Open(const std::string& aDirectory, std::string& aError);
+    /// Creates the directory.
+    Platform::Result<void> Open(const std::string& aDirectory);
     [[nodiscard]] bool Active() const { return !_directory.empty(); }
     /// Asks for the picture of frame `aFrame` (1-based) when it is one to keep.
     void BeforeFrame(std::uint64_t aFrame, bool aLast);

@@ -15,14 +15,14 @@ void OnSignal(int) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "korvel-ball";
-    const App::ParseResult parsed =
+    const Platform::Result<App::Options> parsed =
         App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.Ok()) {
-        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.error.c_str(),
+    if (!parsed) {
+        std::fprintf(stderr, "korvel-ball: %s\n\n%s", parsed.Error().c_str(),
                      App::Usage(program).c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (parsed->help) {
         std::fputs(App::Usage(program).c_str(), stdout);
         return 0;
     }
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    const App::RunSummary summary = App::Run(parsed.options);
+    const App::RunSummary summary = App::Run(*parsed);
     if (!summary.error.empty()) {
         std::fprintf(stderr, "korvel-ball: %s\n", summary.error.c_str());
         return 1;

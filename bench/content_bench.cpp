@@ -92,7 +92,10 @@ BENCHMARK(BM_LoadSceneFile2000Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void BM_StoreSave10ChangedKeys(benchmark::State& aState) {
     Platform::ResetRuntime();
     const fs::path folder = TempFolder("store");
-    Platform::Store::Open(folder);
+    if (const Platform::Result<void> opened = Platform::Store::Open(folder); !opened) {
+        aState.SkipWithError(opened.Error().c_str());
+        return;
+    }
     for (int key = 0; key < 100; ++key) {
         Platform::Store::SetInt("key" + std::to_string(key), key);
     }

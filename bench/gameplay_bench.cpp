@@ -149,23 +149,23 @@ class ReplayedRun {
 public:
     explicit ReplayedRun(std::string aLevel) : _level(std::move(aLevel)) {}
 
-    /// Starts the run over; the reason when it cannot.
-    std::string Restart() {
-        std::string problem;
-        auto replay = App::Replay::Load(
-            Platform::SceneFiles::PathOf(_level).replace_extension(".replay"), problem);
+    /// Starts the run over.
+    Platform::Result<void> Restart() {
+        auto replay =
+            App::Replay::Load(Platform::SceneFiles::PathOf(_level).replace_extension(".replay"));
         if (!replay) {
-            return problem;
+            return Platform::Failure{replay.Error()};
         }
         _runtime.reset();  // the last run's, from the top layer down, before the new one
         _runtime.emplace(replay->seed);
         _player.emplace(std::move(*replay));
         _frame = 0;
         _running = false;
-        SandboxLevel* sandbox = App::OpenSandbox(_level, problem);
-        if (sandbox == nullptr) {
-            return problem;
+        const Platform::Result<SandboxLevel*> opened = App::OpenSandbox(_level);
+        if (!opened) {
+            return Platform::Failure{opened.Error()};
         }
+        SandboxLevel* sandbox = *opened;
         sandbox->onFlow = [this](LevelFlow aFlow) {
             _flowChanged = true;
             _running = aFlow == LevelFlow::Started;
@@ -213,8 +213,8 @@ void LevelFrame(benchmark::State& aState, const char* aLevel) {
     for (auto _ : aState) {
         for (;;) {
             if (run.Over()) {
-                if (std::string problem = run.Restart(); !problem.empty()) {
-                    aState.SkipWithError(problem.c_str());
+                if (const Platform::Result<void> restarted = run.Restart(); !restarted) {
+                    aState.SkipWithError(restarted.Error().c_str());
                     return;
                 }
                 ++runs;

@@ -22,9 +22,8 @@ void BM_RenderFrame(benchmark::State& aState) {
     settings.width = width;
     settings.height = height;
     settings.samples = static_cast<int>(aState.range(2));
-    std::string error;
-    if (!Platform::Graphics::Open(settings, error)) {
-        aState.SkipWithError(("no offscreen OpenGL ES: " + error).c_str());
+    if (const Platform::Result<void> opened = Platform::Graphics::Open(settings); !opened) {
+        aState.SkipWithError(("no offscreen OpenGL ES: " + opened.Error()).c_str());
         return;
     }
     Platform::ResetRuntime(1);

@@ -2,9 +2,13 @@
 
 set(KORVEL_WARNINGS -Wall -Wextra)
 set(KORVEL_SANITIZERS -fsanitize=address,undefined,float-cast-overflow)
+# Float results must not depend on the compiler: no fusing of a * b + c into one
+# multiply-add (rounded once, not twice) where one compiler does and another does not, so
+# recordings replay alike with g++ and clang at every optimisation level.
+set(KORVEL_FLOAT_MODEL -ffp-contract=off)
 
 function(korvel_target_defaults target)
-  target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KORVEL_WARNINGS} ${KORVEL_FLOAT_MODEL})
   if(KORVEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

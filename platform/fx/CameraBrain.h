@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/fx/VirtualCamera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -10,8 +11,6 @@ namespace Platform {
 
 template <class T>
 class TypeBuilder;
-
-class VirtualCamera;
 
 /// On the main camera: after every frame's updates it places the camera on the live
 /// virtual camera with the highest priority (among equals, the one that became live

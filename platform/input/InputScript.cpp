@@ -38,14 +38,14 @@ constexpr Verb VERBS[] = {
     {"screen", Type::ScreenSize, Verb::Args::Size},
 };
 
-/// Reads one event line; returns the problem, or an empty string.
-std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::Timed& aOut,
-                      glm::vec2& aPointer, std::vector<std::pair<int, glm::vec2>>& aFingers) {
+/// Reads one event line.
+Result<void> ParseLine(const std::vector<std::string_view>& aWords, InputScript::Timed& aOut,
+                       glm::vec2& aPointer, std::vector<std::pair<int, glm::vec2>>& aFingers) {
     if (!Number(aWords[0], aOut.seconds) || aOut.seconds < 0.0) {
-        return "expected a time in seconds, found `" + std::string(aWords[0]) + "`";
+        return Failure{"expected a time in seconds, found `" + std::string(aWords[0]) + "`"};
     }
     if (aWords.size() < 2) {
-        return "expected an event after the time";
+        return Failure{"expected an event after the time"};
     }
     const Verb* verb = nullptr;
     for (const Verb& candidate : VERBS) {
@@ -54,9 +54,9 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         }
     }
     if (verb == nullptr) {
-        return "unknown event `" + std::string(aWords[1]) +
-               "` (press, move, release, touch-down, touch-move, touch-up, key-down, key-up, "
-               "screen)";
+        return Failure{"unknown event `" + std::string(aWords[1]) +
+                       "` (press, move, release, touch-down, touch-move, touch-up, key-down, "
+                       "key-up, screen)"};
     }
     const std::size_t given = aWords.size() - 2;
     auto position = [&](std::size_t aFirst, glm::vec2& aPosition) {
@@ -78,14 +78,14 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
     switch (verb->args) {
         case Verb::Args::Position:
             if (given != 2 || !position(2, event.position)) {
-                return usage + "X Y";
+                return Failure{usage + "X Y"};
             }
             aPointer = event.position;
             break;
         case Verb::Args::OptionalPosition:
             event.position = aPointer;
             if ((given != 0 && given != 2) || (given == 2 && !position(2, event.position))) {
-                return usage + "an optional X Y";
+                return Failure{usage + "an optional X Y"};
             }
             aPointer = event.position;
             break;
@@ -93,7 +93,7 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
         case Verb::Args::IdOptionalPosition: {
             const bool optional = verb->args == Verb::Args::IdOptionalPosition;
             if (given < 1 || !ParseWord(aWords[2], event.touchId)) {
-                return usage + (optional ? "ID and an optional X Y" : "ID X Y");
+                return Failure{usage + (optional ? "ID and an optional X Y" : "ID X Y")};
             }
             auto finger = std::find_if(aFingers.begin(), aFingers.end(), [&](const auto& aEntry) {
                 return aEntry.first == event.touchId;
@@ -104,14 +104,15 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
             event.position = finger->second;
             const bool shapeOk = optional ? (given == 1 || given == 3) : given == 3;
             if (!shapeOk || (given == 3 && !position(3, event.position))) {
-                return usage + (optional ? "ID and an optional X Y" : "ID X Y");
+                return Failure{usage + (optional ? "ID and an optional X Y" : "ID X Y")};
             }
             finger->second = event.position;
             break;
         }
         case Verb::Args::Key:
             if (given != 1 || (event.key = KeyFromName(aWords[2])) == Key::Unknown) {
-                return usage + "a key name (A, Digit1, Space, Return, Escape, Left, F1, ...)";
+                return Failure{usage +
+                               "a key name (A, Digit1, Space, Return, Escape, Left, F1, ...)"};
             }
             break;
         case Verb::Args::Size: {
@@ -119,7 +120,7 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
             int height = 0;
             if (given != 2 || !ParseWord(aWords[2], width) || !ParseWord(aWords[3], height) || width < 1 ||
                 height < 1) {
-                return usage + "a width and a height in whole pixels";
+                return Failure{usage + "a width and a height in whole pixels"};
             }
             event.position = glm::vec2(width, height);
             break;
@@ -130,7 +131,7 @@ std::string ParseLine(const std::vector<std::string_view>& aWords, InputScript::
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view aText, std::string* aError) {
+Result<InputScript> InputScript::Parse(std::string_view aText) {
     std::vector<Timed> events;
     glm::vec2 pointer(0.0f);
     std::vector<std::pair<int, glm::vec2>> fingers;
@@ -146,35 +147,27 @@ std::optional<InputScript> InputScript::Parse(std::string_view aText, std::strin
             continue;
         }
         Timed timed;
-        std::string problem = ParseLine(words, timed, pointer, fingers);
-        if (problem.empty() && !events.empty() && timed.seconds < events.back().seconds) {
-            problem = "the time goes back (" + std::string(words[0]) + " after " +
-                      ShortestText(events.back().seconds) + ")";
+        Result<void> read = ParseLine(words, timed, pointer, fingers);
+        if (read && !events.empty() && timed.seconds < events.back().seconds) {
+            read = Failure{"the time goes back (" + std::string(words[0]) + " after " +
+                           ShortestText(events.back().seconds) + ")"};
         }
-        if (!problem.empty()) {
-            if (aError != nullptr) {
-                *aError = "line " + std::to_string(lineNumber) + ": " + problem;
-            }
-            return std::nullopt;
+        if (!read) {
+            return Failure{"line " + std::to_string(lineNumber) + ": " + read.Error()};
         }
         events.push_back(timed);
     }
     return InputScript(std::move(events));
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& aFile,
-                                             std::string* aError) {
+Result<InputScript> InputScript::Load(const std::filesystem::path& aFile) {
     const FileRead read = ReadWholeFile(aFile, MAX_BYTES);
     if (!read.Ok()) {
-        if (aError != nullptr) {
-            *aError = aFile.string() + ": " + read.problem;
-        }
-        return std::nullopt;
+        return Failure{aFile.string() + ": " + read.problem};
     }
-    std::string problem;
-    std::optional<InputScript> script = Parse(read.bytes, &problem);
-    if (!script && aError != nullptr) {
-        *aError = aFile.string() + ": " + problem;
+    Result<InputScript> script = Parse(read.bytes);
+    if (!script) {
+        return Failure{aFile.string() + ": " + script.Error()};
     }
     return script;
 }

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/Input.h"
 
@@ -39,12 +39,10 @@ public:
     /// The most bytes a script file may hold.
     static constexpr std::size_t MAX_BYTES = std::size_t{64} << 20;
 
-    /// The script in `aText`; nullopt, with "line N: problem" in `aError`, when a line is bad.
-    [[nodiscard]] static std::optional<InputScript> Parse(std::string_view aText,
-                                                          std::string* aError = nullptr);
+    /// The script in `aText`; fails with "line N: problem" when a line is bad.
+    static Result<InputScript> Parse(std::string_view aText);
     /// Reads and parses a file; the error names the file.
-    [[nodiscard]] static std::optional<InputScript> Load(const std::filesystem::path& aFile,
-                                                         std::string* aError = nullptr);
+    static Result<InputScript> Load(const std::filesystem::path& aFile);
 
     InputScript() = default;
     explicit InputScript(std::vector<Timed> aEvents) : _events(std::move(aEvents)) {}

@@ -74,9 +74,9 @@ FrameRenderer::~FrameRenderer() {
     Release();
 }
 
-bool FrameRenderer::Init(std::string& aError) {
-    if (!_programs.Build(aError)) {
-        return false;
+Result<void> FrameRenderer::Init() {
+    if (Result<void> built = _programs.Build(); !built) {
+        return built;
     }
     auto location = [](GLuint aProgram, const char* aName) {
         return glGetUniformLocation(aProgram, aName);
@@ -131,7 +131,7 @@ bool FrameRenderer::Init(std::string& aError) {
     _shadowQuad = MeshBuilders::Quad();
     _defaultMaterial = std::make_shared<Material>(ShaderKind::Lit, glm::vec4(0.8f, 0.8f, 0.8f, 1));
     _shadowMaterial = std::make_shared<Material>(ShaderKind::Transparent, glm::vec4(0, 0, 0, 1));
-    return true;
+    return {};
 }
 
 void FrameRenderer::Release() {

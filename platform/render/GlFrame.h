@@ -29,7 +29,7 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
     ~FrameRenderer();
 
-    [[nodiscard]] bool Init(std::string& aError);
+    Result<void> Init();
     void Release();
 
     /// Draws `aCamera` into the bound framebuffer of `aWidth` × `aHeight`; clears colour

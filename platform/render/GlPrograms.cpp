@@ -156,7 +156,7 @@ void main() {
 const char* const COPY_FRAGMENT = R"(void main() { fragColor = texture(_MainTex, uv); }
 )";
 
-GLuint Compile(GLenum aType, const std::string& aSource, std::string& aError) {
+Result<GLuint> Compile(GLenum aType, const std::string& aSource) {
     const GLuint shader = glCreateShader(aType);
     const char* text = aSource.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -168,26 +168,27 @@ GLuint Compile(GLenum aType, const std::string& aSource, std::string& aError) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        aError = std::string(aType == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                 " shader does not compile: " + log.data();
         glDeleteShader(shader);
-        return 0;
+        return Failure{std::string(aType == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                       " shader does not compile: " + log.data()};
     }
     return shader;
 }
 
 }  // namespace
 
-GLuint LinkProgram(const std::string& aVertex, const std::string& aFragment, std::string& aError) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, aVertex, aError);
-    if (vertex == 0) {
-        return 0;
+Result<GLuint> LinkProgram(const std::string& aVertex, const std::string& aFragment) {
+    const Result<GLuint> compiledVertex = Compile(GL_VERTEX_SHADER, aVertex);
+    if (!compiledVertex) {
+        return compiledVertex;
     }
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, aFragment, aError);
-    if (fragment == 0) {
+    const GLuint vertex = *compiledVertex;
+    const Result<GLuint> compiledFragment = Compile(GL_FRAGMENT_SHADER, aFragment);
+    if (!compiledFragment) {
         glDeleteShader(vertex);
-        return 0;
+        return compiledFragment;
     }
+    const GLuint fragment = *compiledFragment;
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -201,9 +202,8 @@ GLuint LinkProgram(const std::string& aVertex, const std::string& aFragment, std
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
         glGetProgramInfoLog(program, length, nullptr, log.data());
-        aError = std::string("program does not link: ") + log.data();
         glDeleteProgram(program);
-        return 0;
+        return Failure{std::string("program does not link: ") + log.data()};
     }
     return program;
 }
@@ -222,22 +222,26 @@ std::string CompletePassSource(const std::string& aSource) {
            aSource;
 }
 
-bool Programs::Build(std::string& aError) {
-    lit = LinkProgram(MESH_VERTEX, LIT_FRAGMENT, aError);
-    if (lit != 0) {
-        unlit = LinkProgram(MESH_VERTEX, UNLIT_FRAGMENT, aError);
+Result<void> Programs::Build() {
+    const struct {
+        GLuint* program;
+        std::string vertex;
+        std::string fragment;
+    } all[] = {
+        {&lit, MESH_VERTEX, LIT_FRAGMENT},
+        {&unlit, MESH_VERTEX, UNLIT_FRAGMENT},
+        {&particles, PARTICLE_VERTEX, PARTICLE_FRAGMENT},
+        {&copy, FULL_SCREEN_VERTEX, CompletePassSource(COPY_FRAGMENT)},
+    };
+    for (const auto& each : all) {
+        Result<GLuint> linked = LinkProgram(each.vertex, each.fragment);
+        if (!linked) {
+            Release();
+            return Failure{linked.Error()};
+        }
+        *each.program = *linked;
     }
-    if (unlit != 0) {
-        particles = LinkProgram(PARTICLE_VERTEX, PARTICLE_FRAGMENT, aError);
-    }
-    if (particles != 0) {
-        copy = LinkProgram(FULL_SCREEN_VERTEX, CompletePassSource(COPY_FRAGMENT), aError);
-    }
-    if (copy == 0) {
-        Release();
-        return false;
-    }
-    return true;
+    return {};
 }
 
 void Programs::Release() {

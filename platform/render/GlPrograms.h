@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <string>
 
+#include "platform/base/Result.h"
+
 namespace Platform::Gl {
 
 /// The built-in programs of the renderer, and compiling programs from source.
@@ -12,14 +14,13 @@ struct Programs {
     GLuint particles = 0;  // camera-facing particle quads (instanced)
     GLuint copy = 0;       // full-screen copy
 
-    /// Compiles the built-in programs; false with the compiler's log in `aError`.
-    [[nodiscard]] bool Build(std::string& aError);
+    /// Compiles the built-in programs; the failure carries the compiler's log.
+    Result<void> Build();
     void Release();
 };
 
-/// Links a program from vertex and fragment source; 0 with the log in `aError`.
-[[nodiscard]] GLuint LinkProgram(const std::string& aVertex, const std::string& aFragment,
-                                 std::string& aError);
+/// Links a program from vertex and fragment source; the failure carries the log.
+Result<GLuint> LinkProgram(const std::string& aVertex, const std::string& aFragment);
 /// Vertex shader of full-screen passes: a triangle covering the target, `out vec2 uv`.
 [[nodiscard]] const std::string& FullScreenVertexSource();
 /// A user pass's fragment source made complete: the version line, precision, `uv`,

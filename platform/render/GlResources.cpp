@@ -168,12 +168,13 @@ GpuPass* Resources::Get(const ShaderPtr& aShader) {
         found = _passes.emplace(aShader.get(), PassEntry{}).first;
         PassEntry& entry = found->second;
         entry.owner = aShader;
-        std::string error;
-        entry.gpu.program = LinkProgram(FullScreenVertexSource(),
-                                        CompletePassSource(aShader->FragmentSource()), error);
-        entry.valid = entry.gpu.program != 0;
-        if (!entry.valid) {
-            Diagnostics::Error("Shader '" + aShader->Name() + "': " + error);
+        const Result<GLuint> program =
+            LinkProgram(FullScreenVertexSource(), CompletePassSource(aShader->FragmentSource()));
+        entry.valid = program.Ok();
+        if (entry.valid) {
+            entry.gpu.program = *program;
+        } else {
+            Diagnostics::Error("Shader '" + aShader->Name() + "': " + program.Error());
         }
     }
     return found->second.valid ? &found->second.gpu : nullptr;

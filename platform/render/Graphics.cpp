@@ -237,7 +237,7 @@ Image ReadBack() {
 
 }  // namespace
 
-bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
+Result<void> Graphics::Open(const Window::Settings& aSettings) {
     Close();
     State& s = S();
     Window::Settings settings = aSettings;
@@ -246,15 +246,15 @@ bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
         settings.width = settings.height = 16;
         settings.samples = 0;
     }
-    std::unique_ptr<Window> window = Window::Open(settings, aError);
+    Result<std::unique_ptr<Window>> window = Window::Open(settings);
     if (!window) {
-        return false;
+        return Failure{window.Error()};
     }
     auto renderer = std::make_unique<Gl::FrameRenderer>();
-    if (!renderer->Init(aError)) {
-        return false;
+    if (Result<void> ready = renderer->Init(); !ready) {
+        return ready;
     }
-    s.window = std::move(window);
+    s.window = std::move(*window);
     s.renderer = std::move(renderer);
     if (aSettings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
@@ -266,7 +266,7 @@ bool Graphics::Open(const Window::Settings& aSettings, std::string& aError) {
         Surface::Resize(s.window->Width(), s.window->Height());
     }
     s.announceSize = true;
-    return true;
+    return {};
 }
 
 void Graphics::Close() {
@@ -446,11 +446,10 @@ std::optional<Image> RenderOffscreen(int aWidth, int aHeight) {
             return std::nullopt;
         }
         tried = true;
-        std::string error;
         Window::Settings settings;
         settings.mode = Window::Mode::Offscreen;
-        if (!Graphics::Open(settings, error)) {
-            Diagnostics::Warning("No offscreen OpenGL ES 3.0: " + error);
+        if (const Result<void> opened = Graphics::Open(settings); !opened) {
+            Diagnostics::Warning("No offscreen OpenGL ES 3.0: " + opened.Error());
             return std::nullopt;
         }
     }

@@ -38,9 +38,9 @@ class Graphics {
 public:
     enum class Backend { None, OpenGL };
 
-    /// Opens the window (or offscreen context); false with the reason in `aError`, and the
-    /// backend stays `None`. Reopening closes the previous one first.
-    [[nodiscard]] static bool Open(const Window::Settings& aSettings, std::string& aError);
+    /// Opens the window (or offscreen context); on failure the backend stays `None`.
+    /// Reopening closes the previous one first.
+    static Result<void> Open(const Window::Settings& aSettings);
     static void Close();
     [[nodiscard]] static Backend GetBackend();
     [[nodiscard]] static bool HasGL() { return GetBackend() == Backend::OpenGL; }

@@ -23,13 +23,10 @@ glm::u8vec4 Image::At(int aX, int aY) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-bool Image::WritePng(const std::string& aPath, std::string* aError) const {
+Result<void> Image::WritePng(const std::string& aPath) const {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (Empty() || pixels.size() < rowBytes * height) {
-        if (aError) {
-            *aError = "no image to write to '" + aPath + "'";
-        }
-        return false;
+        return Failure{"no image to write to '" + aPath + "'"};
     }
     std::vector<std::uint8_t> topDown(rowBytes * height);
     for (int y = 0; y < height; ++y) {
@@ -38,12 +35,9 @@ bool Image::WritePng(const std::string& aPath, std::string* aError) const {
     }
     if (stbi_write_png(aPath.c_str(), width, height, 4, topDown.data(),
                        static_cast<int>(rowBytes)) == 0) {
-        if (aError) {
-            *aError = "cannot write '" + aPath + "'";
-        }
-        return false;
+        return Failure{"cannot write '" + aPath + "'"};
     }
-    return true;
+    return {};
 }
 
 }  // namespace Platform

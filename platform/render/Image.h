@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Result.h"
+
 namespace Platform {
 
 /// RGBA8 pixels as read back from the renderer: rows from the bottom up, so `At(x, y)`
@@ -20,9 +22,9 @@ struct Image {
     /// As `At`, in 0..1.
     [[nodiscard]] glm::vec4 ColorAt(int aX, int aY) const { return glm::vec4(At(aX, aY)) / 255.0f; }
 
-    /// Writes a PNG file (top row first, as image viewers expect); false with a message in
-    /// `aError` when the image is empty or the file cannot be written.
-    [[nodiscard]] bool WritePng(const std::string& aPath, std::string* aError = nullptr) const;
+    /// Writes a PNG file (top row first, as image viewers expect); fails when the image is
+    /// empty or the file cannot be written.
+    Result<void> WritePng(const std::string& aPath) const;
 };
 
 }  // namespace Platform

@@ -93,7 +93,7 @@ int Window::ResolveSamples(int aSetting) const {
     return aSetting > 1 ? aSetting : 0;
 }
 
-std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aError) {
+Result<std::unique_ptr<Window>> Window::Open(const Settings& aSettings) {
     // SDL video stays up once started (a later window reuses it, and GL drivers stay
     // loaded until the process ends); it restarts only to change between offscreen and
     // visible, since the driver is chosen when it starts: a visible window takes the
@@ -110,8 +110,7 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            aError = std::string("cannot start SDL video: ") + SDL_GetError();
-            return nullptr;
+            return Failure{std::string("cannot start SDL video: ") + SDL_GetError()};
         }
         // Our own hold on the GL library, so destroying a window never unloads it.
         SDL_GL_LoadLibrary(nullptr);
@@ -121,8 +120,7 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
     window->_mode = aSettings.mode;
     const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
     if (!window->CreateContext(aSettings, wanted)) {
-        aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-        return nullptr;
+        return Failure{std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError()};
     }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer != nullptr ? renderer : "unknown";
@@ -131,8 +129,8 @@ std::unique_ptr<Window> Window::Open(const Settings& aSettings, std::string& aEr
     if (wanted > 1 && window->ResolveSamples(aSettings.samples) <= 1) {
         window->DestroyContext();
         if (!window->CreateContext(aSettings, 0)) {
-            aError = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-            return nullptr;
+            return Failure{std::string("cannot create an OpenGL ES 3.0 context: ") +
+                           SDL_GetError()};
         }
     }
     SDL_GL_SetSwapInterval(aSettings.vsync ? 1 : 0);

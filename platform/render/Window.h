@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/base/Result.h"
 #include "platform/input/DeviceEvent.h"
 
 namespace Platform {
@@ -29,10 +30,9 @@ public:
         bool vsync = false;
     };
 
-    /// Opens the window and makes its context current; null with a message in `aError`
-    /// when SDL or GL cannot be had (the game then runs without drawing).
-    [[nodiscard]] static std::unique_ptr<Window> Open(const Settings& aSettings,
-                                                      std::string& aError);
+    /// Opens the window and makes its context current; fails when SDL or GL cannot be
+    /// had (the game then runs without drawing).
+    static Result<std::unique_ptr<Window>> Open(const Settings& aSettings);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -209,7 +209,7 @@ struct FieldCodec<Ref<T>> {
                           DescribeJson(aValue));
         }
         const std::string path = aValue.get<std::string>();
-        aContext.DeferReference(path, [&aOut, path](SceneObject& aTarget) -> std::string {
+        aContext.DeferReference(path, [&aOut, path](SceneObject& aTarget) -> Result<void> {
             if constexpr (IS_OBJECT) {
                 aOut = &aTarget;
                 return {};
@@ -218,7 +218,8 @@ struct FieldCodec<Ref<T>> {
                     aOut = component;
                     return {};
                 }
-                return "dangling reference: the object at `" + path + "` has no " + TypeName();
+                return Failure{"dangling reference: the object at `" + path + "` has no " +
+                               TypeName()};
             }
         });
     }

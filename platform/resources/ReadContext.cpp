@@ -57,15 +57,13 @@ void ReadContext::ResolveReferences(const std::function<SceneObject*(std::string
     pending.swap(_pending);
     for (Pending& reference : pending) {
         SceneObject* target = aFind(reference.objectPath);
-        std::string problem;
-        if (target == nullptr) {
-            problem =
-                "dangling reference: no object at `" + reference.objectPath + "` in this file";
-        } else {
-            problem = reference.bind(*target);
+        Result<void> bound =
+            Failure{"dangling reference: no object at `" + reference.objectPath + "` in this file"};
+        if (target != nullptr) {
+            bound = reference.bind(*target);
         }
-        if (!problem.empty()) {
-            throw ContentError(_file, JoinPointer(reference.where), problem);
+        if (!bound) {
+            throw ContentError(_file, JoinPointer(reference.where), bound.Error());
         }
     }
 }

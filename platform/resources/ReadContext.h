@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/resources/Json.h"
 
 namespace Platform {
@@ -41,9 +42,9 @@ public:
     [[nodiscard]] Scope At(std::string_view aKey);
     [[nodiscard]] Scope At(std::size_t aIndex);
 
-    /// Binds a reference once every object of the file exists; returns the problem, or
-    /// an empty string when bound.
-    using Binder = std::function<std::string(SceneObject&)>;
+    /// Binds a reference once every object of the file exists; fails when the object
+    /// cannot be referred to that way.
+    using Binder = std::function<Result<void>(SceneObject&)>;
     void DeferReference(std::string aObjectPath, Binder aBind);
     /// Binds the deferred references; `aFind` maps a path of the file to its object.
     void ResolveReferences(const std::function<SceneObject*(std::string_view)>& aFind);

@@ -103,11 +103,11 @@ std::string SceneFiles::NotASceneName(std::string_view aSceneName) {
            "` is not a scene name (the name of a file in scenes/ without `.json`; no `/`)";
 }
 
-std::string SceneFiles::Problem(std::string_view aSceneName) {
+Result<void> SceneFiles::Check(std::string_view aSceneName) {
     try {
         (void)Read(aSceneName);
     } catch (const ContentError& error) {
-        return error.what();
+        return Failure{error.what()};
     }
     return {};
 }

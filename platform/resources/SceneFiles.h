@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -31,8 +32,8 @@ public:
     [[nodiscard]] static std::vector<std::unique_ptr<SceneObject>> Read(
         std::string_view aSceneName);
 
-    /// Why the scene file cannot be read (`Read`'s message), or empty when it can.
-    [[nodiscard]] static std::string Problem(std::string_view aSceneName);
+    /// Reads the scene file whole; fails with `Read`'s message when it cannot be read.
+    static Result<void> Check(std::string_view aSceneName);
 
     /// The builder `SceneManager` asks for: empty for a name without a file, and for a bad
     /// file (after reporting it).

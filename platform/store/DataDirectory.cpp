@@ -27,18 +27,19 @@ fs::path DataDirectory::Resolve(const std::string& aOption) {
     return {};
 }
 
-std::string DataDirectory::Prepare(const fs::path& aFolder) {
+Result<void> DataDirectory::Prepare(const fs::path& aFolder) {
     if (aFolder.empty()) {
-        return "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR";
+        return Failure{
+            "no data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR"};
     }
     std::error_code error;
     fs::create_directories(aFolder, error);
     if (error) {
-        return "the data directory `" + aFolder.string() +
-               "` cannot be created: " + error.message();
+        return Failure{"the data directory `" + aFolder.string() +
+                       "` cannot be created: " + error.message()};
     }
     if (!fs::is_directory(aFolder, error)) {
-        return "the data directory `" + aFolder.string() + "` is not a directory";
+        return Failure{"the data directory `" + aFolder.string() + "` is not a directory"};
     }
     const fs::path probe = aFolder / (".write-test-" + std::to_string(::getpid()));
     {
@@ -47,7 +48,7 @@ std::string DataDirectory::Prepare(const fs::path& aFolder) {
         out.flush();
         if (!out) {
             fs::remove(probe, error);
-            return "the data directory `" + aFolder.string() + "` is not writable";
+            return Failure{"the data directory `" + aFolder.string() + "` is not writable"};
         }
     }
     fs::remove(probe, error);

@@ -10,39 +10,27 @@ std::string RecordJson::Dump(const Json& aValue) {
     return aValue.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool RecordJson::Read(std::string_view aText, const TypeDescription& aDescription, void* aInstance,
-                      std::string* aError) {
+Result<void> RecordJson::Read(std::string_view aText, const TypeDescription& aDescription,
+                              void* aInstance) {
     Json document;
     try {
         // Bounded like content: a damaged save nested without end is refused, not walked.
         document = ParseJson(aText);
     } catch (const Json::exception&) {
-        if (aError != nullptr) {
-            *aError = "not valid JSON";
-        }
-        return false;
+        return Failure{"not valid JSON"};
     } catch (const JsonTooDeep&) {
-        if (aError != nullptr) {
-            *aError = "not valid JSON";
-        }
-        return false;
+        return Failure{"not valid JSON"};
     }
     if (!document.is_object()) {
-        if (aError != nullptr) {
-            *aError = "not a JSON object";
-        }
-        return false;
+        return Failure{"not a JSON object"};
     }
     ReadContext context("record " + aDescription.Name());
     try {
         aDescription.ReadFields(aInstance, document, context, TypeDescription::Unknown::Ignore);
     } catch (const ContentError& error) {
-        if (aError != nullptr) {
-            *aError = error.what();
-        }
-        return false;
+        return Failure{error.what()};
     }
-    return true;
+    return {};
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/resources/TypeBuilder.h"
 
 namespace Platform {
@@ -17,22 +18,22 @@ public:
         return Dump(DescriptionOf<T>().WriteFields(&aRecord));
     }
 
-    /// Reads `aText` into `aRecord`; false, with the reason in `aError`, when the text is
-    /// not a JSON object or a member has the wrong type (the record is then unchanged).
+    /// Reads `aText` into `aRecord`; fails when the text is not a JSON object or a member
+    /// has the wrong type (the record is then unchanged).
     template <Described T>
-    static bool FromJson(std::string_view aText, T& aRecord, std::string* aError = nullptr) {
+    static Result<void> FromJson(std::string_view aText, T& aRecord) {
         T copy = aRecord;
-        if (!Read(aText, DescriptionOf<T>(), &copy, aError)) {
-            return false;
+        Result<void> read = Read(aText, DescriptionOf<T>(), &copy);
+        if (read) {
+            aRecord = std::move(copy);
         }
-        aRecord = std::move(copy);
-        return true;
+        return read;
     }
 
 private:
     static std::string Dump(const Json& aValue);
-    static bool Read(std::string_view aText, const TypeDescription& aDescription, void* aInstance,
-                     std::string* aError);
+    static Result<void> Read(std::string_view aText, const TypeDescription& aDescription,
+                             void* aInstance);
 };
 
 }  // namespace Platform

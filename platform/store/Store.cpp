@@ -247,7 +247,7 @@ void WriteChanges(sqlite3* aDb) {
 
 }  // namespace
 
-bool Store::Open(const fs::path& aDirectory, std::string* aError) {
+Result<void> Store::Open(const fs::path& aDirectory) {
     Close();
     const fs::path file = aDirectory / FILE_NAME;
     sqlite3* db = nullptr;
@@ -260,10 +260,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
             const std::string problem =
                 "the store `" + file.string() + "` cannot be opened: " + error.message;
             Diagnostics::Error(problem);
-            if (aError != nullptr) {
-                *aError = problem;
-            }
-            return false;
+            return Failure{problem};
         }
         // Kept for the player (or a developer) to look at; never overwritten.
         const fs::path aside = MoveAside(file);
@@ -277,10 +274,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
             const std::string problem =
                 "the store `" + file.string() + "` cannot be created: " + again.message;
             Diagnostics::Error(problem);
-            if (aError != nullptr) {
-                *aError = problem;
-            }
-            return false;
+            return Failure{problem};
         }
     }
     g_state.values = std::move(values);
@@ -288,7 +282,7 @@ bool Store::Open(const fs::path& aDirectory, std::string* aError) {
     g_state.clearAll = false;
     g_state.db = db;
     g_state.file = file;
-    return true;
+    return {};
 }
 
 bool Store::IsOpen() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
+
 namespace Platform {
 
 /// The persistent key-value store: integer, float and string entries with defaults.
@@ -18,9 +20,9 @@ class Store {
 public:
     static constexpr const char* FILE_NAME = "store.sqlite";
 
-    /// Opens the store of `aDirectory` (which must exist), reading its entries. Returns
-    /// false, with the problem in `aError`, when no store could be opened there at all.
-    static bool Open(const std::filesystem::path& aDirectory, std::string* aError = nullptr);
+    /// Opens the store of `aDirectory` (which must exist), reading its entries. Fails
+    /// (reported once) when no store could be opened there at all.
+    static Result<void> Open(const std::filesystem::path& aDirectory);
     [[nodiscard]] static bool IsOpen();
     [[nodiscard]] static std::filesystem::path FilePath();
     /// Closes the file; changes not saved are dropped from it (they stay in memory).

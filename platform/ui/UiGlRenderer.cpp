@@ -81,13 +81,13 @@ bool Prepare() {
     if (g_gl.ready || g_gl.failed) {
         return g_gl.ready;
     }
-    std::string error;
-    g_gl.program = Gl::LinkProgram(VERTEX, FRAGMENT, error);
-    if (g_gl.program == 0) {
+    const Result<GLuint> program = Gl::LinkProgram(VERTEX, FRAGMENT);
+    if (!program) {
         g_gl.failed = true;  // reported once; the game runs without a drawn UI
-        Diagnostics::Error("The UI shader does not build: " + error);
+        Diagnostics::Error("The UI shader does not build: " + program.Error());
         return false;
     }
+    g_gl.program = *program;
     g_gl.halfSize = glGetUniformLocation(g_gl.program, "uHalfSize");
     g_gl.texture = glGetUniformLocation(g_gl.program, "uTexture");
     g_gl.glyphs = glGetUniformLocation(g_gl.program, "uGlyphs");

@@ -24,9 +24,9 @@ public:
         if (text.empty()) {
             return record;
         }
-        std::string problem;
-        if (!Platform::RecordJson::FromJson(text, record, &problem)) {
-            KeepAside(aItemName, text, problem);
+        if (const Platform::Result<void> read = Platform::RecordJson::FromJson(text, record);
+            !read) {
+            KeepAside(aItemName, text, read.Error());
             return T{};
         }
         return record;

@@ -2,6 +2,11 @@
 
 #include "platform/scene/Component.h"
 
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
 class MainSettings;
 
 /// Reaches the game's settings assets; on an object of the main scene.

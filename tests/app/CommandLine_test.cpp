@@ -11,20 +11,20 @@ TEST(CommandLine, AcceptsEveryOption) {
         ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
                           "--sandbox", "Level1", "--screenshot", "/tmp/shots", "--record",
                           "run.replay", "--replay", "old.replay"});
-    ASSERT_TRUE(result.Ok()) << result.error;
-    EXPECT_TRUE(result.options.headless);
-    EXPECT_EQ(result.options.frames, 120u);
-    EXPECT_EQ(result.options.seed, 9u);
-    EXPECT_EQ(result.options.dataDir, "/tmp/x");
-    EXPECT_EQ(result.options.sandbox, "Level1");
-    EXPECT_EQ(ParseCommandLine({"--scene", "Main"}).options.scene, "Main");
-    EXPECT_EQ(result.options.screenshotDir, "/tmp/shots");
-    EXPECT_EQ(result.options.recordFile, "run.replay");
-    EXPECT_EQ(result.options.replayFile, "old.replay");
-    EXPECT_EQ(ParseCommandLine({"--sandbox", "Level_2-b"}).options.sandbox, "Level_2-b");
-    EXPECT_FALSE(result.options.help);
-    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
-    EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_TRUE(result->headless);
+    EXPECT_EQ(result->frames, 120u);
+    EXPECT_EQ(result->seed, 9u);
+    EXPECT_EQ(result->dataDir, "/tmp/x");
+    EXPECT_EQ(result->sandbox, "Level1");
+    EXPECT_EQ(ParseCommandLine({"--scene", "Main"})->scene, "Main");
+    EXPECT_EQ(result->screenshotDir, "/tmp/shots");
+    EXPECT_EQ(result->recordFile, "run.replay");
+    EXPECT_EQ(result->replayFile, "old.replay");
+    EXPECT_EQ(ParseCommandLine({"--sandbox", "Level_2-b"})->sandbox, "Level_2-b");
+    EXPECT_FALSE(result->help);
+    EXPECT_TRUE(ParseCommandLine({"--help"})->help);
+    EXPECT_FALSE(ParseCommandLine({})->frames.has_value());
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -70,7 +70,7 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);
         EXPECT_FALSE(result.Ok());
-        EXPECT_EQ(result.error, c.reason);
+        EXPECT_EQ(result.Error(), c.reason);
     }
 }
 
@@ -79,12 +79,12 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
 namespace {
 
 TEST(CommandLine, VerbosityTakesALevelName) {
-    EXPECT_FALSE(ParseCommandLine({}).options.verbosity.has_value());
+    EXPECT_FALSE(ParseCommandLine({})->verbosity.has_value());
     const auto result = ParseCommandLine({"--verbosity", "ErrorsAndWarnings"});
-    ASSERT_TRUE(result.Ok()) << result.error;
-    EXPECT_EQ(result.options.verbosity, Korvel::Core::Verbosity::ErrorsAndWarnings);
-    EXPECT_EQ(ParseCommandLine({"--verbosity"}).error, "--verbosity needs a level");
-    EXPECT_EQ(ParseCommandLine({"--verbosity", "loud"}).error,
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(result->verbosity, Korvel::Core::Verbosity::ErrorsAndWarnings);
+    EXPECT_EQ(ParseCommandLine({"--verbosity"}).Error(), "--verbosity needs a level");
+    EXPECT_EQ(ParseCommandLine({"--verbosity", "loud"}).Error(),
               "--verbosity needs one of None, Verbose, Normal, ErrorsAndWarnings, Errors, not "
               "'loud'");
 }

@@ -27,9 +27,8 @@ end 50
 )";
 
 TEST(Replay, ReadsLevelSeedFrameTimesAndEvents) {
-    std::string error;
-    const std::optional<Replay> replay = Replay::Parse(RECORDED, error);
-    ASSERT_TRUE(replay) << error;
+    const Platform::Result<Replay> replay = Replay::Parse(RECORDED);
+    ASSERT_TRUE(replay) << replay.Error();
     EXPECT_EQ(replay->level, "Level1");
     EXPECT_EQ(replay->seed, 7u);
     EXPECT_EQ(replay->frames, 50u);
@@ -46,8 +45,7 @@ TEST(Replay, ReadsLevelSeedFrameTimesAndEvents) {
 using ReplayPlayerTest = TestSupport::WorldTest;
 
 TEST_F(ReplayPlayerTest, GivesEachFrameItsTimeAndFeedsItsEvents) {
-    std::string error;
-    App::ReplayPlayer player(*Replay::Parse(RECORDED, error));
+    App::ReplayPlayer player(*Replay::Parse(RECORDED));
     for (std::uint64_t frame = 1; frame <= 50; ++frame) {
         const float seconds = player.BeginFrame(frame);
         EXPECT_EQ(seconds, frame < 31 ? 0.016666668f : 0.02f) << "frame " << frame;
@@ -63,8 +61,8 @@ TEST(Replay, WriterOutputReadsBackToTheSameRun) {
     TestSupport::TempFolder folder;
     const auto file = folder.Path() / "run.replay";
     App::ReplayWriter writer;
-    std::string error;
-    ASSERT_TRUE(writer.Open(file, "Level2", 3, error)) << error;
+    const Platform::Result<void> opened = writer.Open(file, "Level2", 3);
+    ASSERT_TRUE(opened) << opened.Error();
     const float odd = 0.0171234f;  // a window's frame time: written in its exact form
     writer.Frame(1, odd);
     writer.Event(DeviceEvent::Screen(414, 896));
@@ -72,10 +70,10 @@ TEST(Replay, WriterOutputReadsBackToTheSameRun) {
     writer.Frame(3, 0.015f);
     writer.Event(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, {1.25f, 2.0f}));
     writer.Event(DeviceEvent::Touch(DeviceEvent::Type::TouchMove, 1, {3.0f, 4.0f}));
-    EXPECT_EQ(writer.Close(5), "");
+    EXPECT_TRUE(writer.Close(5));
 
-    const std::optional<Replay> replay = Replay::Load(file, error);
-    ASSERT_TRUE(replay) << error;
+    const Platform::Result<Replay> replay = Replay::Load(file);
+    ASSERT_TRUE(replay) << replay.Error();
     EXPECT_EQ(replay->level, "Level2");
     EXPECT_EQ(replay->seed, 3u);
     EXPECT_EQ(replay->frames, 5u);
@@ -136,21 +134,20 @@ TEST(Replay, RefusesABadFileWithItsLineAndProblem) {
         {"replay 1\n1 dt 0.01\n2 press 1e39 1\nend 3\n", "line 3: `press` takes X Y"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(Replay::Parse(c.text, error)) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
+        const Platform::Result<Replay> replay = Replay::Parse(c.text);
+        EXPECT_FALSE(replay) << c.text;
+        EXPECT_EQ(replay.Error(), c.error) << c.text;
     }
-    std::string error;
-    EXPECT_FALSE(Replay::Load("/nonexistent/run.replay", error));
-    EXPECT_EQ(error, "/nonexistent/run.replay: the file does not exist");
+    const Platform::Result<Replay> missing = Replay::Load("/nonexistent/run.replay");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.Error(), "/nonexistent/run.replay: the file does not exist");
 }
 
 TEST(Replay, KeepsTheExactFrameNumbersOfLargeFrames) {
     // The last frames a replay may have keep their numbers.
-    std::string error;
-    const std::optional<Replay> replay = Replay::Parse(
-        "replay 1\n1 dt 0.01\n999999999 press 1 2\n1000000000 release\nend 1000000000\n", error);
-    ASSERT_TRUE(replay) << error;
+    const Platform::Result<Replay> replay = Replay::Parse(
+        "replay 1\n1 dt 0.01\n999999999 press 1 2\n1000000000 release\nend 1000000000\n");
+    ASSERT_TRUE(replay) << replay.Error();
     ASSERT_EQ(replay->events.size(), 2u);
     EXPECT_EQ(replay->events[0].frame, 999999999u);
     EXPECT_EQ(replay->events[1].frame, 1000000000u);

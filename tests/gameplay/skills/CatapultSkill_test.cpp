@@ -17,21 +17,20 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "support/Near.h"
 #include "support/Recorder.h"
 
 using namespace GameplayTesting;
 
 namespace {
 
+using TestSupport::Near;
+
 constexpr glm::vec3 CATAPULT_AT{5, 2, 0};
 constexpr glm::vec3 LAUNCH{9.45f, 10.4f, 0};
 constexpr int CATAPULT_CAMERA_PRIORITY = 5;
 
-void ExpectNear(const glm::vec3& aActual, const glm::vec3& aExpected, float aTolerance = 2e-3f) {
-    EXPECT_NEAR(aActual.x, aExpected.x, aTolerance);
-    EXPECT_NEAR(aActual.y, aExpected.y, aTolerance);
-    EXPECT_NEAR(aActual.z, aExpected.z, aTolerance);
-}
+constexpr float TOLERANCE = 2e-3f;
 
 /// A level where catapults are open (level 3), a catapult at `CATAPULT_AT`, a ball resting
 /// on it with gravity off, a fixed main camera in front, the pointer plane and "CM Catapult".
@@ -100,23 +99,23 @@ TEST_F(CatapultSkillTest, HoldingInReachHoldsTheBallAndDragsItWithThePointer) {
     EXPECT_FALSE(ball.body->UseGravity());
     EXPECT_TRUE(ball.body->IsKinematic());
     EXPECT_EQ(catapultCamera->Priority(), CATAPULT_CAMERA_PRIORITY + 20);
-    ExpectNear(At(), CATAPULT_AT, 1e-6f);
+    EXPECT_TRUE(Near(At(), CATAPULT_AT, 1e-6f));
 
     // A finger at rest moves nothing, even when the view (and so its plane point) moves.
     world.Step(10);
     camera->Transform().Position({3, 1, -9});
     world.Step(5);
-    ExpectNear(At(), CATAPULT_AT, 1e-6f);
+    EXPECT_TRUE(Near(At(), CATAPULT_AT, 1e-6f));
     camera->Transform().Position({4, 1.5f, -10});
     world.Step();
 
     // A drag moves the ball by the pointer's move on the plane, in x and y only.
     DragTo({-0.2f, -0.1f, 0});
-    ExpectNear(At(), CATAPULT_AT + glm::vec3(-0.5f, -0.3f, 0));
+    EXPECT_TRUE(Near(At(), CATAPULT_AT + glm::vec3(-0.5f, -0.3f, 0), TOLERANCE));
     EXPECT_TRUE(ball.catapult->IsActive());
     // The pull points from the ball (as the frame began) to the middle of the anchors.
     world.Step();
-    ExpectNear(ball.catapult->force, glm::vec3(1.5f, 1.3f, 0));
+    EXPECT_TRUE(Near(ball.catapult->force, glm::vec3(1.5f, 1.3f, 0), TOLERANCE));
 
     Release();
     world.Step();
@@ -140,34 +139,34 @@ TEST_F(CatapultSkillTest, ABallArrivingInReachAsThePointerGoesDownIsPulledOnThat
 TEST_F(CatapultSkillTest, AMoveThatWouldTakeTheBallFourFromTheCatapultIsDroppedWhole) {
     PullFrom(CATAPULT_AT);
     DragTo(CATAPULT_AT + glm::vec3(0, 3.9f, 0));
-    ExpectNear(At(), CATAPULT_AT + glm::vec3(0, 3.9f, 0));
+    EXPECT_TRUE(Near(At(), CATAPULT_AT + glm::vec3(0, 3.9f, 0), TOLERANCE));
 
     DragTo(CATAPULT_AT + glm::vec3(0, 4.1f, 0));  // not clamped to 4: not moved at all
-    ExpectNear(At(), CATAPULT_AT + glm::vec3(0, 3.9f, 0));
+    EXPECT_TRUE(Near(At(), CATAPULT_AT + glm::vec3(0, 3.9f, 0), TOLERANCE));
     EXPECT_TRUE(ball.catapult->IsActive());
 
     // The limit does not stick: the next move back within reach is taken from there.
     DragTo(CATAPULT_AT + glm::vec3(0.5f, 4.0f, 0));
-    ExpectNear(At(), CATAPULT_AT + glm::vec3(0.5f, 3.8f, 0));
+    EXPECT_TRUE(Near(At(), CATAPULT_AT + glm::vec3(0.5f, 3.8f, 0), TOLERANCE));
 }
 
 TEST_F(CatapultSkillTest, TheDragStopsAtXThreePointTwoThenAtYZeroPointEightThenLaunches) {
     PullFrom(CATAPULT_AT);
     DragTo({3.2f, 1.5f, 0});  // x reaches its limit with this move
-    ExpectNear(At(), {3.2f, 1.5f, 0});
+    EXPECT_TRUE(Near(At(), {3.2f, 1.5f, 0}, TOLERANCE));
 
     DragTo({2.7f, 1.2f, 0});  // from now on only y follows
-    ExpectNear(At(), {3.2f, 1.2f, 0});
+    EXPECT_TRUE(Near(At(), {3.2f, 1.2f, 0}, TOLERANCE));
     DragTo({3.7f, 0.8f, 0});
-    ExpectNear(At(), {3.2f, 0.8f, 0});
+    EXPECT_TRUE(Near(At(), {3.2f, 0.8f, 0}, TOLERANCE));
     ASSERT_TRUE(ball.catapult->IsActive());
 
     // Both limits reached: the next pointer move has nothing left and launches.
     DragTo({3.0f, 0.5f, 0});
     EXPECT_FALSE(ball.catapult->IsActive());
     EXPECT_TRUE(ball.catapult->IsUsed());
-    ExpectNear(At(), {3.2f, 0.8f, 0});
-    ExpectNear(ball.body->Velocity(), LAUNCH, 1e-4f);
+    EXPECT_TRUE(Near(At(), {3.2f, 0.8f, 0}, TOLERANCE));
+    EXPECT_TRUE(Near(ball.body->Velocity(), LAUNCH, 1e-4f));
     EXPECT_EQ(catapultCamera->Priority(), CATAPULT_CAMERA_PRIORITY);
 }
 
@@ -193,7 +192,7 @@ TEST_F(CatapultSkillTest, TheLaunchIsTheSameHoweverFarTheBallWasPulled) {
         Release();
         world.Step();
         EXPECT_TRUE(fresh.catapult->IsUsed());
-        ExpectNear(fresh.body->Velocity(), LAUNCH, 1e-4f);
+        EXPECT_TRUE(Near(fresh.body->Velocity(), LAUNCH, 1e-4f));
     }
 }
 
@@ -252,8 +251,8 @@ TEST_F(CatapultSkillTest, TheBandsStretchFromTheBallToTheAnchors) {
         const glm::vec3 step = (b.end - b.start) / 4.0f;
         for (int i = 0; i < 4; ++i) {
             const Platform::Transform& segment = b.band->GetChild(i);
-            ExpectNear(segment.Position(), b.start + step * (i + 0.5f), 1e-4f);
-            ExpectNear(segment.Forward(), glm::normalize(b.end - segment.Position()), 1e-4f);
+            EXPECT_TRUE(Near(segment.Position(), b.start + step * (i + 0.5f), 1e-4f));
+            EXPECT_TRUE(Near(segment.Forward(), glm::normalize(b.end - segment.Position()), 1e-4f));
         }
     }
 }
@@ -283,7 +282,7 @@ TEST_F(CatapultSkillTest, TheBandsAreHiddenOnceTheBallFliesAwayFromTheLeftAnchor
         // Still laid from the ball as it flies.
         const glm::vec3 start = At(fresh) + glm::vec3(0, 0, 0.5f);
         const glm::vec3 step = (catapult->leftPoint->Position() - start) / 4.0f;
-        ExpectNear(fresh.leftBand->GetChild(0).Position(), start + step * 0.5f, 1e-3f);
+        EXPECT_TRUE(Near(fresh.leftBand->GetChild(0).Position(), start + step * 0.5f, 1e-3f));
 
         world.Step(c.hiddenAfterFrames - c.shownAfterFrames);
         EXPECT_FALSE(fresh.leftBand->Object().ActiveSelf());
@@ -338,12 +337,12 @@ TEST_F(CatapultSkillTest, WithoutAMainCameraThePullHoldsTheBallStillWithOneError
         world.Step();
     }
     EXPECT_TRUE(ball.catapult->IsActive());
-    ExpectNear(At(), CATAPULT_AT, 1e-6f);
+    EXPECT_TRUE(Near(At(), CATAPULT_AT, 1e-6f));
     ASSERT_EQ(errors.Entries().size(), 1u) << errors.Joined();
     EXPECT_NE(errors.Entries()[0].find("main camera"), std::string::npos);
     Release();
     world.Step();
-    ExpectNear(ball.body->Velocity(), LAUNCH, 1e-4f);
+    EXPECT_TRUE(Near(ball.body->Velocity(), LAUNCH, 1e-4f));
 }
 
 }  // namespace

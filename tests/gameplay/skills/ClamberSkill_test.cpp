@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/splines/Spline.h"
+#include "support/Near.h"
 
 using namespace GameplayTesting;
 
@@ -36,8 +35,8 @@ TEST_F(ClamberSkillTest, EightSpikesStand45DegreesApart) {
     ASSERT_EQ(ball.hagehog->ChildCount(), 8);
     for (int i = 1; i < 8; ++i) {
         const glm::quat expected = Platform::EulerToQuat({0, 90, i * 45.0f});
-        const float dot = std::abs(glm::dot(ball.hagehog->GetChild(i).Rotation(), expected));
-        EXPECT_NEAR(dot, 1.0f, 1e-4f) << "spike " << i;
+        EXPECT_TRUE(TestSupport::SameRotation(ball.hagehog->GetChild(i).Rotation(), expected))
+            << "spike " << i;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "support/Near.h"
 
 using namespace GameplayTesting;
 using Platform::RigidbodyConstraints;
@@ -135,10 +136,7 @@ TEST_F(RopeSkillTest, LettingGoPushesTheBallAlongItsMotionAndGivesGravityBack) {
     Release();
     world.Step(1, 0.0001f);  // no physics step: only the release acts on the velocity
     ASSERT_EQ(Platform::FrameLoop::StepsLastFrame(), 0);
-    const glm::vec3 velocity = ball.body->Velocity();
-    EXPECT_NEAR(velocity.x, 4.2f, 1e-4f);
-    EXPECT_NEAR(velocity.y, 5.6f, 1e-4f);
-    EXPECT_NEAR(velocity.z, 0.0f, 1e-4f);
+    EXPECT_TRUE(TestSupport::Near(ball.body->Velocity(), {4.2f, 5.6f, 0.0f}));
     EXPECT_TRUE(ball.body->UseGravity());
     EXPECT_EQ(ball.rope->connectedRopePoint.Get(), nullptr);
     EXPECT_EQ(point.fixedJoint->ConnectedBody(), nullptr);

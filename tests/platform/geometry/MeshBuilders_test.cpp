@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/Near.h"
+
 namespace {
 
 using Platform::MeshBuilders;
@@ -40,9 +42,7 @@ TEST_P(MeshBuildersTest, BuildsAValidClosedOrFacingMeshOfTheAskedSize) {
         EXPECT_NEAR(glm::length(normal), 1.0f, 1e-4f);
     }
     const glm::vec3 size = mesh->GetBounds().Size();
-    EXPECT_NEAR(size.x, c.size.x, 1e-3f);
-    EXPECT_NEAR(size.y, c.size.y, 1e-3f);
-    EXPECT_NEAR(size.z, c.size.z, 1e-3f);
+    EXPECT_TRUE(TestSupport::Near(size, c.size, 1e-3f));
 
     // Every triangle winds with its front outward; degenerate pole triangles excepted.
     const auto& indices = mesh->submeshes[0];

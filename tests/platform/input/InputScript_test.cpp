@@ -19,9 +19,8 @@ TEST(InputScriptTest, ParsesEveryEventAndWritesItBack) {
         "2 key-down Escape\n"
         "2 key-up Escape\n"
         "3 screen 828 1792";
-    std::string error;
-    auto script = InputScript::Parse(text, &error);
-    ASSERT_TRUE(script) << error;
+    auto script = InputScript::Parse(text);
+    ASSERT_TRUE(script) << script.Error();
     ASSERT_EQ(script->Events().size(), 9u);
     EXPECT_EQ(script->Events()[2].event.type, DeviceEvent::Type::PointerUp);
     EXPECT_EQ(script->Events()[2].event.position, glm::vec2(3.5f, 4));  // where the pointer is
@@ -61,13 +60,13 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirNumber) {
         {"2 press 1 1\n1 release", "line 2: the time goes back (1 after 2)"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(InputScript::Parse(c.text, &error)) << c.text;
-        EXPECT_EQ(error, c.error);
+        const auto script = InputScript::Parse(c.text);
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(script.Error(), c.error);
     }
-    std::string error;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", &error));
-    EXPECT_EQ(error, "/nonexistent/script.txt: the file does not exist");
+    const auto missing = InputScript::Load("/nonexistent/script.txt");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.Error(), "/nonexistent/script.txt: the file does not exist");
 }
 
 }  // namespace

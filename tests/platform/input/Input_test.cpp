@@ -35,9 +35,8 @@ protected:
 };
 
 TEST_F(InputTest, ScriptFileDrivesThePointerFrameByFrameAsWritten) {
-    std::string error;
-    auto script = InputScript::Load(KORVEL_INPUT_SCRIPTS "/press-hold-release.txt", &error);
-    ASSERT_TRUE(script) << error;
+    auto script = InputScript::Load(KORVEL_INPUT_SCRIPTS "/press-hold-release.txt");
+    ASSERT_TRUE(script) << script.Error();
     auto player = std::make_shared<ScriptedInput>(*script);
     Input::SetSource(player);
     Watch();

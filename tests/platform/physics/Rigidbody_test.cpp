@@ -8,20 +8,16 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "support/Near.h"
 
 namespace {
 
 using Platform::ForceMode;
 using Platform::RigidbodyConstraints;
+using TestSupport::Near;
 using TestSupport::PhysicsTest;
 
 constexpr float EPS = 1e-5f;
-
-void ExpectNear(const glm::vec3& aActual, const glm::vec3& aExpected, float aTolerance = EPS) {
-    EXPECT_NEAR(aActual.x, aExpected.x, aTolerance);
-    EXPECT_NEAR(aActual.y, aExpected.y, aTolerance);
-    EXPECT_NEAR(aActual.z, aExpected.z, aTolerance);
-}
 
 class RigidbodyTest : public PhysicsTest {};
 
@@ -49,11 +45,11 @@ TEST_F(RigidbodyTest, EachForceModeChangesVelocityByItsExactAmountInOneStep) {
         body.AddForce({4.0f, 0.0f, 0.0f}, c.mode);
         body.AddTorque({0.0f, 0.0f, 1.0f}, c.mode);
         StepPhysics();
-        ExpectNear(body.Velocity(), {c.expectedLinear, 0.0f, 0.0f});
-        ExpectNear(body.AngularVelocity(), {0.0f, 0.0f, c.expectedAngular}, 1e-4f);
+        EXPECT_TRUE(Near(body.Velocity(), {c.expectedLinear, 0.0f, 0.0f}, EPS));
+        EXPECT_TRUE(Near(body.AngularVelocity(), {0.0f, 0.0f, c.expectedAngular}, 1e-4f));
         // The next step adds nothing more: forces last one step.
         StepPhysics();
-        ExpectNear(body.Velocity(), {c.expectedLinear, 0.0f, 0.0f});
+        EXPECT_TRUE(Near(body.Velocity(), {c.expectedLinear, 0.0f, 0.0f}, EPS));
         Platform::World::DestroyImmediate(body.Object());
     }
 }
@@ -63,14 +59,14 @@ TEST_F(RigidbodyTest, GravityPullsOnlyBodiesThatUseIt) {
     Platform::Rigidbody& floating = Ball({5.0f, 10.0f, 0.0f});
     floating.UseGravity(false);
     StepPhysics();
-    ExpectNear(falling.Velocity(), {0.0f, -9.81f * STEP, 0.0f});
-    ExpectNear(floating.Velocity(), {0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Near(falling.Velocity(), {0.0f, -9.81f * STEP, 0.0f}, EPS));
+    EXPECT_TRUE(Near(floating.Velocity(), {0.0f, 0.0f, 0.0f}, EPS));
     EXPECT_FLOAT_EQ(floating.Position().y, 10.0f);
 
     Platform::Physics::Gravity({0.0f, 0.0f, 5.0f});
     floating.UseGravity(true);
     StepPhysics();
-    ExpectNear(floating.Velocity(), {0.0f, 0.0f, 5.0f * STEP});
+    EXPECT_TRUE(Near(floating.Velocity(), {0.0f, 0.0f, 5.0f * STEP}, EPS));
 }
 
 TEST_F(RigidbodyTest, DynamicBodyWritesItsPoseToTheTransformAfterEachStep) {
@@ -87,8 +83,8 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsADynamicBodyAndKeepsItsVelocity
     StepPhysics();
     body.Transform().Position({10.0f, 3.0f, 0.0f});
     StepPhysics();
-    ExpectNear(body.Position(), {10.0f + STEP, 3.0f, 0.0f});
-    ExpectNear(body.Velocity(), {1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Near(body.Position(), {10.0f + STEP, 3.0f, 0.0f}, EPS));
+    EXPECT_TRUE(Near(body.Velocity(), {1.0f, 0.0f, 0.0f}, EPS));
 }
 
 TEST_F(RigidbodyTest, DragShrinksVelocityByOnePlusDragTimesStep) {
@@ -239,7 +235,7 @@ TEST_F(RigidbodyTest, SwitchingKinematicOffStartsFromRestAndTakesAVelocityChange
     StepPhysics();
     body.IsKinematic(false);
     body.AddForce({9.45f, 10.4f, 0.0f}, ForceMode::VelocityChange);
-    ExpectNear(body.Velocity(), {9.45f, 10.4f, 0.0f});
+    EXPECT_TRUE(Near(body.Velocity(), {9.45f, 10.4f, 0.0f}, EPS));
 }
 
 TEST_F(RigidbodyTest, BodiesDoNotFallAsleep) {

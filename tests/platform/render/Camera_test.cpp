@@ -4,17 +4,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Surface.h"
+#include "support/Near.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using Platform::Camera;
+using TestSupport::Near;
 
-void ExpectNear(const glm::vec3& aActual, const glm::vec3& aExpected, float aTolerance = 1e-3f) {
-    EXPECT_NEAR(aActual.x, aExpected.x, aTolerance);
-    EXPECT_NEAR(aActual.y, aExpected.y, aTolerance);
-    EXPECT_NEAR(aActual.z, aExpected.z, aTolerance);
-}
+constexpr float TOLERANCE = 1e-3f;
 
 class CameraTest : public TestSupport::WorldTest {
 protected:
@@ -33,10 +31,10 @@ TEST_F(CameraTest, WorldViewportAndScreenPointsRoundTrip) {
     const glm::vec3 points[] = {{0, 0, 0}, {3, -1, 5}, {-2, 4, 20}, {1, 2, -9}};
     for (const glm::vec3& world : points) {
         const glm::vec3 viewport = camera->WorldToViewportPoint(world);
-        ExpectNear(camera->ViewportToWorldPoint(viewport), world);
+        EXPECT_TRUE(Near(camera->ViewportToWorldPoint(viewport), world, TOLERANCE));
         const glm::vec3 screen = camera->WorldToScreenPoint(world);
-        ExpectNear(camera->ScreenToWorldPoint(screen), world);
-        ExpectNear(camera->ScreenToViewportPoint(screen), viewport);
+        EXPECT_TRUE(Near(camera->ScreenToWorldPoint(screen), world, TOLERANCE));
+        EXPECT_TRUE(Near(camera->ScreenToViewportPoint(screen), viewport, TOLERANCE));
         EXPECT_NEAR(screen.x, viewport.x * 400.0f, 1e-2f);
         EXPECT_NEAR(screen.y, viewport.y * 800.0f, 1e-2f);
     }
@@ -44,7 +42,7 @@ TEST_F(CameraTest, WorldViewportAndScreenPointsRoundTrip) {
 
 TEST_F(CameraTest, DepthIsTheDistanceAlongTheCameraForward) {
     const glm::vec3 ahead = camera->Transform().Position() + camera->Transform().Forward() * 7.0f;
-    ExpectNear(camera->WorldToViewportPoint(ahead), {0.5f, 0.5f, 7.0f});
+    EXPECT_TRUE(Near(camera->WorldToViewportPoint(ahead), {0.5f, 0.5f, 7.0f}, TOLERANCE));
 }
 
 TEST_F(CameraTest, PictureIsNotMirrored) {
@@ -61,10 +59,10 @@ TEST_F(CameraTest, RayThroughAScreenPointPassesThroughItsWorldPoints) {
     EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
     const glm::vec3 far = camera->ScreenToWorldPoint({screen.x, screen.y, 50.0f});
     const float along = glm::dot(far - ray.origin, ray.direction);
-    ExpectNear(ray.GetPoint(along), far, 1e-2f);
+    EXPECT_TRUE(Near(ray.GetPoint(along), far, 1e-2f));
     // The centre ray is the forward axis.
     const Platform::Ray centre = camera->ScreenPointToRay({200, 400, 0});
-    ExpectNear(centre.direction, camera->Transform().Forward());
+    EXPECT_TRUE(Near(centre.direction, camera->Transform().Forward(), TOLERANCE));
 }
 
 TEST_F(CameraTest, MatrixOverrideMovesThePictureUntilReset) {
@@ -75,7 +73,7 @@ TEST_F(CameraTest, MatrixOverrideMovesThePictureUntilReset) {
                                 camera->WorldToCameraMatrix());
     EXPECT_GT(camera->WorldToScreenPoint(target).x, before.x + 1.0f);
     camera->ResetWorldToCameraMatrix();
-    ExpectNear(camera->WorldToScreenPoint(target), before);
+    EXPECT_TRUE(Near(camera->WorldToScreenPoint(target), before, TOLERANCE));
 }
 
 TEST_F(CameraTest, MainPrefersTheTaggedCamera) {

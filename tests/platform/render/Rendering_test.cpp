@@ -5,19 +5,19 @@
 #include "RenderTestScene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Surface.h"
+#include "support/Near.h"
 
 namespace {
 
 using Platform::ShaderKind;
 using RenderTest::HEIGHT;
 using RenderTest::WIDTH;
+using TestSupport::Near;
 
 class RenderingTest : public RenderTest::SceneTest {};
 
-bool Near(const glm::vec4& aColor, const glm::vec4& aExpected, float aTolerance = 0.03f) {
-    return glm::all(
-        glm::lessThanEqual(glm::abs(glm::vec3(aColor - aExpected)), glm::vec3(aTolerance)));
-}
+/// What eight bits per channel and the lighting leave of an exact colour.
+constexpr float COLOUR_TOLERANCE = 0.03f;
 
 std::string Describe(const glm::vec4& aColor) {
     char text[64];
@@ -31,7 +31,7 @@ TEST_F(RenderingTest, EmptySceneShowsTheBackgroundColourEverywhere) {
     ASSERT_EQ(image.height, HEIGHT);
     for (const glm::ivec2 at :
          {glm::ivec2(0, 0), glm::ivec2(WIDTH / 2, HEIGHT / 2), glm::ivec2(WIDTH - 1, HEIGHT - 1)}) {
-        EXPECT_TRUE(Near(image.ColorAt(at.x, at.y), BACKGROUND))
+        EXPECT_TRUE(Near(image.ColorAt(at.x, at.y), BACKGROUND, COLOUR_TOLERANCE))
             << Describe(image.ColorAt(at.x, at.y));
     }
 }
@@ -48,7 +48,7 @@ TEST_F(RenderingTest, LitRedSphereFillsTheMiddleAndIsShaded) {
     const glm::vec4 lowerRight = image.ColorAt(WIDTH / 2 + 8, HEIGHT / 2 - 8);
     EXPECT_GT(upperLeft.r, lowerRight.r + 0.05f) << Describe(upperLeft) << Describe(lowerRight);
     // The corners stay background.
-    EXPECT_TRUE(Near(image.ColorAt(1, 1), BACKGROUND));
+    EXPECT_TRUE(Near(image.ColorAt(1, 1), BACKGROUND, COLOUR_TOLERANCE));
 }
 
 TEST_F(RenderingTest, TransparentPaneBlendsOverTheSphere) {
@@ -73,14 +73,14 @@ TEST_F(RenderingTest, DisabledRendererOrInactiveObjectIsNotDrawn) {
     sphere.Enabled(false);
     {
         RENDER_OR_SKIP(image);
-        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND));
+        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND, COLOUR_TOLERANCE));
         EXPECT_EQ(Platform::Graphics::LastFrame().objects, 0);
     }
     sphere.Enabled(true);
     sphere.Object().SetActive(false);
     {
         RENDER_OR_SKIP(image);
-        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND));
+        EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), BACKGROUND, COLOUR_TOLERANCE));
     }
     sphere.Object().SetActive(true);
     {
@@ -94,7 +94,7 @@ TEST_F(RenderingTest, CameraBackgroundAndCullingMaskAreHonoured) {
     camera->cullingMask = ~(1u << 5);
     camera->BackgroundColor({1, 1, 0, 1});
     RENDER_OR_SKIP(image);
-    EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), {1, 1, 0, 1}));
+    EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), {1, 1, 0, 1}, COLOUR_TOLERANCE));
 }
 
 TEST_F(RenderingTest, SharedMaterialBatchesManyObjectsIntoOneDraw) {
@@ -135,13 +135,14 @@ TEST_F(RenderingTest, ScreenshotWritesAPngFile) {
     AddSphere({0, 0, 0}, {1, 0, 0, 1});
     RENDER_OR_SKIP(image);
     const auto path = std::filesystem::temp_directory_path() / "korvel_render_test_shot.png";
-    std::string error;
-    ASSERT_TRUE(image.WritePng(path.string(), &error)) << error;
+    const Platform::Result<void> written = image.WritePng(path.string());
+    ASSERT_TRUE(written) << written.Error();
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
 
-    EXPECT_FALSE(image.WritePng("/nonexistent-dir/shot.png", &error));
-    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
+    const Platform::Result<void> refused = image.WritePng("/nonexistent-dir/shot.png");
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.Error().find("/nonexistent-dir/shot.png"), std::string::npos);
 }
 
 TEST_F(RenderingTest, FrameLoopDrawsEveryFrameAndCaptureReceivesIt) {

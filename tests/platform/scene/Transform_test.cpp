@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
-#include <glm/gtc/epsilon.hpp>
 
 #include "platform/scene/World.h"
+#include "support/Near.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
 
 namespace {
 
-::testing::AssertionResult Near(const glm::vec3& aActual, const glm::vec3& aExpected,
-                                float aTolerance = 1e-4f) {
-    if (glm::all(glm::epsilonEqual(aActual, aExpected, aTolerance))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << aActual.x << ", " << aActual.y << ", " << aActual.z << ") is not ("
-           << aExpected.x << ", " << aExpected.y << ", " << aExpected.z << ")";
-}
+using TestSupport::Near;
 
 class TransformTest : public TestSupport::WorldTest {};
 

@@ -52,15 +52,16 @@ TEST(DataDirectoryTest, OptionThenXdgThenHome) {
         EXPECT_EQ(DataDirectory::Resolve(""), "/home/player/.local/share/korvel-ball");
         ScopedEnv noHome("HOME", nullptr);
         EXPECT_TRUE(DataDirectory::Resolve("").empty());
-        EXPECT_NE(DataDirectory::Prepare(DataDirectory::Resolve("")).find("pass --data-dir"),
-                  std::string::npos);
+        EXPECT_NE(
+            DataDirectory::Prepare(DataDirectory::Resolve("")).Error().find("pass --data-dir"),
+            std::string::npos);
     }
 }
 
 TEST(DataDirectoryTest, MissingFoldersAreCreated) {
     TestSupport::TempFolder folder;
     const auto nested = folder.Path() / "a" / "b" / "korvel-ball";
-    EXPECT_EQ(DataDirectory::Prepare(nested), "");
+    EXPECT_TRUE(DataDirectory::Prepare(nested));
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_EQ(DataDirectory::Current(), nested);
     EXPECT_TRUE(std::filesystem::is_empty(nested));  // the write probe is gone
@@ -69,13 +70,13 @@ TEST(DataDirectoryTest, MissingFoldersAreCreated) {
 TEST(DataDirectoryTest, FolderThatCannotBeCreatedIsAClearError) {
     TestSupport::TempFolder folder;
     std::ofstream(folder.Path() / "file") << "x";
-    const std::string problem = DataDirectory::Prepare(folder.Path() / "file" / "sub");
+    const std::string problem = DataDirectory::Prepare(folder.Path() / "file" / "sub").Error();
     EXPECT_EQ(problem.rfind("the data directory `" + (folder.Path() / "file" / "sub").string() +
                                 "` cannot be created: ",
                             0),
               0u)
         << problem;
-    EXPECT_NE(DataDirectory::Prepare(folder.Path() / "file"), "");
+    EXPECT_FALSE(DataDirectory::Prepare(folder.Path() / "file"));
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ TEST(RecordJsonTest, TextThatIsNotARecordFailsAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SavedRecord record{4};
-        std::string reason;
-        EXPECT_FALSE(RecordJson::FromJson(c.text, record, &reason)) << c.text.substr(0, 40);
-        EXPECT_EQ(reason, c.reason);
+        const Platform::Result<void> read = RecordJson::FromJson(c.text, record);
+        EXPECT_FALSE(read) << c.text.substr(0, 40);
+        EXPECT_EQ(read.Error(), c.reason);
         EXPECT_EQ(record.levelNumber, 4) << c.text.substr(0, 40);
     }
     Mixed mixed;

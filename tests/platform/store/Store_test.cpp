@@ -146,9 +146,9 @@ TEST_F(StoreTest, FolderThatIsNotADirectoryIsAClearError) {
     Store::Reset();
     const auto notFolder = folder.Path() / "plain-file";
     std::ofstream(notFolder) << "x";
-    std::string problem;
-    EXPECT_FALSE(Store::Open(notFolder, &problem));
-    EXPECT_NE(problem.find("cannot be opened"), std::string::npos) << problem;
+    const Platform::Result<void> opened = Store::Open(notFolder);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.Error().find("cannot be opened"), std::string::npos) << opened.Error();
     EXPECT_EQ(reports.size(), 1u);
 }
 
