@@ -62,9 +62,9 @@ void FillSamples(Platform::SceneObject& aView) {
     }
 }
 
-/// Builds one view on a fresh runtime, shown, and returns its picture; an empty image
-/// with `aError` set when it cannot be built.
-Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& aError) {
+/// Builds one view on a runtime of its own, shown, and returns its picture, or why it
+/// cannot be built.
+Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aSize) {
     ScreenStage stage(aSize.width, aSize.height);
     std::string problems;
     // Errors and failed assertions make a view unusable; warnings are only shown. The
@@ -104,16 +104,15 @@ Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& 
         view = &widget->Object();
     }
     if (view == nullptr || !problems.empty()) {
-        aError = aView + ": " + (problems.empty() ? "the template made no view" : problems);
-        return {};
+        return Platform::Failure{aView + ": " +
+                                 (problems.empty() ? "the template made no view" : problems)};
     }
     FillSamples(*view);
     for (int i = 0; i < SETTLE_FRAMES; ++i) {
         Platform::FrameLoop::RunFrame(FRAME);
     }
     if (!problems.empty()) {
-        aError = aView + ": " + problems;
-        return {};
+        return Platform::Failure{aView + ": " + problems};
     }
     if (std::optional<Platform::Image> image = Platform::RenderOffscreen(aSize.width, aSize.height)) {
         return *image;
@@ -124,7 +123,7 @@ Platform::Image Shoot(const std::string& aView, GallerySize aSize, std::string& 
     const Platform::UiImage drawn =
         Platform::RasterizeDrawList(list, aSize.width, aSize.height, glm::vec4(0, 0, 0, 1),
                                     Platform::SpriteAtlas::Default(), Platform::Font::Default());
-    return {drawn.width, drawn.height, drawn.rgba};
+    return Platform::Image{drawn.width, drawn.height, drawn.rgba};
 }
 
 }  // namespace
@@ -138,37 +137,41 @@ const std::vector<std::string>& GalleryViews() {
     return views;
 }
 
-GalleryResult WriteGallery(const std::string& aDirectory) {
-    GalleryResult result;
+Platform::Result<std::vector<std::string>> WriteGallery(const std::string& aDirectory) {
+    std::vector<std::string> written;
+    std::string error;
     for (const GallerySize size : GALLERY_SIZES) {
         const std::filesystem::path folder = std::filesystem::path(aDirectory) /
                                              (std::to_string(size.width) + "x" +
                                               std::to_string(size.height));
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            result.error = "cannot use '" + folder.string() + "': " + error.message();
+        std::error_code made;
+        std::filesystem::create_directories(folder, made);
+        if (made) {
+            error = "cannot use '" + folder.string() + "': " + made.message();
             break;
         }
         for (const std::string& view : GalleryViews()) {
-            const Platform::Image image = Shoot(view, size, result.error);
-            if (!result.error.empty()) {
+            const Platform::Result<Platform::Image> image = Shoot(view, size);
+            if (!image) {
+                error = image.Error();
                 break;
             }
             const std::string file = (folder / (view + ".png")).string();
-            std::string written;
-            if (!image.WritePng(file, &written)) {
-                result.error = view + ": " + written;
+            if (const Platform::Result<void> saved = image->WritePng(file); !saved) {
+                error = view + ": " + saved.Error();
                 break;
             }
-            result.written.push_back(file);
+            written.push_back(file);
         }
-        if (!result.error.empty()) {
+        if (!error.empty()) {
             break;
         }
     }
     Platform::Graphics::Close();
-    return result;
+    if (!error.empty()) {
+        return Platform::Failure{error};
+    }
+    return written;
 }
 
 }  // namespace App

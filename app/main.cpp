@@ -26,14 +26,13 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage(program).c_str(), stdout);
         return 0;
     }
-    if (!parsed.options.galleryDir.empty()) {
-        const App::GalleryResult gallery = App::WriteGallery(parsed.options.galleryDir);
-        if (!gallery.error.empty()) {
-            std::fprintf(stderr, "korvel-ball: %s\n", gallery.error.c_str());
+    if (!parsed->galleryDir.empty()) {
+        const auto gallery = App::WriteGallery(parsed->galleryDir);
+        if (!gallery) {
+            std::fprintf(stderr, "korvel-ball: %s\n", gallery.Error().c_str());
             return 1;
         }
-        std::printf("Wrote %zu pictures into %s.\n", gallery.written.size(),
-                    parsed.options.galleryDir.c_str());
+        std::printf("Wrote %zu pictures into %s.\n", gallery->size(), parsed->galleryDir.c_str());
         return 0;
     }
     std::signal(SIGINT, OnSignal);
