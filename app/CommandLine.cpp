@@ -93,6 +93,12 @@ Parsed Read(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.scene = *text;
+        } else if (arg == "--gallery") {
+            const std::string* text = value("a directory");
+            if (text == nullptr) {
+                return result;
+            }
+            options.galleryDir = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a directory");
             if (text == nullptr) {
@@ -210,7 +216,10 @@ std::string Usage(const std::string& aProgram) {
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
            "                    --sandbox names one), its seed, its frame times and input;\n"
-           "                    stops where the recorded run stopped (or at --frames)\n";
+           "                    stops where the recorded run stopped (or at --frames)\n"
+           "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
+           "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
+           "                    exit; exit 1 naming the screen that cannot be built\n";
 }
 
 }  // namespace App

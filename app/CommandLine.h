@@ -32,6 +32,7 @@ struct Options {
     std::string solve;       // a level to find a finishing input for; empty: play
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger
+    std::string galleryDir;  // write every view's picture here and exit; empty: play
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

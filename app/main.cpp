@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/solver/Commands.h"
+#include "app/Gallery.h"
 
 namespace {
 void OnSignal(int) {
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
     }
     if (parsed->help) {
         std::fputs(App::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (!parsed->galleryDir.empty()) {
+        const auto gallery = App::WriteGallery(parsed->galleryDir);
+        if (!gallery) {
+            std::fprintf(stderr, "korvel-ball: %s\n", gallery.Error().c_str());
+            return 1;
+        }
+        std::printf("Wrote %zu pictures into %s.\n", gallery->size(), parsed->galleryDir.c_str());
         return 0;
     }
     std::signal(SIGINT, OnSignal);

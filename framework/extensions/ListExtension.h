@@ -76,7 +76,7 @@ public:
         return aList;
     }
 
-private:
+protected:
     static std::size_t RandomIndex(std::size_t aCount) {
         return static_cast<std::size_t>(Utils::KorRandom::Range(0, static_cast<int>(aCount) - 1));
     }

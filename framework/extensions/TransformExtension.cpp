@@ -34,4 +34,13 @@ void TransformExtension::SetLocalScale(Platform::Transform& aTransform, float aS
     aTransform.LocalScale(glm::vec3(aScale));
 }
 
+void TransformExtension::ActivateAll(Platform::Transform& aTransform) {
+    for (int i = 0; i < aTransform.ChildCount(); ++i) {
+        Platform::SceneObject& child = aTransform.GetChild(i).Object();
+        if (!child.ActiveSelf()) {
+            child.SetActive(true);
+        }
+    }
+}
+
 }  // namespace Korvel::Extensions

@@ -4,7 +4,8 @@
 
 namespace Korvel::Extensions {
 
-/// Sets one component of a transform's world position, local position or local scale.
+/// Sets one component of a transform's world position, local position or local scale;
+/// activates children.
 class TransformExtension {
 public:
     static void SetX(Platform::Transform& aTransform, float aX);
@@ -18,6 +19,9 @@ public:
     static void SetLocalScaleX(Platform::Transform& aTransform, float aX);
     static void SetLocalScaleY(Platform::Transform& aTransform, float aY);
     static void SetLocalScaleZ(Platform::Transform& aTransform, float aZ);
+    /// Activates every direct child that is not active itself; deeper descendants and
+    /// the transform itself are left alone.
+    static void ActivateAll(Platform::Transform& aTransform);
 };
 
 }  // namespace Korvel::Extensions

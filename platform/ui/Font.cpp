@@ -4,10 +4,12 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/resources/AssetsRoot.h"
 
 namespace Platform {
 
@@ -30,7 +32,9 @@ struct Glyph {
 struct Font::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    FT_Face fallback = nullptr;
     int currentSize = 0;
+    int fallbackSize = 0;
     std::map<std::pair<int, char32_t>, Glyph> glyphs;
     std::vector<std::uint8_t> pixels =
         std::vector<std::uint8_t>(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
@@ -39,11 +43,27 @@ struct Font::Impl {
     int penY = PADDING;
     int shelf = 0;
 
+    /// Sets the face's raster size for a size in UI units.
     void UseSize(int aSize) {
         if (aSize != currentSize) {
-            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(aSize));
+            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(aSize * OVERSAMPLE));
             currentSize = aSize;
         }
+    }
+
+    /// The face that draws the character: the main one, or the fallback when only it
+    /// has the character, at the size asked for.
+    FT_Face FaceFor(char32_t aCode, int aSize) {
+        if (fallback != nullptr && FT_Get_Char_Index(face, aCode) == 0 &&
+            FT_Get_Char_Index(fallback, aCode) != 0) {
+            if (aSize != fallbackSize) {
+                FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(aSize * OVERSAMPLE));
+                fallbackSize = aSize;
+            }
+            return fallback;
+        }
+        UseSize(aSize);
+        return face;
     }
 
     void ClearAtlas() {
@@ -80,15 +100,16 @@ struct Font::Impl {
             return found->second;
         }
         Glyph glyph;
-        UseSize(aSize);
-        if (FT_Load_Char(face, aCode, FT_LOAD_RENDER) == 0) {
-            const FT_GlyphSlot slot = face->glyph;
+        const FT_Face drawing = FaceFor(aCode, aSize);
+        if (FT_Load_Char(drawing, aCode, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot slot = drawing->glyph;
             const FT_Bitmap& bitmap = slot->bitmap;
             const int w = static_cast<int>(bitmap.width);
             const int h = static_cast<int>(bitmap.rows);
-            glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
-            glyph.left = static_cast<float>(slot->bitmap_left);
-            glyph.top = static_cast<float>(slot->bitmap_top);
+            constexpr float UNIT = OVERSAMPLE;
+            glyph.advance = static_cast<float>(slot->advance.x) / 64.0f / UNIT;
+            glyph.left = static_cast<float>(slot->bitmap_left) / UNIT;
+            glyph.top = static_cast<float>(slot->bitmap_top) / UNIT;
             int x = 0;
             int y = 0;
             if (w > 0 && h > 0 && Reserve(w, h, x, y)) {
@@ -103,8 +124,8 @@ struct Font::Impl {
                 }
                 const float size = ATLAS_SIZE;
                 glyph.uv = {x / size, y / size, (x + w) / size, (y + h) / size};
-                glyph.width = static_cast<float>(w);
-                glyph.height = static_cast<float>(h);
+                glyph.width = static_cast<float>(w) / UNIT;
+                glyph.height = static_cast<float>(h) / UNIT;
                 ++revision;
             }
         }
@@ -113,11 +134,22 @@ struct Font::Impl {
 };
 
 Font& Font::Default() {
-    static Font font(DEFAULT_PATH);
+    static Font font = [] {
+        const std::string display = (DiscoverAssetsRoot() / UI_FONT).string();
+        FILE* probe = std::fopen(display.c_str(), "rb");
+        if (probe == nullptr) {
+            Diagnostics::Warning("Can't find the display font \"" + display +
+                                 "\"; labels use DejaVu Sans.");
+            return Font(DEFAULT_PATH);
+        }
+        std::fclose(probe);
+        return Font(display, DEFAULT_PATH);
+    }();
     return font;
 }
 
-Font::Font(const std::string& aPath) : _impl(std::make_unique<Impl>()) {
+Font::Font(const std::string& aPath, const std::string& aFallbackPath)
+    : _impl(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&_impl->library) != 0) {
         Diagnostics::Error("FreeType could not start; labels draw no text.");
         _impl->library = nullptr;
@@ -127,9 +159,22 @@ Font::Font(const std::string& aPath) : _impl(std::make_unique<Impl>()) {
         Diagnostics::Error("Can't read the font \"" + aPath + "\"; labels draw no text.");
         _impl->face = nullptr;
     }
+    if (!aFallbackPath.empty() &&
+        FT_New_Face(_impl->library, aFallbackPath.c_str(), 0, &_impl->fallback) != 0) {
+        Diagnostics::Warning("Can't read the fallback font \"" + aFallbackPath + "\".");
+        _impl->fallback = nullptr;
+    }
 }
 
+Font::Font(Font&& aOther) noexcept = default;
+
 Font::~Font() {
+    if (!_impl) {
+        return;  // moved from
+    }
+    if (_impl->fallback != nullptr) {
+        FT_Done_Face(_impl->fallback);
+    }
     if (_impl->face != nullptr) {
         FT_Done_Face(_impl->face);
     }
@@ -147,7 +192,7 @@ float Font::LineHeight(int aSize) {
         return 0.0f;
     }
     _impl->UseSize(std::clamp(aSize, 1, MAX_SIZE));
-    return static_cast<float>(_impl->face->size->metrics.height) / 64.0f;
+    return static_cast<float>(_impl->face->size->metrics.height) / 64.0f / OVERSAMPLE;
 }
 
 Font::TextLayout Font::Layout(std::string_view aText, int aSize, Alignment aAlignment) {
@@ -157,8 +202,9 @@ Font::TextLayout Font::Layout(std::string_view aText, int aSize, Alignment aAlig
     }
     const int size = std::clamp(aSize, 1, MAX_SIZE);
     _impl->UseSize(size);
-    const float ascender = static_cast<float>(_impl->face->size->metrics.ascender) / 64.0f;
-    const float lineHeight = static_cast<float>(_impl->face->size->metrics.height) / 64.0f;
+    constexpr float UNIT = 64.0f * OVERSAMPLE;  // 26.6 raster pixels per UI unit
+    const float ascender = static_cast<float>(_impl->face->size->metrics.ascender) / UNIT;
+    const float lineHeight = static_cast<float>(_impl->face->size->metrics.height) / UNIT;
     const bool kerning = FT_HAS_KERNING(_impl->face);
 
     struct Line {
@@ -183,12 +229,12 @@ Font::TextLayout Font::Layout(std::string_view aText, int aSize, Alignment aAlig
             _impl->UseSize(size);
             FT_Vector delta;
             FT_Get_Kerning(_impl->face, previous, index, FT_KERNING_DEFAULT, &delta);
-            penX += static_cast<float>(delta.x) / 64.0f;
+            penX += static_cast<float>(delta.x) / UNIT;
         }
         previous = index;
         const Glyph& glyph = _impl->Get(code, size);
         if (glyph.width > 0.0f) {
-            const float left = std::round(penX + glyph.left);
+            const float left = std::round((penX + glyph.left) * OVERSAMPLE) / OVERSAMPLE;
             const float top = baseline + glyph.top;
             layout.glyphs.push_back(
                 {{left, top - glyph.height, left + glyph.width, top}, glyph.uv});

@@ -10,13 +10,20 @@
 
 namespace Platform {
 
-/// A FreeType face and the glyph atlas its labels sample. Glyphs are rasterised on
-/// first use at the size asked for and kept in one alpha texture; when that fills up it
-/// is cleared and refilled on demand (`Revision` changes, so the texture is re-sent).
+/// A FreeType face, a fallback face for the characters it lacks, and the glyph atlas
+/// their labels sample. Glyphs are rasterised on first use at `OVERSAMPLE` times the size
+/// asked for (so text stays crisp on screens with up to that many pixels per UI unit)
+/// and kept in one alpha texture; sizes and positions come out in UI units. When the
+/// atlas fills up it is cleared and refilled on demand (`Revision` changes, so the
+/// texture is re-sent).
 class Font {
 public:
+    /// The game's display font, shipped in the assets (below their root).
+    static constexpr const char* UI_FONT = "fonts/Comfortaa-Bold.ttf";
+    /// The system font for every character the display font lacks.
     static constexpr const char* DEFAULT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr int ATLAS_SIZE = 2048;
+    static constexpr int OVERSAMPLE = 2;
 
     enum class Alignment { Left, Center, Right };
 
@@ -32,12 +39,15 @@ public:
         float height = 0.0f;  // of all lines
     };
 
-    /// DejaVu Sans, loaded on first use; a font that cannot be read is reported once and
-    /// then lays out nothing.
+    /// The display font with DejaVu Sans as its fallback (DejaVu alone when the display
+    /// font cannot be read), loaded on first use; a font that cannot be read is
+    /// reported once and then lays out nothing.
     [[nodiscard]] static Font& Default();
 
-    explicit Font(const std::string& aPath);
+    /// `aFallbackPath` (optional) serves the characters the main face lacks.
+    explicit Font(const std::string& aPath, const std::string& aFallbackPath = {});
     ~Font();
+    Font(Font&& aOther) noexcept;
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 

@@ -7,7 +7,7 @@ namespace Platform {
 
 namespace {
 
-constexpr int ATLAS_WIDTH = 1024;
+constexpr int ATLAS_WIDTH = 2048;
 constexpr int PADDING = 2;  // transparent pixels between sprites against filtering bleed
 
 int NextPowerOfTwo(int aValue) {
@@ -28,8 +28,10 @@ glm::u8vec4 UiImage::At(int aX, int aY) const {
 const SpriteAtlas& SpriteAtlas::Default() {
     static const std::unique_ptr<SpriteAtlas> atlas = [] {
         std::vector<Entry> entries = DrawShapeSprites();
-        for (Entry& flag : DrawFlagSprites()) {
-            entries.push_back(std::move(flag));
+        for (std::vector<Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
+            for (Entry& entry : more) {
+                entries.push_back(std::move(entry));
+            }
         }
         return std::make_unique<SpriteAtlas>(std::move(entries));
     }();
@@ -76,7 +78,8 @@ SpriteAtlas::SpriteAtlas(std::vector<Entry> aEntries) {
                         4);
         }
         SpriteInfo info;
-        info.size = {pixels.width, pixels.height};
+        info.pixels = {pixels.width, pixels.height};
+        info.size = info.pixels / std::max(aEntries[i].pixelsPerUnit, 1);
         info.border = aEntries[i].border;
         // Half a texel in from the edge, so filtering never reaches the padding.
         info.uv = {(places[i].x + 0.5f) / w, (places[i].y + 0.5f) / h,

@@ -21,11 +21,13 @@ struct UiImage {
     [[nodiscard]] glm::u8vec4 At(int aX, int aY) const;
 };
 
-/// One sprite of the atlas: where it lies (texture coordinates), its size in pixels and,
-/// for sliced drawing, the borders that keep their size (left, bottom, right, top).
+/// One sprite of the atlas: where it lies (texture coordinates), its size in UI units
+/// and in texture pixels, and, for sliced drawing, the borders that keep their size
+/// (left, bottom, right, top, in units).
 struct SpriteInfo {
     UiRect uv;
     glm::ivec2 size{0};
+    glm::ivec2 pixels{0};
     glm::vec4 border{0.0f};
 };
 
@@ -35,12 +37,25 @@ struct SpriteInfo {
 ///    (a sliced pill), "toggle_knob", "circle", "ring", "dot" (the spinner's dot),
 ///    "star", "star_outline", "arrow_up", "arrow_down", "arrow_left", "arrow_right",
 ///    "hand", "smile_1" (sad) … "smile_5" (delighted), "coin", "gem", "crystal";
+///  - the look of panels and buttons: "rounded", "rounded_small", "pill" (sliced
+///    bodies), "shadow" (a soft sliced shadow to lay under them), "gloss" (their light,
+///    sliced), "gradient" (opaque top to clear bottom), "glow", "rays";
+///  - white icons: "icon_gear", "icon_restart", "icon_play", "icon_close",
+///    "icon_sound", "icon_vibration", "icon_skip", "icon_video", "icon_trophy",
+///    "icon_check", "icon_heart", "icon_home";
 ///  - the leaderboard's flags "flag_english", "flag_russian", "flag_spanish",
 ///    "flag_german", "flag_french", "flag_turkish", "flag_portuguese",
 ///    "flag_chinesesimp", "flag_japanese", "flag_korean", "flag_indonesian",
 ///    "flag_arabic".
 class SpriteAtlas {
 public:
+    /// Texture pixels per UI unit: sprites stay crisp on screens with up to this many
+    /// pixels per unit (a phone at 3× shows about 1.5) when drawn at their own size.
+    static constexpr int PIXELS_PER_UNIT = 2;
+    /// For the pictures views draw well above their own size (stars, faces, coins,
+    /// icons): crisp at 3× up to about 2.6 times their size.
+    static constexpr int DETAIL_PIXELS_PER_UNIT = 4;
+
     /// The generated atlas, made on first use and kept for the run.
     [[nodiscard]] static const SpriteAtlas& Default();
 
@@ -49,11 +64,13 @@ public:
     [[nodiscard]] const UiImage& Image() const { return _image; }
     [[nodiscard]] std::vector<std::string> Names() const;
 
-    /// Packs sprites (name, pixels, border) into one image; used by the generator.
+    /// Packs sprites (name, pixels, border in units, pixels per unit) into one image;
+    /// used by the generator.
     struct Entry {
         std::string name;
         UiImage pixels;
         glm::vec4 border{0.0f};
+        int pixelsPerUnit = PIXELS_PER_UNIT;
     };
     explicit SpriteAtlas(std::vector<Entry> aEntries);
 
@@ -65,5 +82,6 @@ private:
 /// The generator's sprites, before packing.
 [[nodiscard]] std::vector<SpriteAtlas::Entry> DrawShapeSprites();
 [[nodiscard]] std::vector<SpriteAtlas::Entry> DrawFlagSprites();
+[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawLookSprites();
 
 }  // namespace Platform

@@ -6,38 +6,60 @@
 
 namespace Platform::SpritePaint {
 
-Canvas::Canvas(int aWidth, int aHeight)
+Canvas::Canvas(int aWidth, int aHeight, int aPixelsPerUnit)
     : _width(aWidth),
       _height(aHeight),
-      _pixels(static_cast<std::size_t>(aWidth) * aHeight, glm::vec4(0)) {}
+      _scale(std::max(aPixelsPerUnit, 1)),
+      _pixelWidth(aWidth * _scale),
+      _pixelHeight(aHeight * _scale),
+      _pixels(static_cast<std::size_t>(_pixelWidth) * _pixelHeight, glm::vec4(0)) {}
 
 void Canvas::Paint(const Shape& aShape, const glm::vec4& aColor) {
     PaintBy(aShape, [&](glm::vec2) { return aColor; });
 }
 
 void Canvas::PaintBy(const Shape& aMask, const std::function<glm::vec4(glm::vec2)>& aColorAt) {
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
-            const glm::vec2 p{x + 0.5f, y + 0.5f};
-            const float coverage = std::clamp(0.5f - aMask(p), 0.0f, 1.0f);
-            if (coverage <= 0.0f) {
+    // Shapes are distances that change no faster than the point moves, so one look at a
+    // tile's centre tells whether the whole tile is outside (skipped) or inside (no edge
+    // to look for): only tiles on an edge are measured pixel by pixel.
+    constexpr int TILE = 8;
+    const float scale = static_cast<float>(_scale);
+    const float reach = TILE * 0.7072f / scale + 0.5f / scale;  // half the diagonal, and the edge blur
+    for (int ty = 0; ty < _pixelHeight; ty += TILE) {
+        for (int tx = 0; tx < _pixelWidth; tx += TILE) {
+            const int endY = std::min(ty + TILE, _pixelHeight);
+            const int endX = std::min(tx + TILE, _pixelWidth);
+            const glm::vec2 centre = glm::vec2(tx + endX, ty + endY) / (2.0f * scale);
+            const float d = aMask(centre);
+            if (d > reach) {
                 continue;
             }
-            const glm::vec4 src = aColorAt(p);
-            const float a = src.a * coverage;
-            glm::vec4& dst = _pixels[static_cast<std::size_t>(y) * _width + x];
-            const float outA = a + dst.a * (1.0f - a);
-            if (outA > 0.0f) {
-                const glm::vec3 rgb =
-                    (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
-                dst = glm::vec4(rgb, outA);
+            const bool inside = d < -reach;
+            for (int y = ty; y < endY; ++y) {
+                for (int x = tx; x < endX; ++x) {
+                    const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) / scale;
+                    const float coverage =
+                        inside ? 1.0f : std::clamp(0.5f - aMask(p) * scale, 0.0f, 1.0f);
+                    if (coverage <= 0.0f) {
+                        continue;
+                    }
+                    const glm::vec4 src = aColorAt(p);
+                    const float a = src.a * coverage;
+                    glm::vec4& dst = _pixels[static_cast<std::size_t>(y) * _pixelWidth + x];
+                    const float outA = a + dst.a * (1.0f - a);
+                    if (outA > 0.0f) {
+                        const glm::vec3 rgb =
+                            (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
+                        dst = glm::vec4(rgb, outA);
+                    }
+                }
             }
         }
     }
 }
 
 UiImage Canvas::Image() const {
-    UiImage image{_width, _height, {}};
+    UiImage image{_pixelWidth, _pixelHeight, {}};
     image.rgba.resize(_pixels.size() * 4);
     for (std::size_t i = 0; i < _pixels.size(); ++i) {
         for (int c = 0; c < 4; ++c) {

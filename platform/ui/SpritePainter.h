@@ -4,6 +4,7 @@
 // anti-aliasing onto a sprite image.
 
 #include <functional>
+#include <string>
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <vector>
@@ -16,19 +17,29 @@ namespace Platform::SpritePaint {
 /// negative inside the shape.
 using Shape = std::function<float(glm::vec2)>;
 
+/// A sprite of `aWidth` × `aHeight` UI units, painted at `aPixelsPerUnit` pixels per
+/// unit. Shapes are given in units; edges get one pixel of anti-aliasing.
 class Canvas {
 public:
-    Canvas(int aWidth, int aHeight);
+    Canvas(int aWidth, int aHeight, int aPixelsPerUnit = SpriteAtlas::PIXELS_PER_UNIT);
     /// Paints `aColor` over the canvas where the shape covers it.
     void Paint(const Shape& aShape, const glm::vec4& aColor);
     /// Paints with a colour chosen per pixel, inside `aMask`.
     void PaintBy(const Shape& aMask, const std::function<glm::vec4(glm::vec2)>& aColorAt);
     [[nodiscard]] UiImage Image() const;
+    /// The size in units.
     [[nodiscard]] glm::vec2 Size() const { return {_width, _height}; }
+    /// The painted sprite as an atlas entry.
+    [[nodiscard]] SpriteAtlas::Entry Entry(std::string aName, glm::vec4 aBorder = glm::vec4(0)) const {
+        return {std::move(aName), Image(), aBorder, _scale};
+    }
 
 private:
     int _width;
     int _height;
+    int _scale;
+    int _pixelWidth;
+    int _pixelHeight;
     std::vector<glm::vec4> _pixels;
 };
 

@@ -35,11 +35,13 @@ SpriteAtlas::Entry Pill() {
     return {"toggle_background", canvas.Image(), glm::vec4(32.0f)};
 }
 
+constexpr int DETAIL = SpriteAtlas::DETAIL_PIXELS_PER_UNIT;
+
 SpriteAtlas::Entry Simple(std::string aName, int aSize, const Shape& aShape,
-                          const glm::vec4& aColor = WHITE) {
-    Canvas canvas(aSize, aSize);
-    canvas.Paint(aShape, aColor);
-    return {std::move(aName), canvas.Image(), glm::vec4(0)};
+                          int aPixelsPerUnit = SpriteAtlas::PIXELS_PER_UNIT) {
+    Canvas canvas(aSize, aSize, aPixelsPerUnit);
+    canvas.Paint(aShape, WHITE);
+    return canvas.Entry(std::move(aName));
 }
 
 /// An arrow pointing up, turned by `aQuarterTurns` counter-clockwise.
@@ -52,10 +54,13 @@ SpriteAtlas::Entry Arrow(std::string aName, int aQuarterTurns) {
                              d.x * std::sin(-angle) + d.y * std::cos(-angle));
     };
     const std::vector<glm::vec2> head{{8, 30}, {56, 30}, {32, 58}};
-    return Simple(std::move(aName), 64, [&](glm::vec2 p) {
-        const glm::vec2 q = turn(p);
-        return std::min(Polygon(q, head), RoundedBox(q, {32, 19}, {9, 14}, 3));
-    });
+    return Simple(
+        std::move(aName), 64,
+        [&](glm::vec2 p) {
+            const glm::vec2 q = turn(p);
+            return std::min(Polygon(q, head), RoundedBox(q, {32, 19}, {9, 14}, 3));
+        },
+        DETAIL);
 }
 
 SpriteAtlas::Entry Hand() {
@@ -68,12 +73,12 @@ SpriteAtlas::Entry Hand() {
             d = std::min(d, Capsule(p, {x, 46}, {x, 56}, 7));
         }
         return d;
-    });
+    }, DETAIL);
 }
 
 /// A round face; `aMood` from -1 (frown) to 1 (wide grin).
 SpriteAtlas::Entry Smile(std::string aName, float aMood) {
-    Canvas canvas(96, 96);
+    Canvas canvas(96, 96, DETAIL);
     const glm::vec2 c{48, 48};
     canvas.Paint([&](glm::vec2 p) { return Circle(p, c, 45); }, Rgb(0xFFC83D));
     canvas.Paint([&](glm::vec2 p) { return std::abs(Circle(p, c, 43.5f)) - 1.5f; }, Rgb(0xE09A1A));
@@ -90,11 +95,11 @@ SpriteAtlas::Entry Smile(std::string aName, float aMood) {
         mouth.push_back({48 + x, 30 + aMood * (x * x / 400.0f - 1.0f) * 8.0f + aMood * 8.0f});
     }
     canvas.Paint([&](glm::vec2 p) { return Polyline(p, mouth, 3.5f); }, Rgb(0x5A3A12));
-    return {std::move(aName), canvas.Image(), glm::vec4(0)};
+    return canvas.Entry(std::move(aName));
 }
 
 SpriteAtlas::Entry Coin() {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, DETAIL);
     const glm::vec2 c{32, 32};
     canvas.Paint([&](glm::vec2 p) { return Circle(p, c, 30); }, Rgb(0xD99A1E));
     canvas.Paint([&](glm::vec2 p) { return Circle(p, c, 25); }, Rgb(0xFFD24A));
@@ -104,11 +109,11 @@ SpriteAtlas::Entry Coin() {
             return Capsule(p, {20, 44}, {26, 50}, 2.5f);
         },
         Rgb(0xFFF4C0, 0.8f));
-    return {"coin", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("coin");
 }
 
 SpriteAtlas::Entry Gem() {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, DETAIL);
     const std::vector<glm::vec2> outline{{6, 40}, {18, 54}, {46, 54}, {58, 40}, {32, 6}};
     const std::vector<glm::vec2> table{{18, 40}, {24, 50}, {40, 50}, {46, 40}, {32, 14}};
     canvas.Paint([&](glm::vec2 p) { return Polygon(p, outline); }, Rgb(0x1FA3E0));
@@ -118,11 +123,11 @@ SpriteAtlas::Entry Gem() {
             return Polygon(p, {{24, 50}, {40, 50}, {34, 44}, {26, 44}});
         },
         Rgb(0xE6F8FF, 0.9f));
-    return {"gem", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("gem");
 }
 
 SpriteAtlas::Entry Crystal() {
-    Canvas canvas(64, 64);
+    Canvas canvas(64, 64, DETAIL);
     const std::vector<glm::vec2> body{{32, 62}, {48, 44}, {44, 12}, {32, 2}, {20, 12}, {16, 44}};
     canvas.Paint([&](glm::vec2 p) { return Polygon(p, body); }, Rgb(0xB04BFF));
     canvas.Paint(
@@ -135,7 +140,7 @@ SpriteAtlas::Entry Crystal() {
             return Capsule(p, {25, 20}, {24, 44}, 2.5f);
         },
         Rgb(0xF2D9FF, 0.85f));
-    return {"crystal", canvas.Image(), glm::vec4(0)};
+    return canvas.Entry("crystal");
 }
 
 }  // namespace
@@ -149,16 +154,16 @@ std::vector<SpriteAtlas::Entry> DrawShapeSprites() {
     sprites.push_back(Simple("toggle_knob", 56, [](glm::vec2 p) {
         return Circle(p, {28, 28}, 26);
     }));
-    sprites.push_back(Simple("circle", 64, [](glm::vec2 p) { return Circle(p, {32, 32}, 31); }));
-    sprites.push_back(Simple("ring", 64, [](glm::vec2 p) {
-        return std::abs(Circle(p, {32, 32}, 27)) - 4;
-    }));
+    sprites.push_back(Simple(
+        "circle", 64, [](glm::vec2 p) { return Circle(p, {32, 32}, 31); }, DETAIL));
+    sprites.push_back(Simple(
+        "ring", 64, [](glm::vec2 p) { return std::abs(Circle(p, {32, 32}, 27)) - 4; }, DETAIL));
     sprites.push_back(Simple("dot", 32, [](glm::vec2 p) { return Circle(p, {16, 16}, 14); }));
     const std::vector<glm::vec2> star = StarPoints({32, 30}, 31, 13);
-    sprites.push_back(Simple("star", 64, [&](glm::vec2 p) { return Polygon(p, star); }));
+    sprites.push_back(Simple("star", 64, [&](glm::vec2 p) { return Polygon(p, star); }, DETAIL));
     const std::vector<glm::vec2> inner = StarPoints({32, 30}, 28, 11.5f);
-    sprites.push_back(
-        Simple("star_outline", 64, [&](glm::vec2 p) { return std::abs(Polygon(p, inner)) - 3; }));
+    sprites.push_back(Simple(
+        "star_outline", 64, [&](glm::vec2 p) { return std::abs(Polygon(p, inner)) - 3; }, DETAIL));
     sprites.push_back(Arrow("arrow_up", 0));
     sprites.push_back(Arrow("arrow_left", 1));
     sprites.push_back(Arrow("arrow_down", 2));

@@ -34,20 +34,30 @@ void LayoutBelow(const SceneObject& aObject, const UiRoot& aRoot) {
 
 }  // namespace
 
+int UiRoot::ActiveHeight() const {
+    const glm::ivec2 screen = UiInput::ScreenSize();
+    if (minimumWidth <= 0 || screen.x <= 0 || screen.y <= 0) {
+        return _activeHeight;
+    }
+    const double fitting = static_cast<double>(minimumWidth) * screen.y / screen.x;
+    return std::max(_activeHeight, static_cast<int>(std::ceil(fitting - 1e-6)));
+}
+
 void UiRoot::ActiveHeight(int aHeight) {
     _activeHeight = std::max(aHeight, 1);
 }
 
 float UiRoot::UnitsPerPixel() const {
-    return static_cast<float>(_activeHeight) / static_cast<float>(UiInput::ScreenSize().y);
+    return static_cast<float>(ActiveHeight()) / static_cast<float>(UiInput::ScreenSize().y);
 }
 
 glm::vec2 UiRoot::VirtualSize() const {
     const glm::ivec2 screen = UiInput::ScreenSize();
-    const double width = static_cast<double>(_activeHeight) / screen.y * screen.x;
+    const int height = ActiveHeight();
+    const double width = static_cast<double>(height) / screen.y * screen.x;
     // The tolerance keeps an exact fit (828 on an 828-pixel-wide design screen) from
     // rounding up by one.
-    return {static_cast<float>(std::ceil(width - 1e-6)), static_cast<float>(_activeHeight)};
+    return {static_cast<float>(std::ceil(width - 1e-6)), static_cast<float>(height)};
 }
 
 UiRect UiRoot::Rect() const {

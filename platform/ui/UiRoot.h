@@ -15,15 +15,20 @@ class UiDrawList;
 
 /// The top of a widget tree. Its space is the UI's virtual space: the origin at the
 /// centre of the screen, y up, the screen's height always `ActiveHeight()` units, the
-/// width following the screen's aspect.
+/// width following the screen's aspect. With a `minimumWidth`, a screen narrower than
+/// that width at the authored height gets a taller active height instead, so a layout
+/// made for the design width is never cut at the sides.
 class UiRoot : public Component {
 public:
     static constexpr int DESIGN_HEIGHT = 1792;
     static constexpr int DESIGN_WIDTH = 828;
 
-    [[nodiscard]] int ActiveHeight() const { return _activeHeight; }
+    /// The authored height, or the taller one `minimumWidth` asks for on this screen.
+    [[nodiscard]] int ActiveHeight() const;
     /// Values below 1 are taken as 1.
     void ActiveHeight(int aHeight);
+    /// Units that always fit across the screen; 0 (the default) lets the width follow.
+    int minimumWidth = 0;
 
     /// Virtual units per screen pixel.
     [[nodiscard]] float UnitsPerPixel() const;

@@ -139,7 +139,9 @@ void Panel::Describe(TypeBuilder<Panel>& aType) {
 }
 
 void UiRoot::Describe(TypeBuilder<UiRoot>& aType) {
-    aType.Name("UiRoot").Field("activeHeight", &UiRoot::_activeHeight);
+    aType.Name("UiRoot")
+        .Field("activeHeight", &UiRoot::_activeHeight)
+        .Field("minimumWidth", &UiRoot::minimumWidth);
 }
 
 void UiCamera::Describe(TypeBuilder<UiCamera>& aType) {

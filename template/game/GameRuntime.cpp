@@ -3,6 +3,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "template/game/GameTypes.h"
 #include "template/levels/LevelTypes.h"
+#include "template/ui/UiTypes.h"
 
 namespace Tovrik {
 
@@ -10,6 +11,7 @@ GameRuntime::GameRuntime() {
     Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
     RegisterGameDataTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 GameRuntime::~GameRuntime() = default;

@@ -6,7 +6,7 @@ namespace Tovrik {
 
 /// The state of the game itself, above the framework: the game template's, then the
 /// gameplay's (which may use the template's). Constructing it registers the template's
-/// content types (game data and settings, levels) and, through the gameplay's runtime,
+/// content types (game data and settings, levels, screens) and, through the gameplay's runtime,
 /// the gameplay's; destroying it retires them in reverse order. Needs a live
 /// `Korvel::FrameworkRuntime`, made before it and destroyed after it. Services of the
 /// template become members here, before the gameplay.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/resources/AssetsRoot.h"
+
 #include <string>
 
 #include "UiFixture.h"
@@ -145,6 +149,51 @@ TEST(Utf8Test, DecodesValidTextAndReplacesBadBytes) {
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The coverage bytes under a laid-out glyph, row by row.
+std::vector<std::uint8_t> Ink(const Font& aFont, const Font::GlyphQuad& aGlyph) {
+    std::vector<std::uint8_t> ink;
+    for (int y = static_cast<int>(aGlyph.uv.bottom * Font::ATLAS_SIZE);
+         y < static_cast<int>(aGlyph.uv.top * Font::ATLAS_SIZE); ++y) {
+        for (int x = static_cast<int>(aGlyph.uv.left * Font::ATLAS_SIZE);
+             x < static_cast<int>(aGlyph.uv.right * Font::ATLAS_SIZE); ++x) {
+            ink.push_back(aFont.AtlasPixels()[static_cast<std::size_t>(y) * Font::ATLAS_SIZE + x]);
+        }
+    }
+    return ink;
+}
+
+TEST(FontTest, TheShippedDisplayFontDrawsAndDejaVuFillsItsGaps) {
+    const std::string display = (DiscoverAssetsRoot() / Font::UI_FONT).string();
+    Font both(display, Font::DEFAULT_PATH);
+    Font dejaVu(Font::DEFAULT_PATH);
+    ASSERT_TRUE(both.IsLoaded()) << display;
+    // The display font's own letters differ from DejaVu's...
+    const auto a = both.Layout("a", 64, Font::Alignment::Left);
+    const auto aDejaVu = dejaVu.Layout("a", 64, Font::Alignment::Left);
+    ASSERT_EQ(a.glyphs.size(), 1u);
+    EXPECT_NE(Ink(both, a.glyphs[0]), Ink(dejaVu, aDejaVu.glyphs[0]));
+    // ...and a character it lacks (a star) is DejaVu's, pixel for pixel.
+    const auto arrow = both.Layout("\u2605", 64, Font::Alignment::Left);
+    const auto arrowDejaVu = dejaVu.Layout("\u2605", 64, Font::Alignment::Left);
+    ASSERT_EQ(arrow.glyphs.size(), 1u);
+    EXPECT_EQ(Ink(both, arrow.glyphs[0]), Ink(dejaVu, arrowDejaVu.glyphs[0]));
+}
+
+TEST(FontTest, GlyphsAreRasterisedAtTheOversampledSizeAndLaidOutInUnits) {
+    Font font(Font::DEFAULT_PATH);
+    const auto layout = font.Layout("H", 50, Font::Alignment::Left);
+    ASSERT_EQ(layout.glyphs.size(), 1u);
+    const Font::GlyphQuad& glyph = layout.glyphs[0];
+    const float texels = (glyph.uv.top - glyph.uv.bottom) * Font::ATLAS_SIZE;
+    EXPECT_NEAR(texels, glyph.rect.Height() * Font::OVERSAMPLE, 0.01f);
+    // A capital of DejaVu is about 0.73 of the size tall, in units.
+    EXPECT_NEAR(glyph.rect.Height(), 0.73f * 50, 2.0f);
 }
 
 }  // namespace

@@ -9,16 +9,16 @@ using namespace Platform;
 namespace {
 
 /// Fraction of the sprite's pixels that are at least half opaque.
-float Coverage(const UiImage& aImage, const SpriteInfo& aInfo) {
+float Coverage(const UiImage& aImage, const SpriteInfo& aInfo, int aAlpha = 128) {
     const int x0 = static_cast<int>(aInfo.uv.left * aImage.width);
     const int y0 = static_cast<int>(aInfo.uv.bottom * aImage.height);
     int opaque = 0;
-    for (int y = 0; y < aInfo.size.y; ++y) {
-        for (int x = 0; x < aInfo.size.x; ++x) {
-            opaque += aImage.At(x0 + x, y0 + y).a >= 128 ? 1 : 0;
+    for (int y = 0; y < aInfo.pixels.y; ++y) {
+        for (int x = 0; x < aInfo.pixels.x; ++x) {
+            opaque += aImage.At(x0 + x, y0 + y).a >= aAlpha ? 1 : 0;
         }
     }
-    return static_cast<float>(opaque) / static_cast<float>(aInfo.size.x * aInfo.size.y);
+    return static_cast<float>(opaque) / static_cast<float>(aInfo.pixels.x * aInfo.pixels.y);
 }
 
 TEST(SpriteAtlasTest, EveryNamedSpriteIsDrawn) {
@@ -57,7 +57,29 @@ TEST(SpriteAtlasTest, EveryNamedSpriteIsDrawn) {
                            "flag_japanese",
                            "flag_korean",
                            "flag_indonesian",
-                           "flag_arabic"};
+                           "flag_arabic",
+                           "rounded",
+                           "rounded_small",
+                           "pill",
+                           "icon_gear",
+                           "icon_restart",
+                           "icon_play",
+                           "icon_close",
+                           "icon_sound",
+                           "icon_vibration",
+                           "icon_skip",
+                           "icon_video",
+                           "icon_trophy",
+                           "icon_check",
+                           "icon_heart",
+                           "icon_home"};
+    // Soft sprites: mostly see-through by design, but drawn.
+    const char* soft[] = {"shadow", "gloss", "gradient", "glow", "rays"};
+    for (const char* name : soft) {
+        const SpriteInfo* info = atlas.Find(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_GT(Coverage(atlas.Image(), *info, 24), 0.05f) << name;
+    }
     for (const char* name : names) {
         const SpriteInfo* info = atlas.Find(name);
         ASSERT_NE(info, nullptr) << name;
@@ -65,8 +87,30 @@ TEST(SpriteAtlasTest, EveryNamedSpriteIsDrawn) {
         EXPECT_GT(coverage, 0.1f) << name;
         EXPECT_LE(coverage, 1.0f) << name;
     }
-    EXPECT_EQ(atlas.Names().size(), std::size(names));
+    EXPECT_EQ(atlas.Names().size(), std::size(names) + std::size(soft));
     EXPECT_EQ(atlas.Find("Panel"), nullptr);
+}
+
+TEST(SpriteAtlasTest, SpritesWithEdgesArePaintedAtTwoOrMorePixelsPerUnit) {
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    const std::set<std::string> soft{"shadow", "glow", "rays", "gradient"};
+    for (const std::string& name : atlas.Names()) {
+        const SpriteInfo& info = *atlas.Find(name);
+        if (soft.count(name) == 0) {
+            EXPECT_TRUE(info.pixels == info.size * SpriteAtlas::PIXELS_PER_UNIT ||
+                        info.pixels == info.size * SpriteAtlas::DETAIL_PIXELS_PER_UNIT)
+                << name;
+        }
+    }
+    // Pictures drawn large carry the detail.
+    for (const char* name : {"star", "coin", "crystal", "smile_5", "icon_gear"}) {
+        EXPECT_EQ(atlas.Find(name)->pixels,
+                  atlas.Find(name)->size * SpriteAtlas::DETAIL_PIXELS_PER_UNIT)
+            << name;
+    }
+    // A sliced body keeps its rounded corners in units, whatever its texture holds.
+    EXPECT_EQ(atlas.Find("rounded")->size, glm::ivec2(128));
+    EXPECT_EQ(atlas.Find("rounded")->border, glm::vec4(44));
 }
 
 TEST(SpriteAtlasTest, SpritesDoNotOverlap) {
@@ -97,9 +141,9 @@ TEST(SpriteAtlasTest, FlagsDifferFromOneAnother) {
         for (int gy = 1; gy <= 3; ++gy) {
             for (int gx = 1; gx <= 4; ++gx) {
                 const int x =
-                    static_cast<int>(info.uv.left * atlas.Image().width) + gx * info.size.x / 5;
+                    static_cast<int>(info.uv.left * atlas.Image().width) + gx * info.pixels.x / 5;
                 const int y =
-                    static_cast<int>(info.uv.bottom * atlas.Image().height) + gy * info.size.y / 4;
+                    static_cast<int>(info.uv.bottom * atlas.Image().height) + gy * info.pixels.y / 4;
                 const glm::u8vec4 c = atlas.Image().At(x, y);
                 samples.push_back((c.r << 16) | (c.g << 8) | c.b);
             }

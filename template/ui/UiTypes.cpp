@@ -1,0 +1,22 @@
+#include "template/ui/UiTypes.h"
+
+#include "platform/resources/ComponentRegistry.h"
+#include "template/ui/ButtonsBar.h"
+#include "template/ui/LevelProgress.h"
+#include "template/ui/PreloaderView.h"
+#include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/TransitionView.h"
+#include "template/ui/UIButtonTrigger.h"
+
+namespace Tovrik {
+
+void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
+    aRegistry.AddComponent<UIButtonTrigger>()
+        .AddComponent<PreloaderView>()
+        .AddComponent<ButtonsBar>()
+        .AddComponent<ResizeScreenHandler>()
+        .AddComponent<LevelProgress>()
+        .AddComponent<TransitionView>();
+}
+
+}  // namespace Tovrik
