@@ -1,5 +1,7 @@
 #include "tools/namedata/NameLists.h"
 
+#include "platform/ui/Font.h"
+
 #include <fstream>
 #include <unordered_map>
 
@@ -15,46 +17,11 @@ constexpr std::size_t MAX_LIST_BYTES = std::size_t{16} << 20;
 
 /// Whether `aText` is well-formed UTF-8 without control characters.
 bool IsPlainUtf8(std::string_view aText) {
-    std::size_t i = 0;
-    while (i < aText.size()) {
-        const auto lead = static_cast<unsigned char>(aText[i]);
-        if (lead < 0x80) {
-            if (lead < 0x20 || lead == 0x7F) {
-                return false;
-            }
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
+    // The widget toolkit's decoder marks every malformed sequence with U+FFFD.
+    for (const char32_t code : Platform::DecodeUtf8(aText)) {
+        if (code == 0xFFFD || code < 0x20 || (code >= 0x7F && code < 0xA0)) {
             return false;
         }
-        if (i + length > aText.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(aText[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr std::uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
-            (code >= 0x80 && code < 0xA0)) {
-            return false;
-        }
-        i += length;
     }
     return true;
 }
