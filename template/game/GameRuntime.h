@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/level/GameplayRuntime.h"
+#include "template/ui/leaderboard/NameGeneratorLoader.h"
 
 namespace Tovrik {
 
@@ -18,6 +19,7 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
 private:
+    NameGeneratorState _nameGenerator;
     GameplayRuntime _gameplay;
 };
 

@@ -7,6 +7,9 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/leaderboard/LeadboardList.h"
+#include "template/ui/leaderboard/LeadboardRow.h"
+#include "template/ui/leaderboard/LeadboardView.h"
 
 namespace Tovrik {
 
@@ -16,7 +19,10 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ButtonsBar>()
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
-        .AddComponent<TransitionView>();
+        .AddComponent<TransitionView>()
+        .AddComponent<LeadboardRow>()
+        .AddComponent<LeadboardList>()
+        .AddComponent<LeadboardView>();
 }
 
 }  // namespace Tovrik
