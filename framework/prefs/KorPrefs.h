@@ -57,20 +57,6 @@ public:
             T::PrefsFields());
     }
 
-    /// Writes only the marked field `aField` of the record; the store's other keys stay as
-    /// they are. A field that is not marked writes nothing.
-    template <KorPrefsRecord T, class M>
-    static void SerializeField(const T& aObject, M T::*aField) {
-        std::apply([&](const auto&... aFields) { (WriteIfField(aFields, aObject, aField), ...); },
-                   T::PrefsFields());
-    }
-    /// Reads only the marked field `aField` into the record.
-    template <KorPrefsRecord T, class M>
-    static void DeserializeField(T& aObject, M T::*aField) {
-        std::apply([&](const auto&... aFields) { (ReadIfField(aFields, aObject, aField), ...); },
-                   T::PrefsFields());
-    }
-
     [[nodiscard]] static std::string Vec2ToStr(glm::vec2 aValue) {
         return Utils::KorVectorText::Vec2ToStr(aValue);
     }
@@ -132,23 +118,6 @@ public:
     }
 
 private:
-    template <class Key, class T, class M>
-    static void WriteIfField(const Key& aKey, const T& aObject, M T::*aField) {
-        if constexpr (std::is_same_v<decltype(aKey.field), M T::*>) {
-            if (aKey.field == aField) {
-                Write(aKey.Key(), aObject.*aField);
-            }
-        }
-    }
-    template <class Key, class T, class M>
-    static void ReadIfField(const Key& aKey, T& aObject, M T::*aField) {
-        if constexpr (std::is_same_v<decltype(aKey.field), M T::*>) {
-            if (aKey.field == aField) {
-                Read(aKey.Key(), aObject.*aField);
-            }
-        }
-    }
-
     static void WriteString(std::string_view aKey, std::string_view aValue);
     [[nodiscard]] static std::string ReadString(std::string_view aKey, std::string_view aDefault);
 };

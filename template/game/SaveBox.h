@@ -4,13 +4,11 @@
 #include <tuple>
 
 #include "framework/prefs/KorPrefs.h"
-#include "platform/store/Store.h"
 
 namespace Tovrik {
 
 /// The settings-and-leaderboard record, kept in the store field by field under keys
-/// named as its fields. Every user loads its own copy and writes it back whole (`Write`) or
-/// one field at a time (`WriteField`).
+/// named as its fields. Every user loads its own copy and writes the whole of it back.
 struct SaveBox {
     bool enableSounds = true;
     bool enableVibro = true;
@@ -38,13 +36,6 @@ public:
     static std::shared_ptr<SaveBox> Load(std::shared_ptr<SaveBox> aSaveBox = nullptr);
     /// Writes all six keys and flushes the store.
     static void Write(const SaveBox& aSaveBox);
-    /// Writes the one key of `aField` and flushes: a holder that changed one field puts
-    /// back no older value of another holder's field.
-    template <class M>
-    static void WriteField(const SaveBox& aSaveBox, M SaveBox::*aField) {
-        Korvel::Prefs::KorPrefs::SerializeField(aSaveBox, aField);
-        Platform::Store::Save();
-    }
 };
 
 }  // namespace Tovrik
