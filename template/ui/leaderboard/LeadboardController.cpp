@@ -82,16 +82,16 @@ void LeadboardController::Show() {
         return;
     }
     AddHandlers();
-    // The record is read right before its one field is changed and written.
-    const std::shared_ptr<SaveBox> saveBox = SaveBoxLoader::Load();
-    int place = ReadPlace(saveBox->leadboardPlace);
-    if (place >= QUANTITY - TOP_PLACES) {
-        place -= Korvel::Utils::KorRandom::Range(DROP_MIN, DROP_MAX);
-    }
-    const int from = place;
-    _place = ClampPlace(place + _placeRange);
-    saveBox->leadboardPlace = _place;
-    SaveBoxLoader::WriteField(*saveBox, &SaveBox::leadboardPlace);
+    // The record is read afresh and only its place is written back.
+    SaveBox saveBox;
+    int from = 0;
+    _place = SaveBoxLoader::Change(saveBox, &SaveBox::leadboardPlace, [&](int& aPlace) {
+        from = ReadPlace(aPlace);
+        if (from >= QUANTITY - TOP_PLACES) {
+            from -= Korvel::Utils::KorRandom::Range(DROP_MIN, DROP_MAX);
+        }
+        aPlace = ClampPlace(from + _placeRange);
+    });
 
     _locationFlag = view->GetLocationFlag();
     if (LeadboardList* list = view->list.Get()) {

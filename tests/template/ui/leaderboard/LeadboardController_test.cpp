@@ -214,10 +214,9 @@ TEST_F(LeaderboardTest, TheStoredPlaceIsKeptWithinTheBoardWhenReadAndBeforeItIsW
     EXPECT_LE(StoredPlace(), 999 - 100 + 3);
 }
 
-TEST_F(LeaderboardTest, AShowingWritesOnlyThePlaceAndReadsTheStoreAfresh) {
+TEST_F(LeaderboardTest, AShowingWritesOnlyThePlaceAndPutsBackNoOtherHoldersValue) {
     StorePlace(40);
-    auto staleCopy = SaveBoxLoader::Load();  // another holder's copy, made before
-    Store::SetInt("coins", 7);               // and a change made after it
+    Store::SetInt("coins", 7);
     Store::Save();
     ShowMove(5);
     EXPECT_EQ(StoredPlace(), 45);
@@ -225,14 +224,18 @@ TEST_F(LeaderboardTest, AShowingWritesOnlyThePlaceAndReadsTheStoreAfresh) {
     for (const char* key : {"enableSounds", "enableVibro", "levelIndex", "displayLevelIndex"}) {
         EXPECT_FALSE(Store::HasKey(key)) << key;
     }
-    // The place another holder wrote since the last showing is the one read.
     ASSERT_TRUE(RunToNextButton());
     TapNext();
-    staleCopy->leadboardPlace = 300;
-    SaveBoxLoader::WriteField(*staleCopy, &SaveBox::leadboardPlace);
-    EXPECT_EQ(Store::GetInt("coins", -1), 7);
+    // The settings panel turns the sound off between two showings.
+    SaveBox panel;
+    SaveBoxLoader::Change(panel, &SaveBox::enableSounds, [](bool& aOn) { aOn = false; });
     ShowMove(-4);
-    EXPECT_EQ(StoredPlace(), 296);
+    EXPECT_EQ(StoredPlace(), 41);
+    EXPECT_EQ(Store::GetInt("enableSounds", -1), 0);
+    Store::Close();
+    ASSERT_TRUE(Store::Open(folder.Path()));
+    EXPECT_FALSE(SaveBoxLoader::Load()->enableSounds);
+    EXPECT_EQ(SaveBoxLoader::Load()->leadboardPlace, 41);
 }
 
 TEST_F(LeaderboardTest, NextAppearsAfterTheMoveAndCallsTheNextScreenOnceAfterTheScreenGoes) {
