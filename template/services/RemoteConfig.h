@@ -161,7 +161,6 @@ private:
     static void SplitConfigAsInt(const std::string& aValue, char aSeparator,
                                  std::span<int> aResult);
     [[nodiscard]] static int ParseIntOr(std::string_view aText, int aFallback);
-    void ConfigUpdatedByPlatform();
 
     RemoteConfigDelegate _configUpdateCallback;
     std::uint64_t _platformSubscription = 0;

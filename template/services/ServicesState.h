@@ -7,6 +7,7 @@
 
 #include "core/engine/Event.h"
 #include "platform/base/Current.h"
+#include "platform/scene/Ref.h"
 #include "template/services/AdBanner.h"
 #include "template/services/AdInterstitial.h"
 #include "template/services/AdRewarded.h"
@@ -20,25 +21,26 @@ class StatsSettings;
 class StatsWrapper;
 
 /// The services' class-level state for one run (a member of `GameRuntime`): what the
-/// static facades of `RemoteConfig`, `StatsWrapper` and `AdWrapper` read and write.
+/// static facades of `RemoteConfig`, `StatsWrapper` and `AdWrapper` read and write. The
+/// instances are weak: a destroyed component reads as none.
 struct ServicesState : Platform::Current<ServicesState> {
     ServicesState();
     ~ServicesState();
 
     // Remote configuration
-    RemoteConfig* remoteConfig = nullptr;
+    Platform::Ref<RemoteConfig> remoteConfig;
     std::map<std::string, std::string, std::less<>> debugKeys;
     /// Override names that matched no item, warned about once each.
     std::set<std::string, std::less<>> unknownOverrides;
 
     // Analytics
-    StatsWrapper* stats = nullptr;
+    Platform::Ref<StatsWrapper> stats;
     bool isReadyEventAnalytics = false;
     StatsSettings* statsSettings = nullptr;
     bool statsSettingsTried = false;
 
     // Adverts
-    AdWrapper* adWrapper = nullptr;
+    Platform::Ref<AdWrapper> adWrapper;
     bool adReady = false;
     std::unique_ptr<AdInterstitial> interstitial;
     std::unique_ptr<AdRewarded> rewarded;
