@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/level/GameplayRuntime.h"
+#include "template/services/ServicesState.h"
 #include "template/ui/leaderboard/NameGeneratorLoader.h"
 
 namespace Tovrik {
@@ -19,6 +20,7 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
 private:
+    ServicesState _services;
     NameGeneratorState _nameGenerator;
     GameplayRuntime _gameplay;
 };
