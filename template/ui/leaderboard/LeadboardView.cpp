@@ -2,10 +2,10 @@
 
 #include "framework/utils/KorRandom.h"
 #include "platform/resources/TypeBuilder.h"
+#include "platform/sdk/RemoteSettings.h"
 #include "platform/ui/Sprite.h"
 #include "template/ui/UIButtonTrigger.h"
 #include "template/ui/WidgetTweenHelpers.h"
-#include "template/ui/leaderboard/DeviceLanguage.h"
 #include "template/ui/leaderboard/LeadboardList.h"
 
 namespace Tovrik {
@@ -83,7 +83,7 @@ std::string LeadboardView::GetRandomFlag() const {
 }
 
 std::string LeadboardView::GetLocationFlag() const {
-    return FlagOf(LanguageFlagOf(DeviceLanguage()));
+    return FlagOf(LanguageFlagOf(Platform::AppInfo::SystemLanguage()));
 }
 
 std::string LeadboardView::FlagOf(LanguageFlag aLanguage) const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -7,7 +10,10 @@
 #include "leaderboard/LeaderboardFixture.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "template/ui/leaderboard/LanguageFlag.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Sprite.h"
 #include "template/ui/leaderboard/LeadboardController.h"
+#include "template/ui/leaderboard/LeadboardRow.h"
 #include "template/ui/leaderboard/LeadboardView.h"
 
 using namespace Tovrik;
@@ -35,6 +41,54 @@ TEST_F(LeadboardViewTest, TheSystemLanguageSelectsItsFlagAndAnyOtherTheEnglishOn
     for (const Case& c : cases) {
         EXPECT_EQ(View().FlagOf(LanguageFlagOf(c.systemLanguage)), c.flag) << c.systemLanguage;
     }
+}
+
+/// The locale variables of the process set for one test and put back after it.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment() {
+        for (std::size_t i = 0; i < std::size(NAMES); ++i) {
+            const char* value = std::getenv(NAMES[i]);
+            _saved[i] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+        }
+    }
+    ~LocaleEnvironment() {
+        for (std::size_t i = 0; i < std::size(NAMES); ++i) {
+            _saved[i] ? setenv(NAMES[i], _saved[i]->c_str(), 1) : unsetenv(NAMES[i]);
+        }
+    }
+    /// The device set to one locale.
+    void Use(const char* aLocale) {
+        for (const char* name : NAMES) {
+            unsetenv(name);
+        }
+        setenv("LANG", aLocale, 1);
+    }
+
+private:
+    static constexpr const char* NAMES[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+    std::optional<std::string> _saved[std::size(NAMES)];
+};
+
+TEST_F(LeadboardViewTest, ThePlayersRowTakesTheFlagOfTheDevicesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", "flag_chinesesimp"}, {"zh_TW.UTF-8", "flag_chinesesimp"},
+        {"de_DE.UTF-8", "flag_german"},      {"pt_BR.UTF-8", "flag_portuguese"},
+        {"it_IT.UTF-8", "flag_english"},     {"C", "flag_english"},
+    };
+    LocaleEnvironment environment;
+    for (const Case& c : cases) {
+        environment.Use(c.locale);
+        EXPECT_EQ(View().GetLocationFlag(), c.flag) << c.locale;
+    }
+    environment.Use("ko_KR.UTF-8");
+    ShowMove(3);
+    ASSERT_TRUE(RunToNextButton());
+    EXPECT_EQ(RowShowing(StoredPlace())->sprFlag->SpriteName(), "flag_korean");
 }
 
 TEST_F(LeadboardViewTest, FlagTablesWithoutTheLanguageOrWithoutEntries) {
