@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ScreenStage.h"
+#include "core/engine/KorEngine.h"
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Diagnostics.h"
@@ -20,6 +21,7 @@
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/leaderboard/LeadboardController.h"
 
 namespace App {
 
@@ -100,6 +102,13 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
             transition.ShowImmediately();
             view = &transition.View()->Object();
         }
+    } else if (aView == "LeadboardView") {
+        // Caught in the middle of the player's move up from the default place.
+        auto& leaderboard = stage.Menu().Create<Tovrik::LeadboardController>();
+        if (leaderboard.View() != nullptr) {
+            leaderboard.SetRange(7, 7).Show();
+            view = &leaderboard.View()->Object();
+        }
     } else if (Platform::Widget* widget = stage.ShowView(aView)) {
         view = &widget->Object();
     }
@@ -110,6 +119,7 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
     FillSamples(*view);
     for (int i = 0; i < SETTLE_FRAMES; ++i) {
         Platform::FrameLoop::RunFrame(FRAME);
+        Korvel::Core::KorEngine::Execute();  // the screens' delayed calls
     }
     if (!problems.empty()) {
         return Platform::Failure{aView + ": " + problems};
