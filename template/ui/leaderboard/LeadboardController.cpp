@@ -45,11 +45,17 @@ void LeadboardController::ViewCreated() {
         return;
     }
     _gena = NameGeneratorLoader::GetLite();
-    _leadboardList.clear();
-    _leadboardList.reserve(QUANTITY);
+    _leadboardList = BuildBoard(*_gena, *view);
+}
+
+std::vector<LeadboardList::Row> LeadboardController::BuildBoard(const NameGenerator& aNames,
+                                                                const LeadboardView& aView) {
+    std::vector<LeadboardList::Row> board;
+    board.reserve(QUANTITY);
     for (int i = 0; i < QUANTITY; ++i) {
-        _leadboardList.push_back({_gena->GetName(), view->GetRandomFlag(), i});
+        board.push_back({aNames.GetName(), aView.GetRandomFlag(), i});
     }
+    return board;
 }
 
 void LeadboardController::ViewRemoving() {

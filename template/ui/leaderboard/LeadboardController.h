@@ -50,6 +50,10 @@ public:
     [[nodiscard]] const std::vector<LeadboardList::Row>& Board() const { return _leadboardList; }
     /// `aPlace` within 0–999.
     [[nodiscard]] static int ClampPlace(int aPlace);
+    /// The 1,000 generated players: random names of `aNames`, random flags of `aView`'s
+    /// table, place = index.
+    [[nodiscard]] static std::vector<LeadboardList::Row> BuildBoard(const NameGenerator& aNames,
+                                                                    const LeadboardView& aView);
 
 protected:
     void ViewCreated() override;

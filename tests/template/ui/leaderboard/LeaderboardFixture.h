@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ScreenFixture.h"
+#include "../ScreenFixture.h"
 #include "support/TempFolder.h"
 
 namespace Tovrik {
