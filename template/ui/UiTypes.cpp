@@ -7,6 +7,7 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/hud/TouchStickView.h"
 
 namespace Tovrik {
 
@@ -16,7 +17,8 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ButtonsBar>()
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
-        .AddComponent<TransitionView>();
+        .AddComponent<TransitionView>()
+        .AddComponent<TouchStickView>();
 }
 
 }  // namespace Tovrik
