@@ -108,7 +108,6 @@ void LeadboardList::Fill(LeadboardRow& aRow, int aIndex, int aQuantity) {
     SetText(aRow.lblName.Get(), data.name);
     SetSprite(aRow.sprFlag.Get(), data.flag);
     SetText(aRow.lblPlace.Get(), PlaceText(aQuantity - data.place));
-    aRow.HideIndicators();
     SetAlpha(aRow, IsMoveIndex(aIndex) ? 0.0f : 1.0f);
 }
 
