@@ -8,6 +8,12 @@
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
 #include "template/ui/hud/TouchStickView.h"
+#include "template/ui/ingame/CashBar.h"
+#include "template/ui/ingame/CrossChair.h"
+#include "template/ui/ingame/InGameView.h"
+#include "template/ui/lobby/LobbyView.h"
+#include "template/ui/lobby/TutorialDragToMove.h"
+#include "template/ui/lobby/TutorialTapToPlay.h"
 
 namespace Tovrik {
 
@@ -19,6 +25,12 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<LevelProgress>()
         .AddComponent<TransitionView>()
         .AddComponent<TouchStickView>();
+    aRegistry.AddComponent<LobbyView>()
+        .AddComponent<TutorialTapToPlay>()
+        .AddComponent<TutorialDragToMove>()
+        .AddComponent<InGameView>()
+        .AddComponent<CashBar>()
+        .AddComponent<CrossChair>();
 }
 
 }  // namespace Tovrik

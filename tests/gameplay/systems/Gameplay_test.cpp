@@ -9,6 +9,7 @@
 #include "core/engine/KorEngine.h"
 #include "gameplay/support/GameplayTest.h"
 #include "gameplay/systems/CatapultDetectionSystem.h"
+#include "gameplay/systems/CrystalSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/EmotionSystem.h"
 #include "gameplay/systems/EnemyAttackSystem.h"
@@ -35,11 +36,12 @@ std::vector<const std::type_info*> RunOrder(const List& aList) {
     return order;
 }
 
-TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheEnemiesSwingThenTheRest) {
+TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheCrystalsCountedThenTheEnemiesSwing) {
     const auto* gameplay = KorEngine::Get<Gameplay>();
     ASSERT_NE(gameplay, nullptr);
     const std::vector<const std::type_info*> expected = {
-        &typeid(EmotionSystem),        &typeid(EnemyAttackSystem),   &typeid(CatapultDetectionSystem),
+        &typeid(EmotionSystem),        &typeid(CrystalSystem),       &typeid(EnemyAttackSystem),
+        &typeid(CatapultDetectionSystem),
         &typeid(InputSystem),          &typeid(ZControlSystem),      &typeid(CurveDetectionSystem),
         &typeid(SkillChangeSystem),    &typeid(RopeConnectionSystem)};
     const auto order = RunOrder(gameplay->Systems());
@@ -49,12 +51,27 @@ TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheEnemiesSwingThenTheRest
     }
 }
 
+TEST_F(GameplayScenarioTest, ALevelsInitialisationReachesTheCrystalsBeforeTheCurves) {
+    const auto* gameplay = KorEngine::Get<Gameplay>();
+    ASSERT_NE(gameplay, nullptr);
+    std::vector<const std::type_info*> order;
+    const auto& list = gameplay->InitializeSystems();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const auto& owner = *it->Owner;
+        order.push_back(&typeid(owner));
+    }
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(*order[0], typeid(CrystalSystem));
+    EXPECT_EQ(*order[1], typeid(CurveDetectionSystem));
+}
+
 TEST_F(GameplayScenarioTest, RemovingTheScenarioRemovesEverySystem) {
     auto* gameplay = KorEngine::Get<Gameplay>();
     ASSERT_NE(gameplay, nullptr);
     gameplay->RemovedFromEngine();
     EXPECT_TRUE(gameplay->Systems().empty());
     EXPECT_EQ(gameplay->Get<EmotionSystem>(), nullptr);
+    EXPECT_EQ(gameplay->Get<CrystalSystem>(), nullptr);
     EXPECT_EQ(gameplay->Get<EnemyAttackSystem>(), nullptr);
 }
 
