@@ -3,6 +3,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "template/ui/ButtonsBar.h"
 #include "template/ui/LevelProgress.h"
+#include "template/ui/MenuScreens.h"
 #include "template/ui/PreloaderView.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
@@ -30,7 +31,8 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<TutorialDragToMove>()
         .AddComponent<InGameView>()
         .AddComponent<CashBar>()
-        .AddComponent<CrossChair>();
+        .AddComponent<CrossChair>()
+        .AddComponent<MenuScreens>();
 }
 
 }  // namespace Tovrik
