@@ -8,6 +8,12 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/hud/FlyingCoin.h"
+#include "template/ui/hud/FlyingCoinsView.h"
+#include "template/ui/hud/FlyingLabel.h"
+#include "template/ui/hud/FlyingLabelsView.h"
+#include "template/ui/hud/HealthBarItem.h"
+#include "template/ui/hud/HealthBarView.h"
 #include "template/ui/hud/TouchStickView.h"
 #include "template/ui/ingame/CashBar.h"
 #include "template/ui/ingame/CrossChair.h"
@@ -25,7 +31,13 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
         .AddComponent<TransitionView>()
-        .AddComponent<TouchStickView>();
+        .AddComponent<TouchStickView>()
+        .AddComponent<HealthBarItem>()
+        .AddComponent<HealthBarView>()
+        .AddComponent<FlyingCoin>()
+        .AddComponent<FlyingCoinsView>()
+        .AddComponent<FlyingLabel>()
+        .AddComponent<FlyingLabelsView>();
     aRegistry.AddComponent<LobbyView>()
         .AddComponent<TutorialTapToPlay>()
         .AddComponent<TutorialDragToMove>()
