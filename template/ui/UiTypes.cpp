@@ -3,10 +3,15 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "template/ui/ButtonsBar.h"
 #include "template/ui/LevelProgress.h"
+#include "template/ui/PopupNotifyView.h"
 #include "template/ui/PreloaderView.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/settings/RateUsView.h"
+#include "template/ui/settings/SettingsToggle.h"
+#include "template/ui/settings/SettingsView.h"
+#include "template/ui/settings/StarButton.h"
 
 namespace Tovrik {
 
@@ -16,7 +21,12 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ButtonsBar>()
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
-        .AddComponent<TransitionView>();
+        .AddComponent<TransitionView>()
+        .AddComponent<PopupNotifyView>()
+        .AddComponent<SettingsToggle>()
+        .AddComponent<SettingsView>()
+        .AddComponent<StarButton>()
+        .AddComponent<RateUsView>();
 }
 
 }  // namespace Tovrik
