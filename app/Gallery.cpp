@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/store/Store.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Panel.h"
@@ -21,10 +22,14 @@
 #include "platform/ui/UiRoot.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
+#include "template/ui/PopupNotifyController.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarView.h"
+#include "template/ui/settings/RateUsController.h"
+#include "template/ui/settings/SettingsController.h"
+#include "template/ui/settings/StarButton.h"
 
 namespace App {
 
@@ -94,6 +99,32 @@ void StartLateSamples(Platform::SceneObject& aView, const ScreenStage& aStage) {
     }
 }
 
+/// The settings panels and the notice through their controllers, as the game shows them:
+/// the notice with a sample text, the settings with vibration off (in memory: the gallery
+/// opens no store file), the rate-us panel with four stars chosen. Null when the
+/// view is not one of them or cannot be made.
+Platform::SceneObject* ShowPanel(Tovrik::Menu& aMenu, const std::string& aView) {
+    auto& notice = aMenu.Create<Tovrik::PopupNotifyController>();
+    auto& settings = aMenu.Create<Tovrik::SettingsController>();
+    auto& rateUs = aMenu.Create<Tovrik::RateUsController>();
+    Tovrik::UIElement* view = nullptr;
+    if (aView == "PopupNotifyView") {
+        notice.SetDescription("Sorry, AD video not ready yet!").Show();
+        view = notice.View();
+    } else if (aView == "SettingsView") {
+        Platform::Store::SetInt("enableVibro", 0);
+        settings.Show();
+        view = settings.View();
+    } else if (aView == "RateUsView" && rateUs.View() != nullptr) {
+        rateUs.Show();
+        for (int i = 0; i < 4; ++i) {
+            rateUs.View()->Star(i)->SetActivity(true);
+        }
+        view = rateUs.View();
+    }
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
 /// Builds one view on a runtime of its own, shown, and returns its picture, or why it
 /// cannot be built.
 Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aSize) {
@@ -145,6 +176,8 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
             overlay = stage.Menu().Create<Tovrik::FlyingLabelsController>().View();
         }
         view = overlay != nullptr ? &overlay->Object() : nullptr;
+    } else if (aView == "PopupNotifyView" || aView == "SettingsView" || aView == "RateUsView") {
+        view = ShowPanel(stage.Menu(), aView);
     } else if (Platform::Widget* widget = stage.ShowView(aView)) {
         view = &widget->Object();
     }

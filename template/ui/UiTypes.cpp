@@ -4,6 +4,7 @@
 #include "template/ui/ButtonsBar.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/MenuScreens.h"
+#include "template/ui/PopupNotifyView.h"
 #include "template/ui/PreloaderView.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
@@ -21,6 +22,10 @@
 #include "template/ui/lobby/LobbyView.h"
 #include "template/ui/lobby/TutorialDragToMove.h"
 #include "template/ui/lobby/TutorialTapToPlay.h"
+#include "template/ui/settings/RateUsView.h"
+#include "template/ui/settings/SettingsToggle.h"
+#include "template/ui/settings/SettingsView.h"
+#include "template/ui/settings/StarButton.h"
 
 namespace Tovrik {
 
@@ -37,7 +42,12 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<FlyingCoin>()
         .AddComponent<FlyingCoinsView>()
         .AddComponent<FlyingLabel>()
-        .AddComponent<FlyingLabelsView>();
+        .AddComponent<FlyingLabelsView>()
+        .AddComponent<PopupNotifyView>()
+        .AddComponent<SettingsToggle>()
+        .AddComponent<SettingsView>()
+        .AddComponent<StarButton>()
+        .AddComponent<RateUsView>();
     aRegistry.AddComponent<LobbyView>()
         .AddComponent<TutorialTapToPlay>()
         .AddComponent<TutorialDragToMove>()
