@@ -14,6 +14,7 @@
 #include "template/ui/MenuLookup.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/InGameController.h"
+#include "template/ui/settings/SettingsController.h"
 
 namespace Tovrik {
 
@@ -94,7 +95,9 @@ void LobbyController::SettingsHandler() {
     if (TouchStickController* stick = MenuController<TouchStickController>()) {
         stick->SetEnable(false).OnTouch(nullptr);
     }
-    // The settings panel takes over here; closing it shows the lobby again.
+    if (SettingsController* settings = MenuController<SettingsController>()) {
+        settings->OnNext([this] { Show(); }).Show();
+    }
 }
 
 }  // namespace Tovrik

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
@@ -16,7 +17,12 @@
 #include "template/game/GameSettings.h"
 #include "template/game/MainSettings.h"
 #include "template/game/MaterialSettings.h"
+#include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
+#include "template/levels/LevelSettings.h"
+#include "core/logger/A.h"
+#include "platform/scene/SceneManager.h"
+#include "template/ui/TransitionController.h"
 #include "template/ui/ButtonsBar.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/hud/TouchStickController.h"
@@ -30,13 +36,24 @@ using Platform::DeviceEvent;
 namespace {
 
 /// The lobby, the in-game screen and the touch stick over a level's start area, with
-/// three palettes and the game data as the bootstrap registers them.
+/// three palettes, the game data and a level manager of two levels as the bootstrap
+/// registers them.
 class LobbyTest : public ScreenTest::ScreenFixture {
 protected:
     LobbyTest() {
         Platform::SceneObject& game = world.Create("GameObjects");
         data = &game.AddComponent<GameData>();
         settings = &game.AddComponent<GameSettings>();
+        game.AddComponent<LevelLoader>();
+        levels = &game.AddComponent<LevelManager>();
+        levelList.levels = {"Level1", "Level2"};
+        levels->LevelSettings(&levelList);
+        levels->EventFinishLoading.Subscribe<&LobbyTest::Loaded>(*this);
+        for (const char* name : {"Level1", "Level2"}) {
+            Platform::SceneManager::RegisterScene(name, [](Platform::Scene& aScene) {
+                aScene.CreateObject("Stage");
+            });
+        }
         for (auto& palette : palettes) {
             palette.gemSpriteName = "crystal";
             main.materialSettingsList.push_back(&palette);
@@ -46,8 +63,8 @@ protected:
             dynamic_cast<Korvel::Inject::KorInjectContainer*>(Korvel::Inject::KorInject::Container());
         container->RegisterSingleton<GameData>(data);
         container->RegisterSingleton<GameSettings>(settings);
-        container->RegisterSingleton<LevelManager>(nullptr);
-        menu.Create<TransitionController>();
+        container->RegisterSingleton<LevelManager>(levels);
+        transition = &menu.Create<TransitionController>();
         lobby = &menu.Create<LobbyController>();
         inGame = &menu.Create<InGameController>();
         stick = &menu.Create<TouchStickController>();
@@ -64,11 +81,22 @@ protected:
         Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerUp, {414, 600}));
         world.Step();
     }
+    void Loaded() { ++loads; }
     [[nodiscard]] bool LobbyUp() const { return lobby->View()->Object().ActiveSelf(); }
+    bool StepUntilLoaded(int aLoads) {
+        for (int i = 0; i < 600 && loads < aLoads; ++i) {
+            world.Step();
+        }
+        return loads >= aLoads;
+    }
     [[nodiscard]] bool InGameUp() const { return inGame->View()->Object().ActiveSelf(); }
 
     MainSettings main;
     MaterialSettings palettes[3];
+    LevelSettings levelList;
+    LevelManager* levels = nullptr;
+    TransitionController* transition = nullptr;
+    int loads = 0;
     GameData* data = nullptr;
     GameSettings* settings = nullptr;
     LobbyController* lobby = nullptr;
@@ -146,6 +174,35 @@ TEST_F(LobbyTest, TheGroupsSlideInFromBeyondTheEdgesToRestInside) {
     EXPECT_FLOAT_EQ(topRest, half - topHalf + 10.0f);
     EXPECT_FLOAT_EQ(bottomRest, -half + bottomHalf - 20.0f);
     EXPECT_FLOAT_EQ(lobby->View()->Widget()->Alpha(), 1.0f);
+}
+
+TEST_F(LobbyTest, RestartReloadsTheLevelBehindTheCoverAndBringsTheLobbyBack) {
+    Korvel::Core::A::verbosity = Korvel::Core::Verbosity::Verbose;
+    data->SavedData().levelNumber = 1;
+    levels->LoadLevel(1);
+    ASSERT_TRUE(StepUntilLoaded(1));
+    lobby->Show();
+    world.StepSeconds(0.6f);
+    Touch();
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(InGameUp());
+    const ButtonsBar& bar = *inGame->View()->buttonsBar;
+    log.Clear();
+
+    Tap(*bar.btnRestart);
+    EXPECT_NE(log.Joined().find("RestartDuring (level=1)"), std::string::npos) << log.Joined();
+    EXPECT_FALSE(stick->View()->IsEnabled());
+    EXPECT_TRUE(transition->View()->Object().ActiveSelf());
+    EXPECT_EQ(loads, 1);  // the cover first
+    ASSERT_TRUE(StepUntilLoaded(2));
+    EXPECT_EQ(levels->LastScene(), "Level2");
+    world.StepSeconds(0.6f);
+    EXPECT_FALSE(transition->View()->Object().ActiveSelf());
+    EXPECT_TRUE(LobbyUp());
+    EXPECT_FALSE(bar.Object().ActiveSelf());
+    EXPECT_FALSE(inGame->View()->levelProgress->Object().ActiveSelf());
+    EXPECT_TRUE(InGameUp());  // the view itself stays; its bars went
+    EXPECT_TRUE(stick->View()->IsEnabled());  // the lobby armed the touch start again
 }
 
 TEST_F(LobbyTest, TheInGameScreenPassesTheCrystalCountsToItsBar) {
