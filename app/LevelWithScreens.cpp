@@ -26,10 +26,16 @@
 #include "template/ui/MenuLookup.h"
 #include "template/ui/MenuScreens.h"
 #include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/PopupNotifyController.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/hud/FlyingCoinsController.h"
+#include "template/ui/hud/FlyingLabelsController.h"
+#include "template/ui/hud/HealthBarController.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/InGameController.h"
 #include "template/ui/lobby/LobbyController.h"
+#include "template/ui/settings/RateUsController.h"
+#include "template/ui/settings/SettingsController.h"
 
 namespace App {
 
@@ -49,11 +55,20 @@ public:
     void Start() override {
         KorEngine::Add<Tovrik::Menu>(0);
         KorEngine::Add<Gameplay>(0);
+        // The screens there are, in the order the game makes them.
         Tovrik::Menu& menu = *KorEngine::Get<Tovrik::Menu>();
-        menu.Create<Tovrik::TransitionController>().ShowImmediately();
+        auto& transition = menu.Create<Tovrik::TransitionController>();
+        menu.Create<Tovrik::FlyingCoinsController>();
         menu.Create<Tovrik::LobbyController>();
         menu.Create<Tovrik::InGameController>();
-        menu.Create<Tovrik::TouchStickController>().SetEnable(false).SetVisible(false);
+        auto& stick = menu.Create<Tovrik::TouchStickController>();
+        menu.Create<Tovrik::PopupNotifyController>();
+        menu.Create<Tovrik::FlyingLabelsController>();
+        menu.Create<Tovrik::HealthBarController>();
+        menu.Create<Tovrik::SettingsController>();
+        menu.Create<Tovrik::RateUsController>();
+        transition.ShowImmediately();
+        stick.SetEnable(false).SetVisible(false);
         auto* manager = Get<Tovrik::LevelManager>();
         auto* data = Platform::World::FindFirst<GameData>();
         if (manager == nullptr || data == nullptr) {
