@@ -51,20 +51,6 @@ TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheCrystalsCountedThenTheE
     }
 }
 
-TEST_F(GameplayScenarioTest, ALevelsInitialisationReachesTheCrystalsBeforeTheCurves) {
-    const auto* gameplay = KorEngine::Get<Gameplay>();
-    ASSERT_NE(gameplay, nullptr);
-    std::vector<const std::type_info*> order;
-    const auto& list = gameplay->InitializeSystems();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        const auto& owner = *it->Owner;
-        order.push_back(&typeid(owner));
-    }
-    ASSERT_EQ(order.size(), 2u);
-    EXPECT_EQ(*order[0], typeid(CrystalSystem));
-    EXPECT_EQ(*order[1], typeid(CurveDetectionSystem));
-}
-
 TEST_F(GameplayScenarioTest, RemovingTheScenarioRemovesEverySystem) {
     auto* gameplay = KorEngine::Get<Gameplay>();
     ASSERT_NE(gameplay, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "support/EngineDriver.h"
 #include "support/GameTest.h"
 #include "template/ui/ingame/CrossChair.h"
 #include "template/ui/lobby/TutorialDragToMove.h"
@@ -92,6 +93,7 @@ TEST_F(HintsTest, TheDragHandSteersToItsWayPointsInTurnAndKeepsReturningToASingl
 }
 
 TEST_F(HintsTest, TheTapHandTapsReleasesWithAFadingWaveAndPausesInACycle) {
+    world.Create("Engine").AddComponent<TestSupport::EngineDriver>();  // ticks the task lists
     Platform::SceneObject& object = world.Create("Tap");
     Platform::SceneObject& hand = world.Create("Hand", &object.Transform());
     Platform::SceneObject& waveObject = world.Create("Wave", &object.Transform());

@@ -24,6 +24,7 @@
 #include "platform/scene/SceneManager.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/ButtonsBar.h"
+#include "template/ui/UIButtonTrigger.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/CashBar.h"
