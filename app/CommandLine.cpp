@@ -197,9 +197,10 @@ Parsed Read(const std::vector<std::string>& aArgs) {
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
     } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
-                                      !options.solve.empty() || options.autoplay)) {
-        result.error = "--level plays a level with its screens: not with --sandbox, --scene, "
-                       "--solve or --autoplay";
+                                     !options.solve.empty() || options.autoplay)) {
+        result.error =
+            "--level plays a level with its screens: not with --sandbox, --scene, "
+            "--solve or --autoplay";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
     } else if (!options.scene.empty() &&

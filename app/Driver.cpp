@@ -50,9 +50,9 @@ Result<void> StartStore(const Options& aOptions) {
     }
     Platform::EventLog::Open(folder);
     const bool named = !aOptions.configFile.empty();
-    Platform::RemoteSettings::Load(
-        named ? std::filesystem::path(aOptions.configFile) : folder / Platform::RemoteSettings::FILE_NAME,
-        named);
+    Platform::RemoteSettings::Load(named ? std::filesystem::path(aOptions.configFile)
+                                         : folder / Platform::RemoteSettings::FILE_NAME,
+                                   named);
     Platform::AdNetwork::UseTestNetwork(aOptions.testAds);
     return {};
 }
@@ -165,8 +165,8 @@ RunSummary Play(const Options& aOptions) {
         replay.emplace(std::move(*loaded));
     }
     const std::uint64_t seed = replay ? replay->Recorded().seed : aOptions.seed;
-    const std::string level =
-        !aOptions.sandbox.empty() ? aOptions.sandbox
+    const std::string level = !aOptions.sandbox.empty()
+                                  ? aOptions.sandbox
                                   : (replay && aOptions.level == 0 ? replay->Recorded().level : "");
 
     // The run's whole state, fresh: it goes when the run returns, from the top layer down,

@@ -25,8 +25,8 @@
 #include "template/ui/Menu.h"
 #include "template/ui/MenuLookup.h"
 #include "template/ui/MenuScreens.h"
-#include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/PopupNotifyController.h"
+#include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
@@ -95,7 +95,8 @@ public:
 
 protected:
     void Configure(Korvel::Inject::IInjectContainer& aContainer) override {
-        aContainer.RegisterSingleton<Platform::UiRoot>(Platform::World::FindFirst<Platform::UiRoot>());
+        aContainer.RegisterSingleton<Platform::UiRoot>(
+            Platform::World::FindFirst<Platform::UiRoot>());
         aContainer.RegisterSingleton<Tovrik::LevelManager>(Get<Tovrik::LevelManager>());
         aContainer.RegisterSingleton<GameData>(Platform::World::FindFirst<GameData>());
         aContainer.RegisterSingleton<GameSettings>(Platform::World::FindFirst<GameSettings>());

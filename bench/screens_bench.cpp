@@ -13,20 +13,20 @@
 #include "app/Replay.h"
 #include "app/Runtime.h"
 #include "app/ScreenStage.h"
-#include "platform/resources/SceneFiles.h"
-#include "template/ui/MenuLookup.h"
-#include "template/ui/MenuScreens.h"
-#include "template/ui/hud/FlyingLabel.h"
-#include "template/ui/hud/FlyingLabelsController.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
+#include "template/ui/MenuLookup.h"
+#include "template/ui/MenuScreens.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/hud/FlyingLabel.h"
+#include "template/ui/hud/FlyingLabelsController.h"
 
 namespace {
 
@@ -81,11 +81,10 @@ void BM_FirstShowOfView(benchmark::State& aState) {
     static const char* const VIEWS[] = {"InGameView", "DebriefingView", "LeadboardView",
                                         "SettingsView"};
     ShowView(aState, VIEWS[aState.range(0)], aState.range(1) != 0);
-    aState.SetLabel(std::string(VIEWS[aState.range(0)]) + (aState.range(1) != 0 ? ", template read" : ", template loaded"));
+    aState.SetLabel(std::string(VIEWS[aState.range(0)]) +
+                    (aState.range(1) != 0 ? ", template read" : ", template loaded"));
 }
-BENCHMARK(BM_FirstShowOfView)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstShowOfView)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -104,8 +103,8 @@ void BM_Level1FrameWithScreens(benchmark::State& aState) {
     bool changed = false;
     int runs = 0;
     const auto restart = [&]() -> bool {
-        auto replay = App::Replay::Load(
-            Platform::SceneFiles::PathOf("Level1").replace_extension(".replay"));
+        auto replay =
+            App::Replay::Load(Platform::SceneFiles::PathOf("Level1").replace_extension(".replay"));
         if (!replay) {
             aState.SkipWithError(replay.Error().c_str());
             return false;

@@ -79,7 +79,8 @@ App::Options HeadlessLevel(const TestSupport::TempFolder& aFolder, int aLevel) {
     return options;
 }
 
-TEST(LevelWithScreens, Level1sRecordingShowsTheLobbyStartsOnItsFirstPressCountsEveryCrystalAndEnds) {
+TEST(LevelWithScreens,
+     Level1sRecordingShowsTheLobbyStartsOnItsFirstPressCountsEveryCrystalAndEnds) {
     TestSupport::TempFolder folder;
     Seen seen;
     App::Options options = HeadlessLevel(folder, 1);

@@ -31,9 +31,8 @@ void CashBar::Show(bool aVisible) {
             return;
         }
         _tweenPosition.Kill();
-        _tweenPosition =
-            UIWidgetExtension::DoPosition(*widget, {0, SLIDE, 0}, {0, 0, 0}, DURATION)
-                .SetEase(Platform::Ease::OutSine);
+        _tweenPosition = UIWidgetExtension::DoPosition(*widget, {0, SLIDE, 0}, {0, 0, 0}, DURATION)
+                             .SetEase(Platform::Ease::OutSine);
         _tweenAlpha.Kill();
         _tweenAlpha = UIWidgetExtension::DoAlpha(*widget, 0.0f, 1.0f, DURATION)
                           .SetEase(Platform::Ease::OutSine);

@@ -67,8 +67,8 @@ LobbyView& LobbyView::Show() {
     }
     if (Platform::Widget* own = Widget()) {
         _tweenAlpha.Kill();
-        _tweenAlpha = UIWidgetExtension::DoAlpha(*own, 0.0f, 1.0f, DURATION)
-                          .SetEase(Platform::Ease::OutSine);
+        _tweenAlpha =
+            UIWidgetExtension::DoAlpha(*own, 0.0f, 1.0f, DURATION).SetEase(Platform::Ease::OutSine);
     }
     return *this;
 }

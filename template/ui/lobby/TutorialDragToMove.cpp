@@ -13,9 +13,9 @@ glm::vec3 TutorialDragToMove::Truncate(const glm::vec3& aVector, float aMax) {
 }
 
 glm::vec3 TutorialDragToMove::PointAt(int aIndex) const {
-    const Platform::Transform* point =
-        aIndex < static_cast<int>(wayPoints.size()) ? wayPoints[static_cast<std::size_t>(aIndex)].Get()
-                                                    : nullptr;
+    const Platform::Transform* point = aIndex < static_cast<int>(wayPoints.size())
+                                           ? wayPoints[static_cast<std::size_t>(aIndex)].Get()
+                                           : nullptr;
     return point != nullptr ? point->LocalPosition() : _currentPoint;
 }
 

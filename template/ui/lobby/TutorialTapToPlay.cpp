@@ -13,9 +13,7 @@ namespace Tovrik {
 
 void TutorialTapToPlay::Start() {
     _tasks = Korvel::Tasks::KorTaskManager::Do(true);
-    _tasks->Task([this] { return Tap(); })
-        .Task([this] { return ReleaseAndWave(); })
-        .Delay(PAUSE);
+    _tasks->Task([this] { return Tap(); }).Task([this] { return ReleaseAndWave(); }).Delay(PAUSE);
 }
 
 void TutorialTapToPlay::OnDestroy() {
@@ -27,7 +25,8 @@ void TutorialTapToPlay::OnDestroy() {
 
 float TutorialTapToPlay::Advance(bool& aDone) {
     _time += Platform::Time::DeltaTime();
-    const float value = rotationCurve.Evaluate(rotationDuration > 0.0f ? _time / rotationDuration : 1.0f);
+    const float value =
+        rotationCurve.Evaluate(rotationDuration > 0.0f ? _time / rotationDuration : 1.0f);
     aDone = _time >= rotationDuration;
     if (aDone) {
         _time = 0.0f;

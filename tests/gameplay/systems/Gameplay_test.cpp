@@ -40,10 +40,11 @@ TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheCrystalsCountedThenTheE
     const auto* gameplay = KorEngine::Get<Gameplay>();
     ASSERT_NE(gameplay, nullptr);
     const std::vector<const std::type_info*> expected = {
-        &typeid(EmotionSystem),        &typeid(CrystalSystem),       &typeid(EnemyAttackSystem),
-        &typeid(CatapultDetectionSystem),
-        &typeid(InputSystem),          &typeid(ZControlSystem),      &typeid(CurveDetectionSystem),
-        &typeid(SkillChangeSystem),    &typeid(RopeConnectionSystem)};
+        &typeid(EmotionSystem),        &typeid(CrystalSystem),
+        &typeid(EnemyAttackSystem),    &typeid(CatapultDetectionSystem),
+        &typeid(InputSystem),          &typeid(ZControlSystem),
+        &typeid(CurveDetectionSystem), &typeid(SkillChangeSystem),
+        &typeid(RopeConnectionSystem)};
     const auto order = RunOrder(gameplay->Systems());
     ASSERT_EQ(order.size(), expected.size());
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -9,9 +9,11 @@
 #include "ScreenFixture.h"
 #include "core/inject/KorInject.h"
 #include "core/inject/KorInjectContainer.h"
+#include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
@@ -20,12 +22,10 @@
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
 #include "template/levels/LevelSettings.h"
-#include "core/logger/A.h"
-#include "platform/scene/SceneManager.h"
-#include "template/ui/TransitionController.h"
 #include "template/ui/ButtonsBar.h"
-#include "template/ui/UIButtonTrigger.h"
 #include "template/ui/LevelProgress.h"
+#include "template/ui/TransitionController.h"
+#include "template/ui/UIButtonTrigger.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/CashBar.h"
 #include "template/ui/ingame/InGameController.h"
@@ -51,17 +51,16 @@ protected:
         levels->LevelSettings(&levelList);
         levels->EventFinishLoading.Subscribe<&LobbyTest::Loaded>(*this);
         for (const char* name : {"Level1", "Level2"}) {
-            Platform::SceneManager::RegisterScene(name, [](Platform::Scene& aScene) {
-                aScene.CreateObject("Stage");
-            });
+            Platform::SceneManager::RegisterScene(
+                name, [](Platform::Scene& aScene) { aScene.CreateObject("Stage"); });
         }
         for (auto& palette : palettes) {
             palette.gemSpriteName = "crystal";
             main.materialSettingsList.push_back(&palette);
         }
         settings->mainSettings = &main;
-        auto* container =
-            dynamic_cast<Korvel::Inject::KorInjectContainer*>(Korvel::Inject::KorInject::Container());
+        auto* container = dynamic_cast<Korvel::Inject::KorInjectContainer*>(
+            Korvel::Inject::KorInject::Container());
         container->RegisterSingleton<GameData>(data);
         container->RegisterSingleton<GameSettings>(settings);
         container->RegisterSingleton<LevelManager>(levels);
@@ -202,7 +201,7 @@ TEST_F(LobbyTest, RestartReloadsTheLevelBehindTheCoverAndBringsTheLobbyBack) {
     EXPECT_TRUE(LobbyUp());
     EXPECT_FALSE(bar.Object().ActiveSelf());
     EXPECT_FALSE(inGame->View()->levelProgress->Object().ActiveSelf());
-    EXPECT_TRUE(InGameUp());  // the view itself stays; its bars went
+    EXPECT_TRUE(InGameUp());                  // the view itself stays; its bars went
     EXPECT_TRUE(stick->View()->IsEnabled());  // the lobby armed the touch start again
 }
 
