@@ -66,7 +66,8 @@ void ShowView(benchmark::State& aState, const char* aView, bool aCold) {
     for (auto _ : aState) {
         if (aCold) {
             aState.PauseTiming();
-            Platform::Resources::Reset();
+            // Pointing at the same folder again empties the cache: the template is read anew.
+            Platform::Resources::SetAssetsRoot(Platform::Resources::AssetsRoot());
             aState.ResumeTiming();
         }
         Platform::Widget* view = stage.ShowView(aView);

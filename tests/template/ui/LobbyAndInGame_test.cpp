@@ -30,6 +30,8 @@
 #include "template/ui/ingame/CashBar.h"
 #include "template/ui/ingame/InGameController.h"
 #include "template/ui/lobby/LobbyController.h"
+#include "template/ui/settings/SettingsController.h"
+#include "template/ui/settings/SettingsView.h"
 
 using namespace Tovrik;
 using Platform::DeviceEvent;
@@ -143,18 +145,20 @@ TEST_F(LobbyTest, TheFirstTouchStartsTheLevelOnceAndBringsTheInGameScreen) {
     EXPECT_FALSE(ball->UseGravity());
 }
 
-TEST_F(LobbyTest, TheSettingsButtonHidesTheLobbyAndTakesTheTouchStartAway) {
+TEST_F(LobbyTest, TheSettingsPanelTakesTheTouchStartAwayAndClosingItBringsTheLobbyBack) {
+    auto& settingsPanel = menu.Create<SettingsController>();
     lobby->Show();
     world.StepSeconds(0.6f);
     Tap(*lobby->View()->btnSettings);
     world.StepSeconds(0.6f);
     EXPECT_FALSE(LobbyUp());
+    ASSERT_TRUE(settingsPanel.View()->Object().ActiveSelf());
     Touch();
     EXPECT_FALSE(ball->UseGravity());
 
-    // Shown again, the lobby re-arms the touch start.
-    lobby->Show();
-    world.StepSeconds(0.6f);
+    Tap(*settingsPanel.View()->btnClose);
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(LobbyUp());
     Touch();
     EXPECT_TRUE(ball->UseGravity());
 }
