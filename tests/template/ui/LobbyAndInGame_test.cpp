@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "support/EngineDriver.h"
 #include "core/inject/KorInject.h"
 #include "core/inject/KorInjectContainer.h"
 #include "core/logger/A.h"
@@ -40,10 +41,11 @@ namespace {
 
 /// The lobby, the in-game screen and the touch stick over a level's start area, with
 /// three palettes, the game data and a level manager of two levels as the bootstrap
-/// registers them.
+/// registers them, and the engine driven by the frame loop.
 class LobbyTest : public ScreenTest::ScreenFixture {
 protected:
     LobbyTest() {
+        world.Create("Engine").AddComponent<TestSupport::EngineDriver>();  // delayed calls
         Platform::SceneObject& game = world.Create("GameObjects");
         data = &game.AddComponent<GameData>();
         settings = &game.AddComponent<GameSettings>();
