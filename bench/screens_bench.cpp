@@ -15,6 +15,7 @@
 #include "app/ScreenStage.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/ResourcesState.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 #include "platform/ui/DrawList.h"
@@ -66,8 +67,7 @@ void ShowView(benchmark::State& aState, const char* aView, bool aCold) {
     for (auto _ : aState) {
         if (aCold) {
             aState.PauseTiming();
-            // Pointing at the same folder again empties the cache: the template is read anew.
-            Platform::Resources::SetAssetsRoot(Platform::Resources::AssetsRoot());
+            Platform::ResourcesState::Get().DropCache();
             aState.ResumeTiming();
         }
         Platform::Widget* view = stage.ShowView(aView);

@@ -134,6 +134,20 @@ TEST_F(FlyingOverlaysTest, TheCoinPoolGrowsWhenEveryCoinIsFlying) {
     EXPECT_EQ(InFlight(), static_cast<int>(made) + 2);
 }
 
+TEST_F(FlyingOverlaysTest, RemovedControllersTakeTheirWidgetsOutOfTheEngine) {
+    coins.SpawnCoins(3, {0, 0, 0}, {300, 800, 0});
+    labels.SpawnLabel(1, {0, 0, 0}, LabelKind::Coin, FlyingLabelsController::ValueMode::Add);
+    world.Step(5);
+    ASSERT_EQ(InFlight(), 3);
+    ASSERT_EQ(LabelsInUse(), 1);
+    menu.DestroyController<FlyingCoinsController>();
+    menu.DestroyController<FlyingLabelsController>();
+    EXPECT_EQ(InFlight(), 0);
+    EXPECT_EQ(LabelsInUse(), 0);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(Korvel::Core::KorEngine::EntityCount(), 0);
+}
+
 TEST_F(FlyingOverlaysTest, PickUpsCloseTogetherMergeIntoOneLabelThatAddsUp) {
     struct Case {
         float apart;  // world units between the pick-ups, in x
