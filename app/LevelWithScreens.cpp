@@ -28,11 +28,14 @@
 #include "template/ui/PopupNotifyController.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/debriefing/DebriefingController.h"
+#include "template/ui/debriefing/GameOverController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarController.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/InGameController.h"
+#include "template/ui/leaderboard/LeadboardController.h"
 #include "template/ui/lobby/LobbyController.h"
 #include "template/ui/settings/RateUsController.h"
 #include "template/ui/settings/SettingsController.h"
@@ -61,8 +64,11 @@ public:
         menu.Create<Tovrik::FlyingCoinsController>();
         menu.Create<Tovrik::LobbyController>();
         menu.Create<Tovrik::InGameController>();
+        menu.Create<Tovrik::DebriefingController>();
+        menu.Create<Tovrik::GameOverController>();
         auto& stick = menu.Create<Tovrik::TouchStickController>();
         menu.Create<Tovrik::PopupNotifyController>();
+        menu.Create<Tovrik::LeadboardController>();
         menu.Create<Tovrik::FlyingLabelsController>();
         menu.Create<Tovrik::HealthBarController>();
         menu.Create<Tovrik::SettingsController>();
