@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "support/TestWorld.h"
 
 using namespace Platform;
 
@@ -32,9 +33,11 @@ struct Refusing : Component {
 
 std::uintptr_t Address(const void* aPointer) { return reinterpret_cast<std::uintptr_t>(aPointer); }
 
+using ComponentSlabTest = TestSupport::WorldTest;
+
 // Components of a kind made one after another sit one slot apart in creation order, even
 // with other kinds made in between, and a freed slot is taken by the next of its kind.
-TEST(ComponentSlab, AKindsComponentsSitTogetherInCreationOrder) {
+TEST_F(ComponentSlabTest, AKindsComponentsSitTogetherInCreationOrder) {
     if (!ComponentSlab::UsesSlabs()) {
         GTEST_SKIP() << "components use the heap in sanitizer builds";
     }
@@ -61,7 +64,7 @@ TEST(ComponentSlab, AKindsComponentsSitTogetherInCreationOrder) {
 
 // Whatever way a component is made (its kind's slab, a plain `new`, too large for a slot,
 // a constructor that throws), it keeps its values while others come and go, and frees.
-TEST(ComponentSlab, ComponentsKeepTheirValuesWhileOthersComeAndGo) {
+TEST_F(ComponentSlabTest, ComponentsKeepTheirValuesWhileOthersComeAndGo) {
     std::vector<std::unique_ptr<Component>> kept;
     for (int round = 0; round < 3; ++round) {
         std::vector<std::unique_ptr<Component>> passing;
