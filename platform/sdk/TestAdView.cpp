@@ -122,8 +122,11 @@ void TestAdView::Update() {
         close->SetActive(true);
     }
     if (_format == AdFormat::Rewarded) {
-        Current<SdkState>::Get().adReports.emplace_back(
-            [](AdNetworkListener& aListener) { aListener.OnAdRewarded(); });
+        Current<SdkState>::Get().adReports.emplace_back([](AdNetworkListener* aListener) {
+            if (aListener != nullptr) {
+                aListener->OnAdRewarded();
+            }
+        });
     }
 }
 
@@ -136,8 +139,11 @@ void TestAdView::Close() {
     state.showing = AdFormat::Banner;
     state.showingPlacement.clear();
     const AdFormat format = _format;
-    state.adReports.emplace_back(
-        [format](AdNetworkListener& aListener) { aListener.OnAdClosed(format); });
+    state.adReports.emplace_back([format](AdNetworkListener* aListener) {
+        if (aListener != nullptr) {
+            aListener->OnAdClosed(format);
+        }
+    });
     World::Destroy(Object());
 }
 
