@@ -48,9 +48,9 @@ Result<void> StartStore(const Options& aOptions) {
     }
     Platform::EventLog::Open(folder);
     const bool named = !aOptions.configFile.empty();
-    Platform::RemoteSettings::Load(
-        named ? std::filesystem::path(aOptions.configFile) : folder / Platform::RemoteSettings::FILE_NAME,
-        named);
+    Platform::RemoteSettings::Load(named ? std::filesystem::path(aOptions.configFile)
+                                         : folder / Platform::RemoteSettings::FILE_NAME,
+                                   named);
     Platform::AdNetwork::UseTestNetwork(aOptions.testAds);
     return {};
 }

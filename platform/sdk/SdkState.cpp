@@ -45,12 +45,11 @@ void SdkState::AfterUpdate() {
         const AdFormat format = showing;
         showing = AdFormat::Banner;
         showingPlacement.clear();
-        adReports.emplace_back(
-            [format](AdNetworkListener* aListener) {
-                if (aListener != nullptr) {
-                    aListener->OnAdClosed(format);
-                }
-            });
+        adReports.emplace_back([format](AdNetworkListener* aListener) {
+            if (aListener != nullptr) {
+                aListener->OnAdClosed(format);
+            }
+        });
     }
     // Reports raised while these run wait for the next frame.
     std::vector<std::function<void(AdNetworkListener*)>> reports = std::move(adReports);

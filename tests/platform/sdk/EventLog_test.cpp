@@ -13,8 +13,8 @@
 
 namespace {
 
-using Platform::EventLog;
 using nlohmann::json;
+using Platform::EventLog;
 
 std::vector<json> ReadLines(const std::filesystem::path& aFile) {
     std::vector<json> lines;
