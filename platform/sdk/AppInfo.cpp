@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 
 namespace Platform {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
