@@ -33,6 +33,13 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(solve->budgetSeconds, 2.5);
     EXPECT_EQ(ParseCommandLine({})->budgetSeconds, 120.0);
     EXPECT_TRUE(ParseCommandLine({"--sandbox", "Level1", "--autoplay"})->autoplay);
+
+    const auto services = ParseCommandLine({"--test-ads", "--config", "ab.json"});
+    ASSERT_TRUE(services.Ok()) << services.Error();
+    EXPECT_TRUE(services->testAds);
+    EXPECT_EQ(services->configFile, "ab.json");
+    EXPECT_FALSE(ParseCommandLine({})->testAds);
+    EXPECT_TRUE(ParseCommandLine({})->configFile.empty());
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -66,6 +73,9 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--record"}, "--record needs a file"},
         {{"--record", "--headless"}, "--record needs a file, not '--headless'"},
         {{"--replay", ""}, "--replay needs a file, not ''"},
+        {{"--config"}, "--config needs a file"},
+        {{"--config", "--test-ads"}, "--config needs a file, not '--test-ads'"},
+        {{"--config", ""}, "--config needs a file, not ''"},
         {{"--replay", "a.replay", "--record", "a.replay"},
          "--record would write over the file --replay plays"},
         {{"--sandbox", "Level1", "--scene", "Main"},
