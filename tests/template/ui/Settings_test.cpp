@@ -6,6 +6,7 @@
 
 #include "PanelFixture.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
