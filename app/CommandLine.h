@@ -29,6 +29,8 @@ struct Options {
     std::string sandbox;     // a level to play without screens; empty: the full game
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
+    std::string inputFile;   // an input script to play from the first frame; empty: none
+    bool listLevels = false;  // print the level list and exit
     std::string solve;       // a level to find a finishing input for; empty: play
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger

@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,23 +13,27 @@
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
+#include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "template/game/Game.h"
 
 namespace App {
 
 namespace {
 std::atomic<bool> g_stop{false};
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-constexpr float TARGET_FRAME_RATE = 60.0f;
+constexpr const char* MAIN_SCENE = "Main";
 
 using Platform::Failure;
 using Platform::Result;
@@ -42,25 +47,41 @@ Result<void> StartStore(const Options& aOptions) {
     return Platform::Store::Open(folder);
 }
 
-/// The scene file asked for, or an empty main scene.
+/// The scene file asked for, or the main scene. The command line's logger level
+/// replaces the one authored on the scene's bootstrapper.
 Result<void> OpenFirstScene(const Options& aOptions) {
-    if (aOptions.scene.empty()) {
-        Platform::SceneManager::CreateScene("Main");
-        return {};
+    const std::string scene = aOptions.scene.empty() ? MAIN_SCENE : aOptions.scene;
+    if (!Platform::SceneFiles::IsSceneName(scene)) {
+        return Failure{Platform::SceneFiles::NotASceneName(scene)};
     }
-    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::NotASceneName(aOptions.scene)};
-    }
-    if (!Platform::SceneFiles::Exists(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::PathOf(aOptions.scene).string() +
+    if (!Platform::SceneFiles::Exists(scene)) {
+        return Failure{Platform::SceneFiles::PathOf(scene).string() +
                        ": the file does not exist"};
     }
-    if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        if (Result<void> read = Platform::SceneFiles::Check(aOptions.scene); !read) {
+    if (Platform::SceneManager::LoadScene(scene) == nullptr) {
+        if (Result<void> read = Platform::SceneFiles::Check(scene); !read) {
             return read;
         }
-        return Failure{"the scene `" + aOptions.scene + "` was not opened"};
+        return Failure{"the scene `" + scene + "` was not opened"};
     }
+    if (aOptions.verbosity) {
+        for (Tovrik::Game* game : Platform::World::FindAll<Tovrik::Game>(true)) {
+            game->verbosity = *aOptions.verbosity;
+        }
+    }
+    return {};
+}
+
+/// The input script the run plays, when one is asked for.
+Result<void> StartInputScript(const Options& aOptions) {
+    if (aOptions.inputFile.empty()) {
+        return {};
+    }
+    Result<Platform::InputScript> script = Platform::InputScript::Load(aOptions.inputFile);
+    if (!script) {
+        return Failure{script.Error()};
+    }
+    Platform::Input::SetSource(std::make_shared<Platform::ScriptedInput>(std::move(*script)));
     return {};
 }
 
@@ -193,13 +214,15 @@ RunSummary Play(const Options& aOptions) {
 
     if (aOptions.inputSource) {
         Platform::Input::SetSource(aOptions.inputSource);
+    } else if (Result<void> scripted = StartInputScript(aOptions); !scripted) {
+        summary.error = scripted.Error();
+        return summary;
     }
     std::optional<std::uint64_t> lastFrame = aOptions.frames;
     if (replay && (!lastFrame || replay->Recorded().frames < *lastFrame)) {
         lastFrame = replay->Recorded().frames;
     }
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
     while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!lastFrame || summary.frames < *lastFrame)) {
@@ -225,6 +248,9 @@ RunSummary Play(const Options& aOptions) {
         }
         Platform::FrameLoop::RunFrame(seconds);
         if (!aOptions.headless) {
+            // The rate the game asks for, read each frame: it may ask at any time.
+            const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / Platform::Application::PacedFrameRate()));
             std::this_thread::sleep_until(now + framePeriod);
         }
         ++summary.frames;

@@ -1,0 +1,162 @@
+#include "template/game/Game.h"
+
+#include "core/delayed/KorDelayed.h"
+#include "core/engine/KorEngine.h"
+#include "core/inject/IInjectContainer.h"
+#include "core/logger/A.h"
+#include "framework/extensions/TransformExtension.h"
+#include "gameplay/systems/Gameplay.h"
+#include "platform/app/Application.h"
+#include "platform/resources/TypeBuilder.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
+#include "template/game/GameData.h"
+#include "template/game/GameSettings.h"
+#include "template/game/GameTemplate.h"
+#include "template/levels/LevelLoader.h"
+#include "template/levels/LevelManager.h"
+#include "template/ui/Menu.h"
+#include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/TransitionController.h"
+
+namespace Tovrik {
+
+using Korvel::Core::A;
+using Korvel::Core::KorEngine;
+
+void Game::Describe(Platform::TypeBuilder<Game>& aType) {
+    aType.Name("Tovrik.Game")
+        .Field("verbosity", &Game::verbosity)
+        .Field("stripHtmlTags", &Game::stripHtmlTags);
+}
+
+::GameData* Game::GameData() const {
+    return _gameData.Get();
+}
+::GameSettings* Game::GameSettings() const {
+    return _gameSettings.Get();
+}
+Platform::UiRoot* Game::UiRoot() const {
+    return _uiRoot.Get();
+}
+Platform::UiCamera* Game::UiCamera() const {
+    return _uiCamera.Get();
+}
+Tovrik::LevelManager* Game::LevelManager() const {
+    return _levelManager.Get();
+}
+
+void Game::Configure(Korvel::Inject::IInjectContainer& aContainer) {
+    aContainer.RegisterSingleton<Game>(this);
+    _uiRoot = Platform::World::FindFirst<Platform::UiRoot>();
+    aContainer.RegisterSingleton<Platform::UiRoot>(_uiRoot.Get());
+    _uiCamera = Platform::World::FindFirst<Platform::UiCamera>();
+    aContainer.RegisterSingleton<Platform::UiCamera>(_uiCamera.Get());
+    _levelManager = Get<Tovrik::LevelManager>();
+    aContainer.RegisterSingleton<Tovrik::LevelManager>(_levelManager.Get());
+    _gameData = Platform::World::FindFirst<::GameData>();
+    aContainer.RegisterSingleton<::GameData>(_gameData.Get());
+    _gameSettings = Platform::World::FindFirst<::GameSettings>();
+    aContainer.RegisterSingleton<::GameSettings>(_gameSettings.Get());
+    aContainer.RegisterSingleton<ResizeScreenHandler>(Get<ResizeScreenHandler>());
+}
+
+void Game::Start() {
+    A::verbosity = verbosity;
+    A::stripHtmlTags = stripHtmlTags;
+    A::Verbose(std::string("<b>") + GameTemplate::Name + "</b> v" + GameTemplate::Version);
+    Platform::Application::TargetFrameRate(FRAME_RATE);
+    if (Platform::UiRoot* root = UiRoot()) {
+        Korvel::Extensions::TransformExtension::ActivateAll(root->Transform());
+    }
+    InitializeSystems();
+    InitializeUI();
+
+    Menu& menu = *KorEngine::Get<Menu>();
+    if (auto* transition = menu.Get<TransitionController>()) {
+        transition->ShowImmediately();
+    }
+    // The touch stick, once it exists: SetEnable(false), then SetVisible(false).
+    Tovrik::LevelManager* levelManager = LevelManager();
+    if (levelManager != nullptr) {
+        levelManager->OnLoaded([this] { ReturnToLobby(); });
+    }
+    ::GameData* gameData = GameData();
+    const int levelNumber = gameData != nullptr ? gameData->SavedData().levelNumber : 0;
+    if (Platform::SceneManager::SceneCount() < 2) {
+        if (levelManager != nullptr) {
+            levelManager->LoadLevel(levelNumber);
+        }
+    } else {
+        StartOpenLevel();
+    }
+}
+
+void Game::StartOpenLevel() {
+    // The loaded callback set above waits for a later load: this level is here already.
+    // The loader takes it as its current scene, so the next level replaces it.
+    Tovrik::LevelManager* levelManager = LevelManager();
+    auto* loader = levelManager != nullptr ? levelManager->Get<LevelLoader>() : nullptr;
+    if (loader != nullptr) {
+        for (int i = 0; i < Platform::SceneManager::SceneCount(); ++i) {
+            const Platform::Scene& scene = Platform::SceneManager::GetSceneAt(i);
+            if (&scene != Object().GetScene()) {
+                loader->AdoptScene(scene.Name());
+                break;
+            }
+        }
+    }
+    if (auto* transition = KorEngine::Get<Menu>()->Get<TransitionController>()) {
+        transition->Hide();
+    }
+    ShowLobbyLater();
+    KorEngine::AddEntitiesFromHierarchy("Stage");
+    KorEngine::Initialize();
+}
+
+void Game::ReturnToLobby() {
+    if (auto* transition = KorEngine::Get<Menu>()->Get<TransitionController>()) {
+        transition->Hide();
+    }
+    ShowLobbyLater();
+}
+
+void Game::ShowLobbyLater() {
+    Korvel::Core::KorDelayed::Call(LOBBY_DELAY, [game = Platform::Ref<Game>(this)] {
+        if (game) {
+            game->ShowLobby();
+        }
+    });
+}
+
+void Game::ShowLobby() {
+    // The lobby, once it exists: its Show().
+}
+
+void Game::InitializeSystems() {
+    KorEngine::Add<Menu>(0);
+    KorEngine::Add<Gameplay>(0);
+}
+
+void Game::InitializeUI() {
+    // The thirteen screens, in this order; later ones may look up earlier ones when made.
+    Menu& menu = *KorEngine::Get<Menu>();
+    menu.Create<TransitionController>();
+}
+
+void Game::Update() {
+    KorEngine::Execute();
+}
+
+void Game::LateUpdate() {
+    KorEngine::ExecuteLate();
+}
+
+void Game::FixedUpdate() {
+    KorEngine::ExecuteFixed();
+}
+
+}  // namespace Tovrik

@@ -1,0 +1,91 @@
+#include "BootFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "core/engine/KorEntity.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/store/Store.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
+#include "template/game/FakeGame.h"
+#include "template/game/Game.h"
+#include "template/game/GameData.h"
+#include "template/game/GameSettings.h"
+#include "template/levels/LevelLoader.h"
+#include "template/levels/LevelManager.h"
+#include "template/ui/ResizeScreenHandler.h"
+
+using Korvel::Core::A;
+
+namespace BootTest {
+
+BootFixture::BootFixture() {
+    EXPECT_TRUE(Platform::Store::Open(folder.Path()));
+    A::verbosity = Korvel::Core::Verbosity::Normal;
+    A::stripHtmlTags = true;
+    A::SetSink([this](A::LogKind, std::string_view aText, A::Context) {
+        log.Add(std::string(aText));
+    });
+    Platform::Input::Feed(Platform::DeviceEvent::Screen(828, 1792));
+    levels.levels = {"Level1", "Level2", "Level3"};
+    for (const char* name : {"Level1", "Level2", "Level3"}) {
+        Platform::SceneManager::RegisterScene(name, [](Platform::Scene& aScene) {
+            aScene.CreateObject("FakeGame").AddComponent<FakeGame>();
+            Platform::SceneObject& stage = aScene.CreateObject("Stage");
+            for (const char* child : {"Ball", "Crystal"}) {
+                Platform::World::Create(child, &stage.Transform())
+                    .AddComponent<Korvel::Core::KorEntity>();
+            }
+        });
+    }
+    Platform::SceneManager::RegisterScene(
+        "Main", [this](Platform::Scene& aScene) { BuildMain<Tovrik::Game>(aScene); });
+}
+
+BootFixture::~BootFixture() {
+    Platform::Store::Close();
+}
+
+Platform::SceneObject& BootFixture::BuildMainObjects(Platform::Scene& aScene, bool aWithCamera) {
+    Platform::SceneObject& root = aScene.CreateObject("UIRoot");
+    if (aWithCamera) {
+        root.AddComponent<Platform::UiCamera>();
+    }
+    root.AddComponent<Platform::UiRoot>();
+    Platform::SceneObject& data = aScene.CreateObject("Data");
+    data.AddComponent<GameData>();
+    data.AddComponent<GameSettings>();
+    // Off until its components are all there, so it wakes as a loaded scene's would.
+    Platform::SceneObject& game = aScene.CreateObject("Game");
+    game.SetActive(false);
+    game.AddComponent<Tovrik::LevelLoader>();
+    game.AddComponent<Tovrik::LevelManager>().LevelSettings(&levels);
+    game.AddComponent<Tovrik::ResizeScreenHandler>();
+    return game;
+}
+
+void BootFixture::FinishMain(Platform::SceneObject& aGame) {
+    aGame.Get<Tovrik::LevelManager>()->setLoadedSceneAsActive = true;
+    aGame.SetActive(true);
+}
+
+void BootFixture::ReopenStore() {
+    Platform::Store::Close();
+    EXPECT_TRUE(Platform::Store::Open(folder.Path()));
+}
+
+Tovrik::LevelManager& BootFixture::Manager() {
+    return *Platform::World::FindFirst<Tovrik::Game>()->LevelManager();
+}
+
+Tovrik::LevelLoader& BootFixture::Loader() {
+    return *Manager().Get<Tovrik::LevelLoader>();
+}
+
+bool BootFixture::IsLoaded(const std::string& aScene) {
+    return Platform::SceneManager::GetSceneByName(aScene) != nullptr;
+}
+
+}  // namespace BootTest
