@@ -154,6 +154,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             options.inputFile = *text;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--test-ads") {
+            options.testAds = true;
+        } else if (arg == "--config") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = "--config needs a file, not '" + *text + "'";
+                return result;
+            }
+            options.configFile = *text;
         } else if (arg == "--record" || arg == "--replay") {
             const std::string* text = value("a file");
             if (text == nullptr) {
@@ -239,7 +251,11 @@ std::string Usage(const std::string& aProgram) {
            "                    start; assets/README.md) as if a finger did it\n"
            "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
            "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
-           "                    exit; exit 1 naming the screen that cannot be built\n";
+           "                    exit; exit 1 naming the screen that cannot be built\n"
+           "  --test-ads        a test advert network: adverts are ready and show a\n"
+           "                    placeholder with a countdown and a close button\n"
+           "  --config FILE     configuration overrides (item name -> value) instead of\n"
+           "                    config.json in the data directory\n";
 }
 
 }  // namespace App

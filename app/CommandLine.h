@@ -35,6 +35,8 @@ struct Options {
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger
     std::string galleryDir;  // write every view's picture here and exit; empty: play
+    bool testAds = false;    // the advert network's test mode: adverts ready, placeholders
+    std::string configFile;  // configuration overrides; empty: config.json in the data dir
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

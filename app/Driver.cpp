@@ -22,6 +22,9 @@
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/EventLog.h"
+#include "platform/sdk/RemoteSettings.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
 #include "platform/scene/World.h"
@@ -38,13 +41,23 @@ constexpr const char* MAIN_SCENE = "Main";
 using Platform::Failure;
 using Platform::Result;
 
-/// The data directory (created when missing) and the store in it.
+/// The data directory (created when missing), the store in it, and the SDK stand-ins:
+/// their event log there, the configuration overrides, the advert network asked for.
 Result<void> StartStore(const Options& aOptions) {
     const auto folder = Platform::DataDirectory::Resolve(aOptions.dataDir);
     if (Result<void> prepared = Platform::DataDirectory::Prepare(folder); !prepared) {
         return prepared;
     }
-    return Platform::Store::Open(folder);
+    if (Result<void> opened = Platform::Store::Open(folder); !opened) {
+        return opened;
+    }
+    Platform::EventLog::Open(folder);
+    const bool named = !aOptions.configFile.empty();
+    Platform::RemoteSettings::Load(
+        named ? std::filesystem::path(aOptions.configFile) : folder / Platform::RemoteSettings::FILE_NAME,
+        named);
+    Platform::AdNetwork::UseTestNetwork(aOptions.testAds);
+    return {};
 }
 
 /// The scene file asked for, or the main scene. The command line's logger level
@@ -162,6 +175,7 @@ RunSummary Play(const Options& aOptions) {
     }
     // However the run ends from here on, the store closes, and the graphics if they opened.
     const Platform::ScopeExit closeStoreAndGraphics([] {
+        Platform::EventLog::Close();
         Platform::Store::Close();
         Platform::Graphics::Close();
     });

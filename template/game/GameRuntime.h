@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/level/GameplayRuntime.h"
+#include "template/services/ServicesState.h"
 
 namespace Tovrik {
 
@@ -18,6 +19,7 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
 private:
+    ServicesState _services;
     GameplayRuntime _gameplay;
 };
 
