@@ -27,7 +27,7 @@
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
-#include "platform/scene/World.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "template/game/Game.h"
 
@@ -60,8 +60,7 @@ Result<void> StartStore(const Options& aOptions) {
     return {};
 }
 
-/// The scene file asked for, or the main scene. The command line's logger level
-/// replaces the one authored on the scene's bootstrapper.
+/// The scene file asked for, or the main scene.
 Result<void> OpenFirstScene(const Options& aOptions) {
     const std::string scene = aOptions.scene.empty() ? MAIN_SCENE : aOptions.scene;
     if (!Platform::SceneFiles::IsSceneName(scene)) {
@@ -77,12 +76,28 @@ Result<void> OpenFirstScene(const Options& aOptions) {
         }
         return Failure{"the scene `" + scene + "` was not opened"};
     }
-    if (aOptions.verbosity) {
-        for (Tovrik::Game* game : Platform::World::FindAll<Tovrik::Game>(true)) {
-            game->verbosity = *aOptions.verbosity;
-        }
-    }
     return {};
+}
+
+/// Scene files as the platform reads them, with the command line's logger level in
+/// place of the one authored on each bootstrapper they bring (the main scene a level's
+/// `FakeGame` loads, too).
+void OverrideAuthoredVerbosity(Korvel::Core::Verbosity aLevel) {
+    Platform::SceneManager::SetSceneProvider(
+        [aLevel](std::string_view aName) -> Platform::SceneBuilder {
+            Platform::SceneBuilder build = Platform::SceneFiles::Provide(aName);
+            if (!build) {
+                return build;
+            }
+            return [build = std::move(build), aLevel](Platform::Scene& aScene) {
+                build(aScene);
+                for (Platform::SceneObject* root : aScene.GetRootObjects()) {
+                    for (Tovrik::Game* game : root->GetAllInChildren<Tovrik::Game>(true)) {
+                        game->verbosity = aLevel;
+                    }
+                }
+            };
+        });
 }
 
 /// The input script the run plays, when one is asked for.
@@ -167,6 +182,7 @@ RunSummary Play(const Options& aOptions) {
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
+        OverrideAuthoredVerbosity(*aOptions.verbosity);
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
     if (Result<void> started = StartStore(aOptions); !started) {

@@ -13,10 +13,16 @@
 #include "platform/scene/World.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
+#include "framework/utils/KorNumberText.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
 #include "template/game/GameTemplate.h"
 #include "template/levels/LevelLoader.h"
+#include "template/services/AdWrapper.h"
+#include "template/services/ConfigId.h"
+#include "template/services/RemoteConfig.h"
+#include "template/services/StatsWrapper.h"
+#include "template/services/TrackId.h"
 #include "template/levels/LevelManager.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
@@ -69,6 +75,9 @@ void Game::Start() {
     A::stripHtmlTags = stripHtmlTags;
     A::Verbose(std::string("<b>") + GameTemplate::Name + "</b> v" + GameTemplate::Version);
     Platform::Application::TargetFrameRate(FRAME_RATE);
+    if (RemoteConfig* config = RemoteConfig::Current()) {
+        config->EventConfigUpdate.Subscribe<&Game::UpdateConfigHandler>(*this);
+    }
     if (Platform::UiRoot* root = UiRoot()) {
         Korvel::Extensions::TransformExtension::ActivateAll(root->Transform());
     }
@@ -93,6 +102,21 @@ void Game::Start() {
     } else {
         StartOpenLevel();
     }
+    StatsWrapper::Track(TrackId::GameStarted);
+}
+
+void Game::UpdateConfigHandler() {
+    if (RemoteConfig* config = RemoteConfig::Current()) {
+        config->EventConfigUpdate.Unsubscribe<&Game::UpdateConfigHandler>(*this);
+    }
+    int values[] = {1, 20};
+    RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', values);
+    AdWrapper::IsUseDelayBetweenInterstitials(values[0] > 0);
+    AdWrapper::DelayBetweenInterstitials(static_cast<float>(values[1]));
+    using Korvel::Utils::KorNumberText;
+    A::Verbose("IsUseDelay: " + std::string(KorNumberText::BoolText(values[0] > 0)) +
+                   ", Delay: " + KorNumberText::IntText(values[1]) + " sec.",
+               "[InterstitialSettings]");
 }
 
 void Game::StartOpenLevel() {

@@ -27,16 +27,18 @@ class ResizeScreenHandler;
 ///     registered as null and fails where it is used.
 ///  B. Before the first frame: the logger takes `verbosity` and `stripHtmlTags`; the
 ///     template's name and version are logged at verbose; 60 frames a second are asked
-///     for; the widget root's direct children are activated; `Menu` then `Gameplay` join
+///     for; `UpdateConfigHandler` listens to the remote configuration; the widget root's
+///     direct children are activated; `Menu` then `Gameplay` join
 ///     the engine (`InitializeSystems`); the controllers are made (`InitializeUI`); the
 ///     transition cover goes up at once; the level manager's loaded callback is set to
 ///     the return to the lobby (the cover fades out, the lobby shows 0.25 s later); then
 ///     the level for the saved level number is loaded — or, when a level scene is
 ///     already open beside the main scene (its `FakeGame` brought "Main" in), that
 ///     level's "Stage" is registered and the engine initialised at once, with the same
-///     return to the lobby.
+///     return to the lobby. Last `GameStarted` is reported.
 ///  Then every frame `KorEngine::Execute`, after all updates `ExecuteLate`, and every
 ///  physics step `ExecuteFixed`.
+///  C. On the first update of the remote configuration: `UpdateConfigHandler`, once.
 class Game : public Korvel::Inject::KorAbstractBootstrapper {
 public:
     /// The lobby shows this long after the transition cover starts to fade out.
@@ -62,6 +64,9 @@ public:
     void InitializeSystems();
     /// The screen controllers, in their fixed order.
     void InitializeUI();
+    /// The first configuration update (once): interstitial pacing from "InterSetup"
+    /// ("on/seconds", default 1/20) into the advertising wrapper.
+    void UpdateConfigHandler();
 
     static void Describe(Platform::TypeBuilder<Game>& aType);
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/engine/KorEntity.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/EventLog.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
@@ -15,6 +18,9 @@
 #include "template/game/GameSettings.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
+#include "template/services/AdWrapper.h"
+#include "template/services/RemoteConfig.h"
+#include "template/services/StatsWrapper.h"
 #include "template/ui/ResizeScreenHandler.h"
 
 using Korvel::Core::A;
@@ -23,6 +29,7 @@ namespace BootTest {
 
 BootFixture::BootFixture() {
     EXPECT_TRUE(Platform::Store::Open(folder.Path()));
+    Platform::EventLog::Open(folder.Path());
     A::verbosity = Korvel::Core::Verbosity::Normal;
     A::stripHtmlTags = true;
     A::SetSink([this](A::LogKind, std::string_view aText, A::Context) {
@@ -45,7 +52,21 @@ BootFixture::BootFixture() {
 }
 
 BootFixture::~BootFixture() {
+    Platform::EventLog::Close();
     Platform::Store::Close();
+}
+
+std::vector<nlohmann::json> BootFixture::Events() const {
+    Platform::EventLog::Flush();
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(folder.Path() / Platform::EventLog::FILE_NAME);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json parsed = nlohmann::json::parse(line);
+        if (parsed["kind"] == "event") {
+            lines.push_back(std::move(parsed));
+        }
+    }
+    return lines;
 }
 
 Platform::SceneObject& BootFixture::BuildMainObjects(Platform::Scene& aScene, bool aWithCamera) {
@@ -57,6 +78,16 @@ Platform::SceneObject& BootFixture::BuildMainObjects(Platform::Scene& aScene, bo
     Platform::SceneObject& data = aScene.CreateObject("Data");
     data.AddComponent<GameData>();
     data.AddComponent<GameSettings>();
+    Platform::SceneObject& services = aScene.CreateObject("Services");
+    services.SetActive(false);
+    Tovrik::RemoteConfig::ConfigItem pacing;
+    pacing.kind = Tovrik::RemoteConfig::Kind::Config;
+    pacing.name = "InterSetup";
+    pacing.defaultValue = INTER_SETUP;
+    services.AddComponent<Tovrik::RemoteConfig>().configs.push_back(pacing);
+    services.AddComponent<Tovrik::StatsWrapper>();
+    services.AddComponent<Tovrik::AdWrapper>();
+    services.SetActive(true);
     // Off until its components are all there, so it wakes as a loaded scene's would.
     Platform::SceneObject& game = aScene.CreateObject("Game");
     game.SetActive(false);
@@ -69,11 +100,6 @@ Platform::SceneObject& BootFixture::BuildMainObjects(Platform::Scene& aScene, bo
 void BootFixture::FinishMain(Platform::SceneObject& aGame) {
     aGame.Get<Tovrik::LevelManager>()->setLoadedSceneAsActive = true;
     aGame.SetActive(true);
-}
-
-void BootFixture::ReopenStore() {
-    Platform::Store::Close();
-    EXPECT_TRUE(Platform::Store::Open(folder.Path()));
 }
 
 Tovrik::LevelManager& BootFixture::Manager() {

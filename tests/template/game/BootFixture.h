@@ -1,6 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/logger/A.h"
 #include "platform/scene/Scene.h"
@@ -20,11 +22,14 @@ namespace BootTest {
 /// Every layer fresh, an open store in a folder of its own, the logger recorded, and
 /// scenes registered in code: "Main" as the game's main scene is made (bootstrap object
 /// with `Tovrik::Game`, `GameData`, `GameSettings`, the level manager and loader, the
-/// `ResizeScreenHandler`; the widget root with its camera), and the levels "Level1" ..
+/// `ResizeScreenHandler`; the widget root with its camera; the services, their
+/// interstitial pacing `INTER_SETUP`), and the levels "Level1" ..
 /// "Level3", each a `FakeGame` and a "Stage" of two entities. The level list names the
 /// three in order.
 class BootFixture : public TestSupport::GameTest {
 protected:
+    static constexpr const char* INTER_SETUP = "0/45";
+
     BootFixture();
     ~BootFixture() override;
 
@@ -34,8 +39,8 @@ protected:
     template <class TGame>
     TGame& BuildMain(Platform::Scene& aScene, bool aWithCamera = true);
 
-    /// Closes and reopens the store, as a restart would.
-    void ReopenStore();
+    /// The analytics events written to events.jsonl so far, parsed.
+    [[nodiscard]] std::vector<nlohmann::json> Events() const;
     /// Steps frames until `aDone` holds, at most `aSeconds` of play.
     template <class Done>
     bool StepUntil(Done aDone, float aSeconds = 10.0f) {

@@ -24,6 +24,8 @@
 #include "template/game/GameSettings.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
+#include "template/services/AdWrapper.h"
+#include "template/services/RemoteConfig.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
@@ -147,6 +149,35 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
 
     // Loaded: the cover fades out.
     ASSERT_TRUE(StepUntil([&] { return !transition->View()->Object().ActiveSelf(); }, 1.0f));
+
+    // Reported once, at the end of the start.
+    const std::vector<nlohmann::json> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "GameStarted");
+}
+
+TEST_F(GameStartTest, TheFirstConfigurationUpdateSetsInterstitialPacingOnce) {
+    Tovrik::AdWrapper::IsUseDelayBetweenInterstitials(true);
+    Tovrik::AdWrapper::DelayBetweenInterstitials(5.0f);
+    BuildMain<ProbeGame>(world.Scene()).verbosity = Verbosity::Verbose;
+    world.Step(2);  // the platform's notification comes in the first frame
+    EXPECT_FALSE(Tovrik::AdWrapper::IsUseDelayBetweenInterstitials());  // "0/45"
+    EXPECT_EQ(Tovrik::AdWrapper::DelayBetweenInterstitials(), 45.0f);
+    auto lines = [this] {
+        int count = 0;
+        for (const std::string& line : log.Entries()) {
+            const bool found = line.find("[InterstitialSettings]") != std::string::npos &&
+                               line.find("IsUseDelay: False, Delay: 45 sec.") != std::string::npos;
+            count += found ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(lines(), 1);
+
+    Tovrik::AdWrapper::DelayBetweenInterstitials(5.0f);
+    Tovrik::RemoteConfig::Current()->RemoteConfigUpdatedHandler();  // a second update
+    EXPECT_EQ(Tovrik::AdWrapper::DelayBetweenInterstitials(), 5.0f);
+    EXPECT_EQ(lines(), 1);
 }
 
 TEST_F(GameStartTest, AFreshStoreStartsAtTheFirstLevelAndAtNormalLogsNoVersion) {
