@@ -166,7 +166,9 @@ void Game::InitializeSystems() {
 }
 
 void Game::InitializeUI() {
-    // The thirteen screens, in this order; later ones may look up earlier ones when made.
+    // The screens in their fixed order; later ones may look up earlier ones when made:
+    // Transition, FlyingCoins, Lobby, InGame, Debriefing, GameOver, TouchStick,
+    // PopupNotify, Leadboard, FlyingLabels, HealthBar, Settings, RateUs.
     Menu& menu = *KorEngine::Get<Menu>();
     menu.Create<TransitionController>();
 }
