@@ -1,10 +1,10 @@
 #include "app/Driver.h"
 
 #include <atomic>
-#include <memory>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/Replay.h"
@@ -21,13 +21,13 @@
 #include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
-#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "template/game/Game.h"
 
@@ -53,9 +53,9 @@ Result<void> StartStore(const Options& aOptions) {
     }
     Platform::EventLog::Open(folder);
     const bool named = !aOptions.configFile.empty();
-    Platform::RemoteSettings::Load(
-        named ? std::filesystem::path(aOptions.configFile) : folder / Platform::RemoteSettings::FILE_NAME,
-        named);
+    Platform::RemoteSettings::Load(named ? std::filesystem::path(aOptions.configFile)
+                                         : folder / Platform::RemoteSettings::FILE_NAME,
+                                   named);
     Platform::AdNetwork::UseTestNetwork(aOptions.testAds);
     return {};
 }
@@ -67,8 +67,7 @@ Result<void> OpenFirstScene(const Options& aOptions) {
         return Failure{Platform::SceneFiles::NotASceneName(scene)};
     }
     if (!Platform::SceneFiles::Exists(scene)) {
-        return Failure{Platform::SceneFiles::PathOf(scene).string() +
-                       ": the file does not exist"};
+        return Failure{Platform::SceneFiles::PathOf(scene).string() + ": the file does not exist"};
     }
     if (Platform::SceneManager::LoadScene(scene) == nullptr) {
         if (Result<void> read = Platform::SceneFiles::Check(scene); !read) {

@@ -5,9 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
-#include "app/solver/Commands.h"
 #include "app/Gallery.h"
 #include "app/LevelList.h"
+#include "app/solver/Commands.h"
 
 namespace {
 void OnSignal(int) {

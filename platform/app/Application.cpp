@@ -9,7 +9,8 @@ int Application::TargetFrameRate() {
 }
 
 void Application::TargetFrameRate(int aFramesPerSecond) {
-    Current<FrameLoopState>::Get().targetFrameRate = aFramesPerSecond > 0 ? aFramesPerSecond : NO_TARGET;
+    Current<FrameLoopState>::Get().targetFrameRate =
+        aFramesPerSecond > 0 ? aFramesPerSecond : NO_TARGET;
 }
 
 int Application::PacedFrameRate() {

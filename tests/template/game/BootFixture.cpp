@@ -32,9 +32,8 @@ BootFixture::BootFixture() {
     Platform::EventLog::Open(folder.Path());
     A::verbosity = Korvel::Core::Verbosity::Normal;
     A::stripHtmlTags = true;
-    A::SetSink([this](A::LogKind, std::string_view aText, A::Context) {
-        log.Add(std::string(aText));
-    });
+    A::SetSink(
+        [this](A::LogKind, std::string_view aText, A::Context) { log.Add(std::string(aText)); });
     Platform::Input::Feed(Platform::DeviceEvent::Screen(828, 1792));
     levels.levels = {"Level1", "Level2", "Level3"};
     for (const char* name : {"Level1", "Level2", "Level3"}) {

@@ -46,9 +46,8 @@ public:
     std::vector<Entry> entries;
 
 protected:
-    void RegisterType(const Korvel::Inject::Type* aInterfaceType,
-                      const Korvel::Inject::Type& aType, bool aIsSingleton,
-                      Korvel::Inject::Object aInstance, std::string_view aKey,
+    void RegisterType(const Korvel::Inject::Type* aInterfaceType, const Korvel::Inject::Type& aType,
+                      bool aIsSingleton, Korvel::Inject::Object aInstance, std::string_view aKey,
                       Upcast aUpcast) override {
         entries.push_back({aType.Name(), aInstance.get()});
         KorInjectContainer::RegisterType(aInterfaceType, aType, aIsSingleton, aInstance, aKey,
