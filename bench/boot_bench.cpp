@@ -141,20 +141,27 @@ void BM_LevelChangeLevel1(benchmark::State& aState) {
 }
 BENCHMARK(BM_LevelChangeLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Memory after the first level change and after fifty, playing the level list in order.
+/// Memory after the first level change, after one lap of the level list (four changes:
+/// every level's content read once) and after fifty, playing the list in order.
 void BM_MemoryAfterFiftyLevelChanges(benchmark::State& aState) {
     const fs::path data = Scratch("memory");
     for (auto _ : aState) {
         GameInProcess game(data);
         game.Replace(1);
         const double first = ResidentKiB();
+        double lap = first;
         for (int change = 2; change <= 50; ++change) {
             game.Replace(change);
+            if (change == 4) {
+                lap = ResidentKiB();  // every level of the list has been loaded once
+            }
         }
         const double fiftieth = ResidentKiB();
         aState.counters["KiB after 1"] = first;
+        aState.counters["KiB after 4"] = lap;
         aState.counters["KiB after 50"] = fiftieth;
-        aState.counters["growth %"] = (fiftieth - first) / first * 100.0;
+        aState.counters["growth % from 1"] = (fiftieth - first) / first * 100.0;
+        aState.counters["growth % from 4"] = (fiftieth - lap) / lap * 100.0;
     }
     fs::remove_all(data);
 }
