@@ -27,6 +27,10 @@
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/hud/FlyingCoinsController.h"
+#include "template/ui/hud/FlyingLabelsController.h"
+#include "template/ui/hud/HealthBarController.h"
+#include "template/ui/hud/TouchStickController.h"
 
 namespace Tovrik {
 
@@ -88,7 +92,9 @@ void Game::Start() {
     if (auto* transition = menu.Get<TransitionController>()) {
         transition->ShowImmediately();
     }
-    // The touch stick, once it exists: SetEnable(false), then SetVisible(false).
+    if (auto* touchStick = menu.Get<TouchStickController>()) {
+        touchStick->SetEnable(false).SetVisible(false);
+    }
     Tovrik::LevelManager* levelManager = LevelManager();
     if (levelManager != nullptr) {
         levelManager->OnLoaded([this] { ReturnToLobby(); });
@@ -171,6 +177,10 @@ void Game::InitializeUI() {
     // PopupNotify, Leadboard, FlyingLabels, HealthBar, Settings, RateUs.
     Menu& menu = *KorEngine::Get<Menu>();
     menu.Create<TransitionController>();
+    menu.Create<FlyingCoinsController>();
+    menu.Create<TouchStickController>();
+    menu.Create<FlyingLabelsController>();
+    menu.Create<HealthBarController>();
 }
 
 void Game::Update() {

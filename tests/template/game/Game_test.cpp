@@ -29,6 +29,10 @@
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/hud/FlyingCoinsController.h"
+#include "template/ui/hud/FlyingLabelsController.h"
+#include "template/ui/hud/HealthBarController.h"
+#include "template/ui/hud/TouchStickController.h"
 
 using Korvel::Core::A;
 using Korvel::Core::KorEngine;
@@ -124,7 +128,10 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
 
     // The controllers, in their fixed order.
     Tovrik::Menu& menu = *KorEngine::Get<Tovrik::Menu>();
-    const std::vector<const std::type_info*> controllers = {&typeid(Tovrik::TransitionController)};
+    const std::vector<const std::type_info*> controllers = {
+        &typeid(Tovrik::TransitionController), &typeid(Tovrik::FlyingCoinsController),
+        &typeid(Tovrik::TouchStickController), &typeid(Tovrik::FlyingLabelsController),
+        &typeid(Tovrik::HealthBarController)};
     ASSERT_EQ(menu.Controllers().size(), controllers.size());
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         const Tovrik::IController& controller = *menu.Controllers()[i];
@@ -138,6 +145,13 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
     EXPECT_TRUE(transition->View()->Object().ActiveInHierarchy());
     EXPECT_EQ(transition->View()->Widget()->Alpha(), 1.0f);
     EXPECT_EQ(&transition->View()->Transform().Parent()->Object(), &root->Object());
+
+    // The touch stick is off and invisible.
+    auto* touchStick = menu.Get<Tovrik::TouchStickController>();
+    ASSERT_NE(touchStick, nullptr);
+    ASSERT_NE(touchStick->View(), nullptr);
+    EXPECT_FALSE(touchStick->View()->IsEnabled());
+    EXPECT_FALSE(touchStick->View()->IsVisible());
 
     // The level for the saved number: index 4 mod 3.
     ASSERT_TRUE(StepUntil([] { return Loader().HasScene(); }));
