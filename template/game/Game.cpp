@@ -26,11 +26,16 @@
 #include "template/services/TrackId.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/PopupNotifyController.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarController.h"
 #include "template/ui/hud/TouchStickController.h"
+#include "template/ui/ingame/InGameController.h"
+#include "template/ui/lobby/LobbyController.h"
+#include "template/ui/settings/RateUsController.h"
+#include "template/ui/settings/SettingsController.h"
 
 namespace Tovrik {
 
@@ -163,7 +168,9 @@ void Game::ShowLobbyLater() {
 }
 
 void Game::ShowLobby() {
-    // The lobby, once it exists: its Show().
+    if (auto* lobby = KorEngine::Get<Menu>()->Get<LobbyController>()) {
+        lobby->Show();
+    }
 }
 
 void Game::InitializeSystems() {
@@ -178,9 +185,14 @@ void Game::InitializeUI() {
     Menu& menu = *KorEngine::Get<Menu>();
     menu.Create<TransitionController>();
     menu.Create<FlyingCoinsController>();
+    menu.Create<LobbyController>();
+    menu.Create<InGameController>();
     menu.Create<TouchStickController>();
+    menu.Create<PopupNotifyController>();
     menu.Create<FlyingLabelsController>();
     menu.Create<HealthBarController>();
+    menu.Create<SettingsController>();
+    menu.Create<RateUsController>();
 }
 
 void Game::Update() {

@@ -6,6 +6,7 @@
 
 #include "core/engine/KorEntity.h"
 #include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/EventLog.h"
@@ -16,6 +17,7 @@
 #include "template/game/Game.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
+#include "template/game/MainSettings.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
 #include "template/services/AdWrapper.h"
@@ -76,7 +78,8 @@ Platform::SceneObject& BootFixture::BuildMainObjects(Platform::Scene& aScene, bo
     root.AddComponent<Platform::UiRoot>();
     Platform::SceneObject& data = aScene.CreateObject("Data");
     data.AddComponent<GameData>();
-    data.AddComponent<GameSettings>();
+    data.AddComponent<GameSettings>().mainSettings =
+        Platform::Resources::Load<MainSettings>("Data/MainSettings");
     Platform::SceneObject& services = aScene.CreateObject("Services");
     services.SetActive(false);
     Tovrik::RemoteConfig::ConfigItem pacing;

@@ -28,11 +28,16 @@
 #include "template/services/RemoteConfig.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
+#include "template/ui/PopupNotifyController.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarController.h"
 #include "template/ui/hud/TouchStickController.h"
+#include "template/ui/ingame/InGameController.h"
+#include "template/ui/lobby/LobbyController.h"
+#include "template/ui/settings/RateUsController.h"
+#include "template/ui/settings/SettingsController.h"
 
 using Korvel::Core::A;
 using Korvel::Core::KorEngine;
@@ -129,9 +134,11 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
     // The controllers, in their fixed order.
     Tovrik::Menu& menu = *KorEngine::Get<Tovrik::Menu>();
     const std::vector<const std::type_info*> controllers = {
-        &typeid(Tovrik::TransitionController), &typeid(Tovrik::FlyingCoinsController),
-        &typeid(Tovrik::TouchStickController), &typeid(Tovrik::FlyingLabelsController),
-        &typeid(Tovrik::HealthBarController)};
+        &typeid(Tovrik::TransitionController),  &typeid(Tovrik::FlyingCoinsController),
+        &typeid(Tovrik::LobbyController),       &typeid(Tovrik::InGameController),
+        &typeid(Tovrik::TouchStickController),  &typeid(Tovrik::PopupNotifyController),
+        &typeid(Tovrik::FlyingLabelsController), &typeid(Tovrik::HealthBarController),
+        &typeid(Tovrik::SettingsController),    &typeid(Tovrik::RateUsController)};
     ASSERT_EQ(menu.Controllers().size(), controllers.size());
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         const Tovrik::IController& controller = *menu.Controllers()[i];
@@ -160,13 +167,27 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
     EXPECT_EQ(KorEngine::EntityCount(), 2);
     EXPECT_EQ(Platform::SceneManager::GetActiveScene()->Name(), "Level2");
 
-    // Loaded: the cover fades out.
+    // Loaded: the cover fades out, and the lobby shows 0.25 s later.
+    auto* lobby = menu.Get<Tovrik::LobbyController>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->View(), nullptr);
+    auto lobbyUp = [lobby] { return lobby->View()->Object().ActiveSelf(); };
+    EXPECT_FALSE(lobbyUp());
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(lobbyUp());
+    world.StepSeconds(0.1f);
+    EXPECT_TRUE(lobbyUp());
     ASSERT_TRUE(StepUntil([&] { return !transition->View()->Object().ActiveSelf(); }, 1.0f));
 
-    // Reported once, at the end of the start.
+    // Reported once, at the end of the start: the first event of the run.
     const std::vector<nlohmann::json> events = Events();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0]["name"], "GameStarted");
+    int started = 0;
+    for (const nlohmann::json& event : events) {
+        started += event["name"] == "GameStarted" ? 1 : 0;
+    }
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(GameStartTest, TheFirstConfigurationUpdateSetsInterstitialPacingOnce) {
