@@ -27,8 +27,8 @@
 #include "template/services/AdWrapper.h"
 #include "template/services/RemoteConfig.h"
 #include "template/ui/Menu.h"
-#include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/PopupNotifyController.h"
+#include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
@@ -134,11 +134,11 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
     // The controllers, in their fixed order.
     Tovrik::Menu& menu = *KorEngine::Get<Tovrik::Menu>();
     const std::vector<const std::type_info*> controllers = {
-        &typeid(Tovrik::TransitionController),  &typeid(Tovrik::FlyingCoinsController),
-        &typeid(Tovrik::LobbyController),       &typeid(Tovrik::InGameController),
-        &typeid(Tovrik::TouchStickController),  &typeid(Tovrik::PopupNotifyController),
+        &typeid(Tovrik::TransitionController),   &typeid(Tovrik::FlyingCoinsController),
+        &typeid(Tovrik::LobbyController),        &typeid(Tovrik::InGameController),
+        &typeid(Tovrik::TouchStickController),   &typeid(Tovrik::PopupNotifyController),
         &typeid(Tovrik::FlyingLabelsController), &typeid(Tovrik::HealthBarController),
-        &typeid(Tovrik::SettingsController),    &typeid(Tovrik::RateUsController)};
+        &typeid(Tovrik::SettingsController),     &typeid(Tovrik::RateUsController)};
     ASSERT_EQ(menu.Controllers().size(), controllers.size());
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         const Tovrik::IController& controller = *menu.Controllers()[i];
