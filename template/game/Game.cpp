@@ -33,6 +33,7 @@
 #include "template/ui/hud/HealthBarController.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/InGameController.h"
+#include "template/ui/leaderboard/LeadboardController.h"
 #include "template/ui/lobby/LobbyController.h"
 #include "template/ui/settings/RateUsController.h"
 #include "template/ui/settings/SettingsController.h"
@@ -189,6 +190,7 @@ void Game::InitializeUI() {
     menu.Create<InGameController>();
     menu.Create<TouchStickController>();
     menu.Create<PopupNotifyController>();
+    menu.Create<LeadboardController>();
     menu.Create<FlyingLabelsController>();
     menu.Create<HealthBarController>();
     menu.Create<SettingsController>();

@@ -3,7 +3,7 @@
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "platform/resources/Resources.h"
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 #include "template/game/SaveBox.h"
 #include "template/services/BuildVersion.h"
 #include "template/ui/Menu.h"

@@ -28,6 +28,7 @@
 #include "template/services/RemoteConfig.h"
 #include "template/ui/Menu.h"
 #include "template/ui/PopupNotifyController.h"
+#include "template/ui/leaderboard/LeadboardController.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
@@ -137,6 +138,7 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
         &typeid(Tovrik::TransitionController),   &typeid(Tovrik::FlyingCoinsController),
         &typeid(Tovrik::LobbyController),        &typeid(Tovrik::InGameController),
         &typeid(Tovrik::TouchStickController),   &typeid(Tovrik::PopupNotifyController),
+        &typeid(Tovrik::LeadboardController),
         &typeid(Tovrik::FlyingLabelsController), &typeid(Tovrik::HealthBarController),
         &typeid(Tovrik::SettingsController),     &typeid(Tovrik::RateUsController)};
     ASSERT_EQ(menu.Controllers().size(), controllers.size());
