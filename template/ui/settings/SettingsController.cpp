@@ -12,9 +12,6 @@
 
 namespace Tovrik {
 
-SettingsController::SettingsController() = default;
-SettingsController::~SettingsController() = default;
-
 std::string SettingsController::VersionLine() {
     const auto* build = Platform::Resources::Load<BuildVersion>(BuildVersion::RESOURCE_NAME);
     return "Ver " + Platform::AppInfo::Version() + " (build " + (build ? build->value : "?") + ")";

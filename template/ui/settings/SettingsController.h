@@ -28,9 +28,6 @@ public:
     static constexpr ViewPlacement VIEW{"UI/SettingsView/SettingsView"};
     static constexpr float NEXT_DELAY = 0.25f;
 
-    SettingsController();
-    ~SettingsController() override;
-
     void Show() override;
     void Hide() override;
     /// The one-shot callback run after the panel has closed.
