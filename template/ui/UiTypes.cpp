@@ -8,6 +8,13 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/hud/FlyingCoin.h"
+#include "template/ui/hud/FlyingCoinsView.h"
+#include "template/ui/hud/FlyingLabel.h"
+#include "template/ui/hud/FlyingLabelsView.h"
+#include "template/ui/hud/HealthBarItem.h"
+#include "template/ui/hud/HealthBarView.h"
+#include "template/ui/hud/TouchStickView.h"
 #include "template/ui/settings/RateUsView.h"
 #include "template/ui/settings/SettingsToggle.h"
 #include "template/ui/settings/SettingsView.h"
@@ -22,6 +29,13 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
         .AddComponent<TransitionView>()
+        .AddComponent<TouchStickView>()
+        .AddComponent<HealthBarItem>()
+        .AddComponent<HealthBarView>()
+        .AddComponent<FlyingCoin>()
+        .AddComponent<FlyingCoinsView>()
+        .AddComponent<FlyingLabel>()
+        .AddComponent<FlyingLabelsView>()
         .AddComponent<PopupNotifyView>()
         .AddComponent<SettingsToggle>()
         .AddComponent<SettingsView>()
