@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PanelFixture.h"
+#include "settings/PanelFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "template/ui/settings/StarButton.h"

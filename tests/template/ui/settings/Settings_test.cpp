@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "PanelFixture.h"
+#include "settings/PanelFixture.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "platform/ui/Label.h"
