@@ -47,6 +47,9 @@ protected:
     void UnsubscribeHandlers() override;
 
 private:
+    /// Flips one flag of the record (only its key is written) and animates the toggle to it.
+    void Flip(SettingsToggle& aToggle, bool SaveBox::*aFlag);
+
     std::shared_ptr<SaveBox> _saveBox;
     std::function<void()> _nextCallback;
     std::shared_ptr<Korvel::Core::DelayedCall> _nextCall;
