@@ -10,6 +10,9 @@ namespace App {
 
 namespace {
 
+/// The highest level number `--level` takes: the saved level number is a 32-bit integer.
+constexpr std::uint64_t MAX_LEVEL_NUMBER = 1'000'000;
+
 bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     if (aText.empty() || aText[0] == '-' || aText[0] == '+') {
         return false;
@@ -56,6 +59,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             } else {
                 options.seed = number;
             }
+        } else if (arg == "--level") {
+            const std::string* text = value("a level number");
+            if (text == nullptr) {
+                return result;
+            }
+            std::uint64_t number = 0;
+            if (!ParseCount(*text, number) || number == 0 || number > MAX_LEVEL_NUMBER) {
+                result.error = "--level needs a level number from 1 to " +
+                               std::to_string(MAX_LEVEL_NUMBER) + ", not '" + *text + "'";
+                return result;
+            }
+            options.level = static_cast<int>(number);
         } else if (arg == "--data-dir") {
             const std::string* text = value("a directory");
             if (text == nullptr) {
@@ -181,6 +196,11 @@ Parsed Read(const std::vector<std::string>& aArgs) {
         result.error = "--autoplay plays its own input: not with --replay";
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
+    } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
+                                     !options.solve.empty() || options.autoplay)) {
+        result.error =
+            "--level plays a level with its screens: not with --sandbox, --scene, "
+            "--solve or --autoplay";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
     } else if (!options.scene.empty() &&
@@ -224,6 +244,10 @@ std::string Usage(const std::string& aProgram) {
            "                    screens: the first press releases the ball; reaching the\n"
            "                    track's end or falling off reloads the level. Prints the\n"
            "                    level flow: LEVEL: loaded, started, completed, failed\n"
+           "  --level N         play level number N (from 1) with its screens: the lobby\n"
+           "                    first, the first touch starts it; prints the level flow\n"
+           "                    as --sandbox does. With --replay, the recording's input\n"
+           "                    waits at its first press until the lobby waits for it\n"
            "  --record FILE     write the run's frame times and input to FILE (a replay;\n"
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"

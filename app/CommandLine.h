@@ -27,6 +27,7 @@ struct Options {
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
     std::string screenshotDir;                         // empty: no screenshots
     std::string sandbox;     // a level to play without screens; empty: the full game
+    int level = 0;           // a level number (from 1) to play with its screens; 0: none
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
     std::string solve;       // a level to find a finishing input for; empty: play

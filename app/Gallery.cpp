@@ -27,6 +27,8 @@
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarView.h"
+#include "template/ui/leaderboard/LeadboardController.h"
+#include "template/ui/ingame/CashBar.h"
 #include "template/ui/settings/RateUsController.h"
 #include "template/ui/settings/SettingsController.h"
 #include "template/ui/settings/StarButton.h"
@@ -68,9 +70,15 @@ void MakeBackdrop(Platform::UiRoot& aRoot) {
 /// Sample data for the views whose behaviour is built: the bars filled part way, a
 /// player's health bar low and blinking beside an enemy's.
 void FillSamples(Platform::SceneObject& aView) {
+    // The in-game screen's bar and coin counter wait hidden until play: shown here.
     for (auto* progress : aView.GetAllInChildren<Tovrik::LevelProgress>(true)) {
+        progress->Show(true);
         progress->MaxCrystals(12);
         progress->CurrentCrystals(8);
+    }
+    for (auto* cash : aView.GetAllInChildren<Tovrik::CashBar>(true)) {
+        cash->Show(true);
+        cash->SetValue(120);
     }
     if (auto* bars = aView.Get<Tovrik::HealthBarView>()) {
         const int player = bars->RequestBar(Tovrik::HealthBarKind::Player);
@@ -164,6 +172,13 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
         if (transition.View() != nullptr) {
             transition.ShowImmediately();
             view = &transition.View()->Object();
+        }
+    } else if (aView == "LeadboardView") {
+        // Caught in the middle of the player's move up from the default place.
+        auto& leaderboard = stage.Menu().Create<Tovrik::LeadboardController>();
+        if (leaderboard.View() != nullptr) {
+            leaderboard.SetRange(7, 7).Show();
+            view = &leaderboard.View()->Object();
         }
     } else if (aView == "FlyingCoinsView" || aView == "FlyingLabelsView") {
         // The overlays fill from their controllers' pools, over a camera on the world.

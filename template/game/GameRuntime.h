@@ -2,6 +2,7 @@
 
 #include "gameplay/level/GameplayRuntime.h"
 #include "template/services/ServicesState.h"
+#include "template/ui/leaderboard/NameGeneratorLoader.h"
 
 namespace Tovrik {
 
@@ -20,6 +21,7 @@ public:
 
 private:
     ServicesState _services;
+    NameGeneratorState _nameGenerator;
     GameplayRuntime _gameplay;
 };
 

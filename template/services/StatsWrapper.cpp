@@ -79,7 +79,8 @@ StatsSettings* StatsWrapper::Settings() {
     return state.statsSettings;
 }
 
-void StatsWrapper::Send(const std::string& aName, const std::vector<Property>* aProperties) {
+void StatsWrapper::Send(const std::string& aName, const std::vector<Property>* aProperties,
+                        bool aShowProperties) {
     if (IsReadyEventAnalytics()) {
         if (aProperties == nullptr) {
             Platform::EventAnalytics::LogEvent(aName);
@@ -87,7 +88,7 @@ void StatsWrapper::Send(const std::string& aName, const std::vector<Property>* a
             Platform::EventAnalytics::LogEvent(aName, *aProperties);
         }
     }
-    if (aProperties == nullptr) {
+    if (aProperties == nullptr || !aShowProperties) {
         A::Verbose("Sent <b>" + aName + "</b>.", SENDER);
         return;
     }

@@ -47,12 +47,13 @@ public:
     static void Track(T aEnumID, const std::vector<Property>& aProperties) {
         Send(Platform::EnumNamesOf<T>().NameOf(aEnumID), &aProperties);
     }
-    /// One property whose value is the text form of `aValue` (numbers in decimal).
+    /// One property whose value is the text form of `aValue` (numbers in decimal). Its
+    /// sent-line is the plain one, without a properties part.
     template <class T, class V>
     requires std::is_enum_v<T>
     static void Track(T aEnumID, std::string aKey, const V& aValue) {
         const std::vector<Property> properties{{std::move(aKey), TextOf(aValue)}};
-        Send(Platform::EnumNamesOf<T>().NameOf(aEnumID), &properties);
+        Send(Platform::EnumNamesOf<T>().NameOf(aEnumID), &properties, false);
     }
 
     /// A user property the SDK keeps from its first setting on; nothing without a ready SDK.
@@ -98,8 +99,10 @@ public:
     static void Describe(Platform::TypeBuilder<StatsWrapper>& aType);
 
 private:
-    /// Sends one event (properties: none when null) and writes its sent-line.
-    static void Send(const std::string& aName, const std::vector<Property>* aProperties);
+    /// Sends one event (properties: none when null) and writes its sent-line, with the
+    /// properties part when `aShowProperties` and the logger is at the verbose level.
+    static void Send(const std::string& aName, const std::vector<Property>* aProperties,
+                     bool aShowProperties = true);
 };
 
 }  // namespace Tovrik
