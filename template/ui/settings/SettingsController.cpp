@@ -12,9 +12,6 @@
 
 namespace Tovrik {
 
-SettingsController::SettingsController() = default;
-SettingsController::~SettingsController() = default;
-
 std::string SettingsController::VersionLine() {
     const auto* build = Platform::Resources::Load<BuildVersion>(BuildVersion::RESOURCE_NAME);
     return "Ver " + Platform::AppInfo::Version() + " (build " + (build ? build->value : "?") + ")";
@@ -62,19 +59,18 @@ void SettingsController::CloseHandler() {
 }
 
 void SettingsController::ToggleSoundsHandler(SettingsToggle& aToggle) {
-    if (!_saveBox) {
-        _saveBox = SaveBoxLoader::Load();
-    }
-    aToggle.SetValue(
-        SaveBoxLoader::Change(*_saveBox, &SaveBox::enableSounds, [](bool& aOn) { aOn = !aOn; }));
+    Flip(aToggle, &SaveBox::enableSounds);
 }
 
 void SettingsController::ToggleVibroHandler(SettingsToggle& aToggle) {
+    Flip(aToggle, &SaveBox::enableVibro);
+}
+
+void SettingsController::Flip(SettingsToggle& aToggle, bool SaveBox::*aFlag) {
     if (!_saveBox) {
         _saveBox = SaveBoxLoader::Load();
     }
-    aToggle.SetValue(
-        SaveBoxLoader::Change(*_saveBox, &SaveBox::enableVibro, [](bool& aOn) { aOn = !aOn; }));
+    aToggle.SetValue(SaveBoxLoader::Change(*_saveBox, aFlag, [](bool& aOn) { aOn = !aOn; }));
 }
 
 void SettingsController::RateUsHandler() {
