@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/resources/Resources.h"
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "settings/PanelFixture.h"
