@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/cameras/CamerasState.h"
+#include "framework/filters/FiltersState.h"
 #include "framework/pools/PoolState.h"
 #include "framework/tasks/TaskState.h"
 
@@ -7,7 +9,7 @@ namespace Korvel {
 
 /// The state of the framework's services, one member per module in dependency order: the
 /// task managers' scenario `Tasks::KorTaskManager` (which sits in the engine's root
-/// scenario), the pools `Pools::KorPool`. Constructing it makes each current, at its
+/// scenario), the pools `Pools::KorPool`, the shock-wave filter and camera shakers last started. Constructing it makes each current, at its
 /// initial state, and registers the framework's content types (state machines, pools);
 /// destroying it retires them in reverse order. Needs a live `Core::CoreRuntime`, made
 /// before it and destroyed after it; one lives at a time.
@@ -21,6 +23,8 @@ public:
 private:
     Tasks::TaskState _tasks;
     Pools::PoolState _pools;
+    Filters::FiltersState _filters;
+    Cameras::CamerasState _cameras;
 };
 
 }  // namespace Korvel
