@@ -9,6 +9,7 @@
 #include "app/ScreenStage.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/ResourcesState.h"
 #include "platform/scene/World.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiRoot.h"
@@ -55,7 +56,7 @@ void ShowView(benchmark::State& aState, const char* aView, bool aCold) {
     for (auto _ : aState) {
         if (aCold) {
             aState.PauseTiming();
-            Platform::Resources::Reset();
+            Platform::ResourcesState::Get().DropCache();
             aState.ResumeTiming();
         }
         Platform::Widget* view = stage.ShowView(aView);
