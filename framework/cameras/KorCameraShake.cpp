@@ -96,9 +96,12 @@ void KorCameraShake::OnEnable() {
 void KorCameraShake::OnDisable() {
     // Routines stop with the object: a shake left half-way would hold its cameras.
     CancelShake();
-    std::erase_if(S().shakers, [this](const auto& aShaker) {
-        return !aShaker || aShaker.Get() == this;
-    });
+    // Scenes may outlive the framework's state at the end of a run.
+    if (CamerasState* state = Platform::Current<CamerasState>::Find()) {
+        std::erase_if(state->shakers, [this](const auto& aShaker) {
+            return !aShaker || aShaker.Get() == this;
+        });
+    }
 }
 
 // Shaking ------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "FilterTextures.h"
+#include "tools/filtertextures/FilterTextures.h"
 
 #include <algorithm>
 #include <cmath>

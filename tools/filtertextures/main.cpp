@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "FilterTextures.h"
+#include "tools/filtertextures/FilterTextures.h"
 
 int main(int aArgc, char** aArgv) {
     const std::filesystem::path assets = aArgc > 1 ? aArgv[1] : KORVEL_SOURCE_ASSETS;

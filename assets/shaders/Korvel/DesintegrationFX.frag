@@ -1,5 +1,7 @@
 // Dissolves a sprite into noise: texels whose noise lies below `_Distortion` vanish, a
 // band just above it glows in `_ColorX`; `_Size` seeds the noise and `_Alpha` fades it.
+// `_Color` is the sprite's own tint.
+uniform vec4 _Color;
 uniform float _Alpha;
 uniform float _Distortion;
 uniform vec4 _ColorX;
@@ -21,7 +23,7 @@ float Noise(vec2 aPoint) {
 }
 
 void main() {
-    vec4 color = texture(_MainTex, uv);
+    vec4 color = texture(_MainTex, uv) * _Color;
     float noise = Noise(uv * 12.0 + _Size * 7.31);
     float cut = step(_Distortion, noise);
     float glow = 1.0 - smoothstep(_Distortion, _Distortion + 0.08, noise);

@@ -1,13 +1,12 @@
 // Each filter's picture of a small scene against a kept PNG, so that a shader that stops
-// compiling, or starts drawing something else, fails. KORVEL_UPDATE_GOLDEN=1 rewrites the
-// kept pictures (look at them before committing).
+// compiling, or starts drawing something else, fails.
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "FilterScene.h"
+#include "GoldenImage.h"
 #include "framework/filters/KorAjustColorFilter.h"
 #include "framework/filters/KorBloodFilter.h"
 #include "framework/filters/KorFilmFilters.h"
@@ -20,26 +19,8 @@
 namespace {
 
 using namespace Korvel::Filters;
+using FilterTest::DifferingShare;
 using FilterTest::FilterScene;
-
-/// A channel may differ by this much (GL implementations round differently)...
-constexpr int CHANNEL_TOLERANCE = 6;
-/// ...and this share of the pixels by more.
-constexpr double OUTLIER_SHARE = 0.01;
-
-/// The share of pixels with a channel further apart than the tolerance.
-double DifferingShare(const Platform::Image& aA, const Platform::Image& aB) {
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < aA.pixels.size(); i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(aA.pixels[i + c] - aB.pixels[i + c]) > CHANNEL_TOLERANCE) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(differing) / static_cast<double>(aA.pixels.size() / 4);
-}
 
 struct GoldenCase {
     const char* name;
@@ -126,7 +107,6 @@ class FilterGoldenTest : public FilterScene {};
 
 TEST_F(FilterGoldenTest, EachFilterDrawsItsKeptPicture) {
     FILTER_RENDER_OR_SKIP(plain);
-    const bool update = std::getenv("KORVEL_UPDATE_GOLDEN") != nullptr;
     for (const GoldenCase& each : CASES) {
         SCOPED_TRACE(each.name);
         each.add(*this);
@@ -134,15 +114,7 @@ TEST_F(FilterGoldenTest, EachFilterDrawsItsKeptPicture) {
         const std::optional<Platform::Image> filtered = Render();
         ASSERT_TRUE(filtered);
         EXPECT_GT(DifferingShare(*filtered, plain), 0.05) << "the filter changed little or nothing";
-        const std::string path = std::string(KORVEL_FILTER_GOLDEN) + "/" + each.name + ".png";
-        if (update) {
-            ASSERT_TRUE(filtered->WritePng(path).Ok()) << path;
-        }
-        const Platform::Result<Platform::Image> kept = Platform::Image::ReadPng(path);
-        ASSERT_TRUE(kept) << kept.Error() << " (KORVEL_UPDATE_GOLDEN=1 writes it)";
-        ASSERT_EQ(kept->width, filtered->width);
-        ASSERT_EQ(kept->height, filtered->height);
-        EXPECT_LE(DifferingShare(*filtered, *kept), OUTLIER_SHARE) << path;
+        FilterTest::ExpectKeptPicture(*filtered, each.name);
         EXPECT_TRUE(warnings.empty());
         for (Platform::ImageEffect* effect : camera->Object().GetAll<Platform::ImageEffect>()) {
             Platform::World::Destroy(*effect);
