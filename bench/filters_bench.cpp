@@ -1,9 +1,14 @@
 // What each screen filter adds to a frame: the renderer's bench scene drawn offscreen at
-// 414 × 896 (no multisampling, as a software device draws) with no filter, then with each
-// filter on the camera. A filter's cost is its frame time minus the first one's.
+// 414 × 896 (no multisampling, as a software device draws) with the filter on the camera.
+// Each iteration draws one frame with the camera's effects switched off and one with them
+// on; the counter `added_ms` is the median of those pairs' differences, so the machine's
+// load, which drifts over a run, falls out of the figure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 #include <optional>
 
 #include "bench/RenderScene.h"
@@ -19,6 +24,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -34,7 +40,14 @@ struct Filter {
 };
 
 const Filter FILTERS[] = {
-    {"none", [](Platform::SceneObject&) {}},
+    {"none", [](Platform::SceneObject&) {}},  // index 0, not run: every case is its own baseline
+    // A pass that only copies: what drawing through any effect costs before its shader.
+    {"copy", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBloodFilter>().hitLeft = 0; }},
+    {"copy, twice",
+     [](Platform::SceneObject& aCamera) {
+         aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
+         aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
+     }},
     {"AjustColor", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorFilter>(); }},
     {"AjustColorRGB",
      [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorRGBFilter>().red = 10; }},
@@ -80,17 +93,35 @@ void BM_FilterFrame(benchmark::State& aState) {
             Platform::FrameLoop::RunFrame(FRAME);
         }
         Platform::Graphics::Finish();
-        for (auto _ : aState) {
+        std::vector<Platform::ImageEffect*> effects =
+            Platform::Camera::Main()->Object().GetAll<Platform::ImageEffect>();
+        const auto timedFrame = [&effects](bool aOn) {
+            for (Platform::ImageEffect* effect : effects) {
+                effect->Enabled(aOn);
+            }
+            const auto start = std::chrono::steady_clock::now();
             Platform::FrameLoop::RunFrame(FRAME);
             Platform::Graphics::Finish();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+        std::vector<double> added;
+        for (auto _ : aState) {
+            const double off = timedFrame(false);
+            const double on = timedFrame(true);
+            added.push_back(on - off);
         }
+        std::nth_element(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
+                         added.end());
+        aState.counters["added_ms"] = added.empty() ? 0.0 : added[added.size() / 2];
     }
     Platform::Graphics::Close();
 }
 
 BENCHMARK(BM_FilterFrame)
     ->ArgName("filter")
-    ->DenseRange(0, static_cast<int>(std::size(FILTERS)) - 1)
+    ->DenseRange(1, static_cast<int>(std::size(FILTERS)) - 1)
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

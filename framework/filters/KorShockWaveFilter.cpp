@@ -115,23 +115,32 @@ void KorShockWaveFilter::OnRenderImage(Platform::RenderTexture& aSource,
         Graphics::Blit(aSource, aDestination);
         return;
     }
-    // Each wave distorts what the earlier ones drew: two work images in turn.
-    Platform::RenderTexture front = Graphics::GetTemporary(aSource.width, aSource.height);
-    Platform::RenderTexture back = Graphics::GetTemporary(aSource.width, aSource.height);
-    Graphics::Blit(aSource, front);
+    // Each wave distorts what the earlier ones drew, through two work images in turn; the
+    // last draws straight into the target.
     const float deltaTime = Platform::Time::DeltaTime();
+    std::vector<Wave*> running;
     for (Wave& wave : _waves) {
-        if (!wave.isAnimation) {
-            continue;
+        if (wave.isAnimation) {
+            running.push_back(&wave);
         }
+    }
+    Platform::RenderTexture work[2];
+    Platform::RenderTexture from = aSource;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        Wave& wave = *running[i];
         Advance(wave, deltaTime);
         SetParameters(wave, aSource);
-        Graphics::Blit(front, back, wave.material.get());
-        std::swap(front, back);
+        const bool last = i + 1 == running.size();
+        Platform::RenderTexture& to = work[i % 2];
+        if (!last && to.id == 0) {
+            to = Graphics::GetTemporary(aSource.width, aSource.height);
+        }
+        Graphics::Blit(from, last ? aDestination : to, wave.material.get());
+        from = to;
     }
-    Graphics::Blit(front, aDestination);
-    Graphics::ReleaseTemporary(front);
-    Graphics::ReleaseTemporary(back);
+    for (const Platform::RenderTexture& each : work) {
+        Graphics::ReleaseTemporary(each);
+    }
 }
 
 void KorShockwavePreset::Describe(Platform::TypeBuilder<KorShockwavePreset>& aType) {
