@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "app/ScreenStage.h"
+#include "core/engine/KorEngine.h"
 #include "core/logger/A.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Diagnostics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/DrawList.h"
@@ -20,6 +22,9 @@
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/hud/FlyingCoinsController.h"
+#include "template/ui/hud/FlyingLabelsController.h"
+#include "template/ui/hud/HealthBarView.h"
 
 namespace App {
 
@@ -27,6 +32,7 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int SETTLE_FRAMES = 90;  // entry animations and bars come to rest
+constexpr int LATE_SAMPLE_FRAMES = 45;  // what moves is started this long before the shot
 
 /// What the game shows behind the screens: a sky with clouds over green ground,
 /// standing in for a level.
@@ -54,11 +60,37 @@ void MakeBackdrop(Platform::UiRoot& aRoot) {
     layer("Grass", "pill", {0.47f, 0.84f, 0.45f, 1}, {0, -size.y * 0.3f}, {size.x + 80, 60});
 }
 
-/// Sample data for the views whose behaviour is built: the bars filled part way.
+/// Sample data for the views whose behaviour is built: the bars filled part way, a
+/// player's health bar low and blinking beside an enemy's.
 void FillSamples(Platform::SceneObject& aView) {
     for (auto* progress : aView.GetAllInChildren<Tovrik::LevelProgress>(true)) {
         progress->MaxCrystals(12);
         progress->CurrentCrystals(8);
+    }
+    if (auto* bars = aView.Get<Tovrik::HealthBarView>()) {
+        const int player = bars->RequestBar(Tovrik::HealthBarKind::Player);
+        bars->UpdateBar(player, 0.15f, {-150, -220, 0});
+        const int enemy = bars->RequestBar(Tovrik::HealthBarKind::Enemy);
+        bars->SetPosition(enemy, {170, 160, 0});
+    }
+}
+
+/// Samples that move, started shortly before the shot: a batch of coins bursting out
+/// towards the top corner, pick-up labels (three merged into one), an enemy's bar
+/// losing health.
+void StartLateSamples(Platform::SceneObject& aView, const ScreenStage& aStage) {
+    if (auto* coins = aStage.Menu().GetController<Tovrik::FlyingCoinsController>()) {
+        coins->SpawnCoins(9, {0, -120, 0}, {330, 820, 0});
+    }
+    if (auto* labels = aStage.Menu().GetController<Tovrik::FlyingLabelsController>()) {
+        using Mode = Tovrik::FlyingLabelsController::ValueMode;
+        for (int i = 0; i < 3; ++i) {
+            labels->SpawnLabel(1, {-1.5f, 1.0f, 0}, Tovrik::LabelKind::Coin, Mode::Add);
+        }
+        labels->SpawnLabel(1, {1.5f, -0.5f, 0}, Tovrik::LabelKind::Coin, Mode::Add);
+    }
+    if (auto* bars = aView.Get<Tovrik::HealthBarView>()) {
+        bars->SetValue(1, 0.4f);
     }
 }
 
@@ -100,6 +132,19 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
             transition.ShowImmediately();
             view = &transition.View()->Object();
         }
+    } else if (aView == "FlyingCoinsView" || aView == "FlyingLabelsView") {
+        // The overlays fill from their controllers' pools, over a camera on the world.
+        Platform::SceneObject& camera = Platform::World::Create("Camera");
+        camera.Tag(Platform::Camera::MAIN_CAMERA_TAG);
+        camera.Transform().Position({0, 0, -10});
+        camera.AddComponent<Platform::Camera>();
+        Tovrik::UIView* overlay = nullptr;
+        if (aView == "FlyingCoinsView") {
+            overlay = stage.Menu().Create<Tovrik::FlyingCoinsController>().View();
+        } else {
+            overlay = stage.Menu().Create<Tovrik::FlyingLabelsController>().View();
+        }
+        view = overlay != nullptr ? &overlay->Object() : nullptr;
     } else if (Platform::Widget* widget = stage.ShowView(aView)) {
         view = &widget->Object();
     }
@@ -109,7 +154,12 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
     }
     FillSamples(*view);
     for (int i = 0; i < SETTLE_FRAMES; ++i) {
+        if (i == SETTLE_FRAMES - LATE_SAMPLE_FRAMES) {
+            StartLateSamples(*view, stage);
+        }
         Platform::FrameLoop::RunFrame(FRAME);
+        // No bootstrap runs here: the engine's frame phase goes by hand.
+        Korvel::Core::KorEngine::Execute();
     }
     if (!problems.empty()) {
         return Platform::Failure{aView + ": " + problems};

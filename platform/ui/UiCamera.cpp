@@ -81,6 +81,10 @@ int UiCamera::CurrentTouchId() {
     return U().currentTouchId;
 }
 
+glm::vec2 UiCamera::CurrentTouchPosition() {
+    return U().currentTouchPosition;
+}
+
 UiRoot* UiCamera::FindRoot() const {
     if (auto* root = Object().GetInParent<UiRoot>()) {
         return root;
@@ -132,6 +136,7 @@ void UiCamera::ProcessInput() {
         const int id = event.touchId;
         const int outer = U().currentTouchId;
         U().currentTouchId = id;
+        U().currentTouchPosition = event.position;
         switch (event.phase) {
             case UiInput::Phase::Down:
                 Hover(pointer, target);

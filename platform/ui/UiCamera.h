@@ -24,6 +24,8 @@ class UiCamera : public Component {
 public:
     /// The touch being routed while a handler runs (`UiInput::MOUSE_ID` for the mouse).
     [[nodiscard]] static int CurrentTouchId();
+    /// Where that touch is, in screen pixels (origin bottom-left), while a handler runs.
+    [[nodiscard]] static glm::vec2 CurrentTouchPosition();
 
     /// The topmost listening widget under a screen point, or null.
     [[nodiscard]] Widget* WidgetAt(const glm::vec2& aPixel) const;

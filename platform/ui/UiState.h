@@ -30,6 +30,7 @@ struct UiState : Current<UiState> {
     bool pointerKnown = false;  // the first frame only notes where the pointer is
     // UiCamera
     int currentTouchId = UiInput::MOUSE_ID;
+    glm::vec2 currentTouchPosition{0.0f};
     bool delivered = false;  // a handler ran: the tree may have changed since it was walked
     // Sprite: unknown sprite names already reported
     std::set<std::string> unknownSprites;

@@ -7,6 +7,13 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/hud/FlyingCoin.h"
+#include "template/ui/hud/FlyingCoinsView.h"
+#include "template/ui/hud/FlyingLabel.h"
+#include "template/ui/hud/FlyingLabelsView.h"
+#include "template/ui/hud/HealthBarItem.h"
+#include "template/ui/hud/HealthBarView.h"
+#include "template/ui/hud/TouchStickView.h"
 
 namespace Tovrik {
 
@@ -16,7 +23,14 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ButtonsBar>()
         .AddComponent<ResizeScreenHandler>()
         .AddComponent<LevelProgress>()
-        .AddComponent<TransitionView>();
+        .AddComponent<TransitionView>()
+        .AddComponent<TouchStickView>()
+        .AddComponent<HealthBarItem>()
+        .AddComponent<HealthBarView>()
+        .AddComponent<FlyingCoin>()
+        .AddComponent<FlyingCoinsView>()
+        .AddComponent<FlyingLabel>()
+        .AddComponent<FlyingLabelsView>();
 }
 
 }  // namespace Tovrik
