@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "bench/RenderScene.h"
 #include "core/runtime/CoreRuntime.h"
@@ -42,22 +42,32 @@ struct Filter {
 const Filter FILTERS[] = {
     {"none", [](Platform::SceneObject&) {}},  // index 0, not run: every case is its own baseline
     // A pass that only copies: what drawing through any effect costs before its shader.
-    {"copy", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBloodFilter>().hitLeft = 0; }},
+    {"copy",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBloodFilter>().hitLeft = 0; }},
     {"copy, twice",
      [](Platform::SceneObject& aCamera) {
          aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
          aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
      }},
-    {"AjustColor", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorFilter>(); }},
+    {"AjustColor",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorFilter>(); }},
     {"AjustColorRGB",
-     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorRGBFilter>().red = 10; }},
+     [](Platform::SceneObject& aCamera) {
+         aCamera.AddComponent<KorAjustColorRGBFilter>().red = 10;
+     }},
     {"Arcade", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorArcadeFilter>(); }},
-    {"BlurMovie", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBlurMovieFilter>(); }},
+    {"BlurMovie",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBlurMovieFilter>(); }},
     {"BlurMovieFull",
-     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBlurMovieFilter>().fastFilter = 1; }},
-    {"Grain", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorGrainFilter>().value = 0.2f; }},
-    {"Vignetting", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorVignettingFilter>(); }},
-    {"WideScreen", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorWideScreenFilter>(); }},
+     [](Platform::SceneObject& aCamera) {
+         aCamera.AddComponent<KorBlurMovieFilter>().fastFilter = 1;
+     }},
+    {"Grain",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorGrainFilter>().value = 0.2f; }},
+    {"Vignetting",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorVignettingFilter>(); }},
+    {"WideScreen",
+     [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorWideScreenFilter>(); }},
     {"Blood", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBloodFilter>(); }},
     {"Lut", [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorLutFilter>(); }},
     {"ShockWave",
@@ -102,7 +112,8 @@ void BM_FilterFrame(benchmark::State& aState) {
             const auto start = std::chrono::steady_clock::now();
             Platform::FrameLoop::RunFrame(FRAME);
             Platform::Graphics::Finish();
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
                 .count();
         };
         std::vector<double> added;
@@ -111,7 +122,8 @@ void BM_FilterFrame(benchmark::State& aState) {
             const double on = timedFrame(true);
             added.push_back(on - off);
         }
-        std::nth_element(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
+        std::nth_element(added.begin(),
+                         added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
                          added.end());
         aState.counters["added_ms"] = added.empty() ? 0.0 : added[added.size() / 2];
     }

@@ -98,9 +98,8 @@ void KorCameraShake::OnDisable() {
     CancelShake();
     // Scenes may outlive the framework's state at the end of a run.
     if (CamerasState* state = Platform::Current<CamerasState>::Find()) {
-        std::erase_if(state->shakers, [this](const auto& aShaker) {
-            return !aShaker || aShaker.Get() == this;
-        });
+        std::erase_if(state->shakers,
+                      [this](const auto& aShaker) { return !aShaker || aShaker.Get() == this; });
     }
 }
 
@@ -191,8 +190,8 @@ Platform::Routine KorCameraShake::ShakeRoutine(Platform::Ref<Platform::Camera> a
     const bool rotates = glm::dot(aSettings.rotationAmount, aSettings.rotationAmount) > 0.00001f;
     const bool moves = glm::dot(aSettings.shakeAmount, aSettings.shakeAmount) > 0.00001f;
     // The position test reads the `distance` setting, not the decaying shake distance.
-    const bool tooSmallToMove = moves && aSettings.distance > 0.00001f &&
-                                aSettings.distance <= MIN_SHAKE_VALUE;
+    const bool tooSmallToMove =
+        moves && aSettings.distance > 0.00001f && aSettings.distance <= MIN_SHAKE_VALUE;
     for (;;) {
         if (!aCamera) {
             co_return;
@@ -203,15 +202,15 @@ Platform::Routine KorCameraShake::ShakeRoutine(Platform::Ref<Platform::Camera> a
         }
         const float t = static_cast<float>(Time::TimeSinceStart() - startTime) * aSettings.speed;
         const glm::vec3& amount = aSettings.shakeAmount;
-        state->_shakePosition = glm::vec3(sign.x * std::sin(t) * amount.x,
-                                          sign.y * std::cos(t) * amount.y,
-                                          sign.z * std::sin(t) * amount.z) *
-                                shakeDistance * scale;
+        state->_shakePosition =
+            glm::vec3(sign.x * std::sin(t) * amount.x, sign.y * std::cos(t) * amount.y,
+                      sign.z * std::sin(t) * amount.z) *
+            shakeDistance * scale;
         const glm::vec3& turn = aSettings.rotationAmount;
-        state->_shakeRotation = Platform::EulerToQuat(
-            glm::vec3(sign.x * std::cos(t) * turn.x, sign.y * std::sin(t) * turn.y,
-                      sign.z * std::cos(t) * turn.z) *
-            rotationStrength * scale);
+        state->_shakeRotation = Platform::EulerToQuat(glm::vec3(sign.x * std::cos(t) * turn.x,
+                                                                sign.y * std::sin(t) * turn.y,
+                                                                sign.z * std::cos(t) * turn.z) *
+                                                      rotationStrength * scale);
         Apply(ShakesOf(*aCamera), aSettings.shakeType);
         if (t > glm::two_pi<float>()) {
             startTime = Time::TimeSinceStart();
@@ -250,7 +249,8 @@ void KorCameraShake::Apply(CameraShakes& aShakes, ShakeType aType) {
         position += state->_shakePosition;
         rotations.push_back(state->_shakeRotation);
     }
-    const glm::vec3 offset = -position / static_cast<float>(std::max<std::size_t>(1, aShakes.states.size()));
+    const glm::vec3 offset =
+        -position / static_cast<float>(std::max<std::size_t>(1, aShakes.states.size()));
     const glm::quat rotation = glm::normalize(AverageRotation(rotations));
     aShakes.offset = offset;
     aShakes.rotation = rotation;
@@ -272,10 +272,9 @@ void KorCameraShake::EndShake(CameraShakes& aShakes, const std::shared_ptr<Shake
     }
     _shaking = false;
     if (Platform::Camera* camera = aShakes.camera.Get()) {
-        const bool movedLocal = std::any_of(aShakes.states.begin(), aShakes.states.end(),
-                                            [](const auto& aEach) {
-                                                return aEach->_shakeType == ShakeType::LocalPosition;
-                                            });
+        const bool movedLocal = std::any_of(
+            aShakes.states.begin(), aShakes.states.end(),
+            [](const auto& aEach) { return aEach->_shakeType == ShakeType::LocalPosition; });
         PutBack(*camera, true, movedLocal);
     }
     aShakes.states.clear();
@@ -355,7 +354,8 @@ Platform::Routine KorCameraShake::ResetRoutine(float aTime) {
                                  glm::slerp(cache.matrixRotation, NO_ROTATION, f)));
             }
             if (cache.movedLocal) {
-                camera->Transform().LocalPosition(glm::mix(cache.localPosition, glm::vec3(0.0f), f));
+                camera->Transform().LocalPosition(
+                    glm::mix(cache.localPosition, glm::vec3(0.0f), f));
                 camera->Transform().LocalRotation(glm::slerp(cache.localRotation, NO_ROTATION, f));
             }
         }

@@ -6,11 +6,11 @@
 #include "framework/filters/FiltersState.h"
 #include "framework/utils/KorAssetName.h"
 #include "framework/utils/KorMath.h"
-#include "platform/tween/CurveCodec.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/time/Time.h"
+#include "platform/tween/CurveCodec.h"
 
 namespace Korvel::Filters {
 
@@ -76,8 +76,7 @@ void KorShockWaveFilter::Advance(Wave& aWave, float aDeltaTime) const {
     aWave.currentTime += aDeltaTime;
     aWave._time += aDeltaTime;
     // A wave without a duration is over at once.
-    const float elapsed =
-        aWave.targetTime > 0.0f ? aWave.currentTime / aWave.targetTime : 1.0f;
+    const float elapsed = aWave.targetTime > 0.0f ? aWave.currentTime / aWave.targetTime : 1.0f;
     const float progress = aWave.curve.Evaluate(elapsed);
     aWave.size = KorMath::Lerp(aWave.size, aWave.toSize, progress);
     aWave.value = KorMath::Lerp(aWave.value, aWave.toValue, progress);
@@ -103,8 +102,8 @@ void KorShockWaveFilter::SetParameters(Wave& aWave, const Platform::RenderTextur
     material.SetFloat("_PosY", viewport.y);
     material.SetFloat("_Value", aWave.value);
     material.SetFloat("_Size", aWave.size);
-    material.SetVector("_ScreenResolution",
-                       {static_cast<float>(aSource.width), static_cast<float>(aSource.height), 0, 0});
+    material.SetVector("_ScreenResolution", {static_cast<float>(aSource.width),
+                                             static_cast<float>(aSource.height), 0, 0});
     material.SetFloat("_Scale", unitsSize * 0.5f / aspect);
 }
 

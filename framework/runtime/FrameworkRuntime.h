@@ -9,8 +9,9 @@ namespace Korvel {
 
 /// The state of the framework's services, one member per module in dependency order: the
 /// task managers' scenario `Tasks::KorTaskManager` (which sits in the engine's root
-/// scenario), the pools `Pools::KorPool`, the shock-wave filter and camera shakers last started. Constructing it makes each current, at its
-/// initial state, and registers the framework's content types (state machines, pools);
+/// scenario), the pools `Pools::KorPool`, the shock-wave filter and the camera shakers that
+/// started last. Constructing it makes each current, at its initial state, and registers
+/// the framework's content types (state machines, pools, filters, camera shakes);
 /// destroying it retires them in reverse order. Needs a live `Core::CoreRuntime`, made
 /// before it and destroyed after it; one lives at a time.
 class FrameworkRuntime {

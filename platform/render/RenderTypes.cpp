@@ -6,8 +6,8 @@
 
 #include "platform/base/FileRead.h"
 #include "platform/render/Animator.h"
-#include "platform/render/Image.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"

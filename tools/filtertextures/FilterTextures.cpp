@@ -92,7 +92,8 @@ Platform::Image Vignetting() {
             const float dy = v - 0.5f;
             const float radius = std::sqrt(dx * dx + dy * dy) / 0.7071f;  // 1 at the corners
             const float falloff = 1.0f - Smoothstep(0.35f, 1.0f, radius);
-            const float spots = Smoothstep(0.6f, 0.85f, dirt.At(u, v)) * (0.6f + 0.4f * fine.At(u, v));
+            const float spots =
+                Smoothstep(0.6f, 0.85f, dirt.At(u, v)) * (0.6f + 0.4f * fine.At(u, v));
             Put(image, x, y, falloff, spots, 0.0f, 1.0f);
         }
     }
@@ -118,11 +119,13 @@ Platform::Image BloodFade() {
         for (int x = 0; x < SIZE; ++x) {
             const float u = (x + 0.5f) / SIZE;
             const float v = (y + 0.5f) / SIZE;  // 0 at the bottom row, as textures run
-            const float blob = coarse.At(u, v) * 0.6f + medium.At(u, v) * 0.3f + fine.At(u, v) * 0.1f;
+            const float blob =
+                coarse.At(u, v) * 0.6f + medium.At(u, v) * 0.3f + fine.At(u, v) * 0.1f;
             const float splatter = Smoothstep(0.5f, 0.62f, blob);
             const float fromTop = 1.0f - v;
             const float length = drip[static_cast<std::size_t>(x)];
-            const float drips = length > 0.0f ? 1.0f - Smoothstep(length * 0.8f, length, fromTop) : 0.0f;
+            const float drips =
+                length > 0.0f ? 1.0f - Smoothstep(length * 0.8f, length, fromTop) : 0.0f;
             const float ridge = 1.0f - std::fabs(medium.At(u * 2.0f, v * 2.0f) * 2.0f - 1.0f);
             const float veins = Smoothstep(0.85f, 0.97f, ridge);
             const float gloss = fine.At(u * 3.0f, v * 3.0f);

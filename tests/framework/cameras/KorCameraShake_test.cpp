@@ -17,10 +17,8 @@ using Korvel::Cameras::ShakeType;
 class KorCameraShakeTest : public TestSupport::FrameworkTest {
 protected:
     void SetUp() override {
-        Korvel::Core::A::SetSink(
-            [this](Korvel::Core::A::LogKind, std::string_view aText, Korvel::Core::A::Context) {
-                log.Add(std::string(aText));
-            });
+        Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,
+                                        Korvel::Core::A::Context) { log.Add(std::string(aText)); });
         auto& rig = world.Create("Rig");
         rig.Transform().Position({0, 0, -5});
         auto& object = world.Create("Main Camera", &rig.Transform());
@@ -116,12 +114,13 @@ TEST_F(KorCameraShakeTest, AShakeEndsByItsOscillationsItsRotationOrItsDistanceSe
     } cases[] = {
         {"two oscillations", 2, glm::vec3(1), glm::vec3(1), 0.1f, 0.2f, 16, 18},
         {"no oscillation at all", 0, glm::vec3(1), glm::vec3(1), 0.1f, 0.2f, 0, 0},
-        {"rotation dies after three: 0.05, 0.0025, then below 0.001", 10, glm::vec3(1), glm::vec3(1), 0.1f, 0.95f,
-         24, 27},
+        {"rotation dies after three: 0.05, 0.0025, then below 0.001", 10, glm::vec3(1),
+         glm::vec3(1), 0.1f, 0.95f, 24, 27},
         {"without rotation the strength is not tested", 4, glm::vec3(1), glm::vec3(0), 0.1f, 0.9f,
          32, 36},
         // The distance setting itself, not the decaying shake distance, ends a shake...
-        {"a tiny distance setting ends at once", 4, glm::vec3(1), glm::vec3(0), 0.0005f, 0.2f, 0, 0},
+        {"a tiny distance setting ends at once", 4, glm::vec3(1), glm::vec3(0), 0.0005f, 0.2f, 0,
+         0},
         {"the limit itself is tiny", 4, glm::vec3(1), glm::vec3(0), 0.001f, 0.2f, 0, 0},
         // ...but only when there is a shake amount, and above 0.00001.
         {"no shake amount", 2, glm::vec3(0), glm::vec3(1), 0.0005f, 0.2f, 16, 18},
@@ -166,7 +165,8 @@ TEST_F(KorCameraShakeTest, TheAverageRotationAddsLikeFacingRotationsAndNormalise
         {"one", {turn}, -turn},  // the sum starts at zero, so the first is subtracted
         {"the same rotation from both sides", {turn, -turn}, -turn},
         {"two about one axis", {turn, other}, -glm::angleAxis(0.3f, glm::vec3(0, 1, 0))},
-        {"opposites cancel: the first is kept", {glm::quat(1, 0, 0, 0), glm::quat(0, 0, 0, 0)},
+        {"opposites cancel: the first is kept",
+         {glm::quat(1, 0, 0, 0), glm::quat(0, 0, 0, 0)},
          -glm::quat(1, 0, 0, 0)},
     };
     for (const auto& each : cases) {

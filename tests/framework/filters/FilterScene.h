@@ -68,9 +68,10 @@ public:
     void StepFrames(int aFrames) { world.Step(aFrames); }
 
 protected:
-
     /// The picture of the scene now; nullopt without offscreen GL.
-    static std::optional<Platform::Image> Render() { return Platform::RenderOffscreen(WIDTH, HEIGHT); }
+    static std::optional<Platform::Image> Render() {
+        return Platform::RenderOffscreen(WIDTH, HEIGHT);
+    }
 
     [[nodiscard]] int WarningsWith(const std::string& aText) const {
         int count = 0;

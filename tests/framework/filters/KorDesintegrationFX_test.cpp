@@ -7,10 +7,10 @@
 
 namespace {
 
-using Korvel::Filters::KorDesintegrationFX;
 using FilterTest::FilterScene;
 using FilterTest::HEIGHT;
 using FilterTest::WIDTH;
+using Korvel::Filters::KorDesintegrationFX;
 
 /// A white sprite (a quad) filling the middle of the picture.
 class KorDesintegrationFXTest : public FilterScene {
@@ -29,7 +29,8 @@ protected:
     Platform::MaterialPtr own;
 };
 
-TEST_F(KorDesintegrationFXTest, WhileEnabledTheSpriteDrawsThroughTheShaderWithTheEffectsParameters) {
+TEST_F(KorDesintegrationFXTest,
+       WhileEnabledTheSpriteDrawsThroughTheShaderWithTheEffectsParameters) {
     auto& effect = sprite->Object().AddComponent<KorDesintegrationFX>();
     effect.seed = 3.0f;
     world.Step(1);
@@ -37,7 +38,7 @@ TEST_F(KorDesintegrationFXTest, WhileEnabledTheSpriteDrawsThroughTheShaderWithTh
     ASSERT_NE(working, own);
     ASSERT_NE(working->Shader(), nullptr);
     EXPECT_EQ(working->Shader()->Name(), "Korvel/DesintegrationFX");
-    EXPECT_EQ(working->color, own->color);  // made from the sprite's own material
+    EXPECT_EQ(working->color, own->color);               // made from the sprite's own material
     EXPECT_FLOAT_EQ(working->GetFloat("_Alpha"), 0.0f);  // 1 − alpha
     EXPECT_FLOAT_EQ(working->GetFloat("_Distortion"), 0.5f);
     EXPECT_EQ(working->GetVector("_ColorX"), glm::vec4(0, 1, 1, 1));

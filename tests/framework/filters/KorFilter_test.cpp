@@ -49,9 +49,18 @@ const ParameterCase PARAMETER_CASES[] = {
          filter.blueContrast = 5;
          return filter;
      },
-     {{"_Red_R", 1.0f}, {"_Red_G", 0.5f}, {"_Red_B", 0.0f}, {"_Red_C", -0.2f},
-      {"_Green_R", 0.0f}, {"_Green_G", 1.0f}, {"_Green_B", 0.25f}, {"_Green_C", 0.1f},
-      {"_Blue_R", 2.0f}, {"_Blue_G", 0.0f}, {"_Blue_B", 1.0f}, {"_Blue_C", 0.05f}},
+     {{"_Red_R", 1.0f},
+      {"_Red_G", 0.5f},
+      {"_Red_B", 0.0f},
+      {"_Red_C", -0.2f},
+      {"_Green_R", 0.0f},
+      {"_Green_G", 1.0f},
+      {"_Green_B", 0.25f},
+      {"_Green_C", 0.1f},
+      {"_Blue_R", 2.0f},
+      {"_Blue_G", 0.0f},
+      {"_Blue_B", 1.0f},
+      {"_Blue_C", 0.05f}},
      {}},
     {"channel shifts, percent",
      [](FilterScene& aScene) -> KorFilter& {
@@ -74,9 +83,7 @@ const ParameterCase PARAMETER_CASES[] = {
      {{"_Size", 2.0f}, {"_Speed", 0.75f}, {"_Value", 1.1f}, {"_Contrast", 1.0f}},
      {{"_ScreenResolution", SOURCE_SIZE}}},
     {"blur, radius over the divider, source size",
-     [](FilterScene& aScene) -> KorFilter& {
-         return aScene.AddFilter<KorBlurMovieFilter>();
-     },
+     [](FilterScene& aScene) -> KorFilter& { return aScene.AddFilter<KorBlurMovieFilter>(); },
      {{"_Radius", 75.0f}, {"_Factor", 200.0f}},
      {{"_ScreenResolution", SOURCE_SIZE}}},
     {"blur, fixed resolution, a divider below 1 counts as 1",
@@ -128,9 +135,18 @@ const ParameterCase PARAMETER_CASES[] = {
          filter.lightReflect = 0.7f;
          return filter;
      },
-     {{"_Value", 0.7f},   {"_Value2", 0.05f}, {"_Value3", 0.1f},   {"_Value4", 0.15f},
-      {"_Value5", 0.2f},  {"_Value6", 0.25f}, {"_Value7", 0.3f},   {"_Value8", 0.35f},
-      {"_Value9", 0.4f},  {"_Value10", 0.45f}, {"_Value11", 0.5f}, {"_Value12", 0.55f},
+     {{"_Value", 0.7f},
+      {"_Value2", 0.05f},
+      {"_Value3", 0.1f},
+      {"_Value4", 0.15f},
+      {"_Value5", 0.2f},
+      {"_Value6", 0.25f},
+      {"_Value7", 0.3f},
+      {"_Value8", 0.35f},
+      {"_Value9", 0.4f},
+      {"_Value10", 0.45f},
+      {"_Value11", 0.5f},
+      {"_Value12", 0.55f},
       {"_Value13", 0.6f}},
      {}},
     {"lookup table",
@@ -159,8 +175,9 @@ TEST_F(KorFilterTest, EachFilterSetsItsShaderParametersFromItsFields) {
         for (const auto& [name, value] : each.vectors) {
             ASSERT_TRUE(material.HasProperty(name)) << name;
             const glm::vec4 expected =
-                value == SOURCE_SIZE ? glm::vec4(Platform::Surface::Width(), Platform::Surface::Height(), 0, 0)
-                                     : value;
+                value == SOURCE_SIZE
+                    ? glm::vec4(Platform::Surface::Width(), Platform::Surface::Height(), 0, 0)
+                    : value;
             EXPECT_EQ(material.GetVector(name), expected) << name;
         }
         Platform::World::Destroy(filter);
@@ -234,9 +251,7 @@ struct MissingCase {
 
 template <class T>
 std::function<KorFilter&(FilterScene&)> Adder() {
-    return [](FilterScene& aScene) -> KorFilter& {
-        return aScene.AddFilter<T>();
-    };
+    return [](FilterScene& aScene) -> KorFilter& { return aScene.AddFilter<T>(); };
 }
 
 class KorFilterMissingTest : public KorFilterTest {
@@ -261,19 +276,20 @@ TEST_F(KorFilterMissingTest, AMissingShaderWarnsOnceAndSwitchesTheFilterOff) {
          "KorAjustColorFilter can't find the `Korvel/AjustColorFull` shader!", true},
         {"shifts", Adder<KorAjustColorRGBFilter>(),
          "KorAjustColorRGBFilter can't find the `Korvel/AdjustColorRGB` Shader!", true},
-        {"arcade", Adder<KorArcadeFilter>(), "KorArcadeFilter can't find the `Korvel/Arcade` shader!",
+        {"arcade", Adder<KorArcadeFilter>(),
+         "KorArcadeFilter can't find the `Korvel/Arcade` shader!", true},
+        {"blur", Adder<KorBlurMovieFilter>(),
+         "KorBlurMovieFilter can't find Korvel/BlurMovie shader!", true},
+        {"grain", Adder<KorGrainFilter>(), "KorGrainFilter can't find `Korvel/Grain` shader!",
          true},
-        {"blur", Adder<KorBlurMovieFilter>(), "KorBlurMovieFilter can't find Korvel/BlurMovie shader!",
-         true},
-        {"grain", Adder<KorGrainFilter>(), "KorGrainFilter can't find `Korvel/Grain` shader!", true},
         {"vignetting", Adder<KorVignettingFilter>(),
          "KorVignettingFilter can't `Korvel/Vignetting` not found!", true},
         {"wide screen", Adder<KorWideScreenFilter>(),
          "KorWideScreenFilter can't find `Korvel/WideScreenHorizontal` shader!", true},
         {"blood", Adder<KorBloodFilter>(), "KorBloodFilter can't find `Korvel/BloodFade` shader!",
          true},
-        {"lookup table", Adder<KorLutFilter>(), "KorLutFilter can't find `Korvel/LutFilter` shader!",
-         true},
+        {"lookup table", Adder<KorLutFilter>(),
+         "KorLutFilter can't find `Korvel/LutFilter` shader!", true},
     };
     for (const MissingCase& each : cases) {
         SCOPED_TRACE(each.name);

@@ -6,8 +6,8 @@
 
 namespace {
 
-using Korvel::Filters::KorLutFilter;
 using FilterTest::FilterScene;
+using Korvel::Filters::KorLutFilter;
 
 glm::u8vec4 Entry(const Platform::Texture& aTable, int aR, int aG, int aB) {
     const int n = aTable.Width();
@@ -20,9 +20,7 @@ TEST(KorLutFilterTable, WithoutAStripTheTableIsTheSixteenCubedIdentity) {
     const Platform::TexturePtr table = KorLutFilter::IdentityTable();
     ASSERT_EQ(table->Width(), 16);
     ASSERT_EQ(table->Height(), 16 * 16);
-    const struct {
-        int r, g, b;
-    } entries[] = {{0, 0, 0}, {15, 15, 15}, {3, 9, 14}, {15, 0, 7}};
+    const struct { int r, g, b; } entries[] = {{0, 0, 0}, {15, 15, 15}, {3, 9, 14}, {15, 0, 7}};
     for (const auto& each : entries) {
         EXPECT_EQ(Entry(*table, each.r, each.g, each.b),
                   glm::u8vec4(each.r * 17, each.g * 17, each.b * 17, 255));
@@ -61,11 +59,10 @@ TEST_F(KorLutFilterTest, AStripOfTheWrongShapeIsRefusedWithItsName) {
         int width, height;
         bool usable;
     } shapes[] = {
-        {256, 16, true},  // 16 slices of 16 × 16
-        {4, 2, true},
-        {5, 2, true},    // the whole part of √5 is 2
-        {16, 3, false},  // too high
-        {64, 4, false},  // wide enough for 8
+        {256, 16, true},                // 16 slices of 16 × 16
+        {4, 2, true},    {5, 2, true},  // the whole part of √5 is 2
+        {16, 3, false},                 // too high
+        {64, 4, false},                 // wide enough for 8
         {0, 0, false},
     };
     for (const auto& each : shapes) {

@@ -10,9 +10,9 @@
 
 namespace {
 
+using FilterTest::FilterScene;
 using Korvel::Filters::KorShockWaveFilter;
 using Korvel::Filters::KorShockwavePreset;
-using FilterTest::FilterScene;
 
 /// The shipped shaders and one preset "Waves/Big" in an assets folder of the test's own.
 class KorShockWaveFilterTest : public FilterScene {

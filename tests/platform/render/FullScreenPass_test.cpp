@@ -98,8 +98,9 @@ TEST_F(FullScreenPassTest, ShaderFilesAreFoundInTheAssetsFolder) {
 namespace {
 
 TEST_F(FullScreenPassTest, AMeshWhoseMaterialNamesAShaderIsDrawnThroughItWithItsParameters) {
-    Shader::Register("Test/UvColour", "uniform float _Value;\n"
-                                      "void main() { fragColor = vec4(uv, _Value, 1.0); }\n");
+    Shader::Register("Test/UvColour",
+                     "uniform float _Value;\n"
+                     "void main() { fragColor = vec4(uv, _Value, 1.0); }\n");
     auto& object = world.Create("Sprite");
     auto material = std::make_shared<Platform::Material>(Shader::Find("Test/UvColour"));
     material->SetFloat("_Value", 1.0f);

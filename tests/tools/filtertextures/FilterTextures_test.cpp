@@ -35,7 +35,8 @@ TEST(FilterTexturesTool, TheShippedTexturesAreWhatTheToolDraws) {
 TEST(FilterTexturesTool, TheVignetteIsOpenInTheMiddleAndClosedAtTheCorners) {
     const Platform::Image mask = Vignetting();
     EXPECT_EQ(mask.At(SIZE / 2, SIZE / 2).r, 255);
-    for (const auto& [x, y] : {std::pair{0, 0}, {SIZE - 1, 0}, {0, SIZE - 1}, {SIZE - 1, SIZE - 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {SIZE - 1, 0}, {0, SIZE - 1}, {SIZE - 1, SIZE - 1}}) {
         EXPECT_LT(mask.At(x, y).r, 8);
     }
 }
