@@ -10,6 +10,9 @@ namespace App {
 
 namespace {
 
+/// The highest level number `--level` takes: the saved level number is a 32-bit integer.
+constexpr std::uint64_t MAX_LEVEL_NUMBER = 1'000'000;
+
 bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     if (aText.empty() || aText[0] == '-' || aText[0] == '+') {
         return false;
@@ -56,6 +59,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             } else {
                 options.seed = number;
             }
+        } else if (arg == "--level") {
+            const std::string* text = value("a level number");
+            if (text == nullptr) {
+                return result;
+            }
+            std::uint64_t number = 0;
+            if (!ParseCount(*text, number) || number == 0 || number > MAX_LEVEL_NUMBER) {
+                result.error = "--level needs a level number from 1 to " +
+                               std::to_string(MAX_LEVEL_NUMBER) + ", not '" + *text + "'";
+                return result;
+            }
+            options.level = static_cast<int>(number);
         } else if (arg == "--data-dir") {
             const std::string* text = value("a directory");
             if (text == nullptr) {
@@ -142,6 +157,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             options.budgetSeconds = seconds;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--test-ads") {
+            options.testAds = true;
+        } else if (arg == "--config") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = "--config needs a file, not '" + *text + "'";
+                return result;
+            }
+            options.configFile = *text;
         } else if (arg == "--record" || arg == "--replay") {
             const std::string* text = value("a file");
             if (text == nullptr) {
@@ -169,6 +196,11 @@ Parsed Read(const std::vector<std::string>& aArgs) {
         result.error = "--autoplay plays its own input: not with --replay";
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
+    } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
+                                     !options.solve.empty() || options.autoplay)) {
+        result.error =
+            "--level plays a level with its screens: not with --sandbox, --scene, "
+            "--solve or --autoplay";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
     } else if (!options.scene.empty() &&
@@ -212,6 +244,10 @@ std::string Usage(const std::string& aProgram) {
            "                    screens: the first press releases the ball; reaching the\n"
            "                    track's end or falling off reloads the level. Prints the\n"
            "                    level flow: LEVEL: loaded, started, completed, failed\n"
+           "  --level N         play level number N (from 1) with its screens: the lobby\n"
+           "                    first, the first touch starts it; prints the level flow\n"
+           "                    as --sandbox does. With --replay, the recording's input\n"
+           "                    waits at its first press until the lobby waits for it\n"
            "  --record FILE     write the run's frame times and input to FILE (a replay;\n"
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
@@ -219,7 +255,11 @@ std::string Usage(const std::string& aProgram) {
            "                    stops where the recorded run stopped (or at --frames)\n"
            "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
            "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
-           "                    exit; exit 1 naming the screen that cannot be built\n";
+           "                    exit; exit 1 naming the screen that cannot be built\n"
+           "  --test-ads        a test advert network: adverts are ready and show a\n"
+           "                    placeholder with a countdown and a close button\n"
+           "  --config FILE     configuration overrides (item name -> value) instead of\n"
+           "                    config.json in the data directory\n";
 }
 
 }  // namespace App

@@ -27,12 +27,15 @@ struct Options {
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
     std::string screenshotDir;                         // empty: no screenshots
     std::string sandbox;     // a level to play without screens; empty: the full game
+    int level = 0;           // a level number (from 1) to play with its screens; 0: none
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
     std::string solve;       // a level to find a finishing input for; empty: play
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger
     std::string galleryDir;  // write every view's picture here and exit; empty: play
+    bool testAds = false;    // the advert network's test mode: adverts ready, placeholders
+    std::string configFile;  // configuration overrides; empty: config.json in the data dir
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

@@ -83,6 +83,17 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--budget", "1e999"}, "--budget needs a positive number of seconds, not '1e999'"},
         {{"--budget", "10s"}, "--budget needs a positive number of seconds, not '10s'"},
         {{"--budget", "nan"}, "--budget needs a positive number of seconds, not 'nan'"},
+        {{"--level"}, "--level needs a level number"},
+        {{"--level", "0"}, "--level needs a level number from 1 to 1000000, not '0'"},
+        {{"--level", "-3"}, "--level needs a level number from 1 to 1000000, not '-3'"},
+        {{"--level", "two"}, "--level needs a level number from 1 to 1000000, not 'two'"},
+        {{"--level", "1000001"}, "--level needs a level number from 1 to 1000000, not '1000001'"},
+        {{"--level", "1", "--sandbox", "Level1"},
+         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
+         "--autoplay"},
+        {{"--level", "1", "--scene", "Main"},
+         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
+         "--autoplay"},
         {{"--autoplay"}, "--autoplay plays a level: give --sandbox LEVEL"},
         {{"--autoplay", "--sandbox", "Level1", "--replay", "a.replay"},
          "--autoplay plays its own input: not with --replay"},
