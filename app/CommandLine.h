@@ -30,6 +30,8 @@ struct Options {
     int level = 0;           // a level number (from 1) to play with its screens; 0: none
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
+    std::string inputFile;   // an input script to play from the first frame; empty: none
+    bool listLevels = false;  // print the level list and exit
     std::string solve;       // a level to find a finishing input for; empty: play
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger

@@ -40,6 +40,12 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(services->configFile, "ab.json");
     EXPECT_FALSE(ParseCommandLine({})->testAds);
     EXPECT_TRUE(ParseCommandLine({})->configFile.empty());
+
+    const auto game = ParseCommandLine({"--headless", "--input", "flow.input", "--levels"});
+    ASSERT_TRUE(game.Ok()) << game.Error();
+    EXPECT_EQ(game->inputFile, "flow.input");
+    EXPECT_TRUE(game->listLevels);
+    EXPECT_FALSE(ParseCommandLine({})->listLevels);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -107,6 +113,12 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--autoplay"}, "--autoplay plays a level: give --sandbox LEVEL"},
         {{"--autoplay", "--sandbox", "Level1", "--replay", "a.replay"},
          "--autoplay plays its own input: not with --replay"},
+        {{"--input"}, "--input needs a file"},
+        {{"--input", "--headless"}, "--input needs a file, not '--headless'"},
+        {{"--input", "a.input", "--replay", "a.replay"},
+         "--input plays its own input: not with --replay or --autoplay"},
+        {{"--input", "a.input", "--sandbox", "Level1", "--autoplay"},
+         "--input plays its own input: not with --replay or --autoplay"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);
