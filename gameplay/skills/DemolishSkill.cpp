@@ -39,8 +39,7 @@ void DemolishSkill::Awake() {
 
 void DemolishSkill::Update() {
     _isNearObstacle =
-        !Platform::Physics::OverlapSphere(Transform().Position(), NEAR_GLASS_RADIUS, GlassMask())
-             .empty();
+        Platform::Physics::CheckSphere(Transform().Position(), NEAR_GLASS_RADIUS, GlassMask());
 }
 
 void DemolishSkill::StartSkill() {
@@ -56,8 +55,8 @@ void DemolishSkill::StartSkill() {
 
 void DemolishSkill::SkillUpdate() {
     _timer -= Platform::Time::DeltaTime();
-    for (Platform::Collider* glass :
-         Platform::Physics::OverlapSphere(Transform().Position(), TOUCH_RADIUS, GlassMask())) {
+    Platform::Physics::OverlapSphere(Transform().Position(), TOUCH_RADIUS, GlassMask(), _touching);
+    for (Platform::Collider* glass : _touching) {
         auto* obstacle = glass->Object().Get<DestructableObstacle>();
         if (obstacle == nullptr) {
             continue;

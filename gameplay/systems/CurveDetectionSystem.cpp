@@ -52,8 +52,9 @@ void CurveDetectionSystem::ExecuteFixed() {
 
 void CurveDetectionSystem::Detect(MainBallNode& aBall) {
     const glm::vec3 ballAt = aBall.Entity()->Position();
-    const std::vector<Platform::Collider*> found = Platform::Physics::OverlapSphere(
-        ballAt, SEARCH_RADIUS, Platform::Layers::MaskOf(Platform::Layers::CURVE));
+    std::vector<Platform::Collider*>& found = _found;
+    Platform::Physics::OverlapSphere(ballAt, SEARCH_RADIUS,
+                                     Platform::Layers::MaskOf(Platform::Layers::CURVE), found);
     _colliders.clear();
     _splines.clear();
     // Only the hits at even positions (0, 2, 4, ...) are visited; the levels are tuned to it.
