@@ -98,5 +98,6 @@ void CurveDetectionSystem::Detect(MainBallNode& aBall) {
     }
     // The ball is heard rolling while a piece of track is within reach.
     const Platform::Rigidbody* body = aBall.Rigidbody();
-    Platform::Audio::Rolling(found.empty() || body == nullptr ? 0.0f : glm::length(body->Velocity()));
+    Platform::Audio::Rolling(found.empty() || body == nullptr ? 0.0f
+                                                              : glm::length(body->Velocity()));
 }

@@ -13,7 +13,9 @@ namespace Platform {
 
 namespace {
 
-AudioState& State() { return Current<AudioState>::Get(); }
+AudioState& State() {
+    return Current<AudioState>::Get();
+}
 
 void Pull(void* aState, Uint8* aStream, int aBytes) {
     auto& state = *static_cast<AudioState*>(aState);
@@ -23,7 +25,9 @@ void Pull(void* aState, Uint8* aStream, int aBytes) {
     state.mixer.Mix(out);
 }
 
-bool AskGate(AudioState& aState) { return !aState.gate || aState.gate(); }
+bool AskGate(AudioState& aState) {
+    return !aState.gate || aState.gate();
+}
 
 }  // namespace
 
@@ -57,7 +61,9 @@ Result<void> Audio::Open() {
     return {};
 }
 
-bool Audio::IsOpen() { return State().device != 0; }
+bool Audio::IsOpen() {
+    return State().device != 0;
+}
 
 void Audio::Close() {
     AudioState& state = State();
@@ -75,7 +81,9 @@ void Audio::SetGate(std::function<bool()> aAllowed) {
     Update();
 }
 
-bool Audio::IsAllowed() { return AskGate(State()); }
+bool Audio::IsAllowed() {
+    return AskGate(State());
+}
 
 void Audio::Play(Sound aSound, float aVolume, float aPitch) {
     AudioState& state = State();
@@ -88,7 +96,9 @@ void Audio::Play(Sound aSound, float aVolume, float aPitch) {
     state.mixer.Play(clip, aVolume, aPitch);
 }
 
-unsigned Audio::Started(Sound aSound) { return State().started[static_cast<std::size_t>(aSound)]; }
+unsigned Audio::Started(Sound aSound) {
+    return State().started[static_cast<std::size_t>(aSound)];
+}
 
 float Audio::RollingLevel() {
     AudioState& state = State();

@@ -29,8 +29,8 @@ struct AudioState : Current<AudioState> {
     std::array<bool, SOUND_COUNT> made{};
     std::array<unsigned, SOUND_COUNT> started{};
     std::function<bool()> gate;
-    bool allowed = true;  // the gate's answer at the last update
-    double rollingAt = 0.0;  // unscaled time of the last `Audio::Rolling`
+    bool allowed = true;       // the gate's answer at the last update
+    double rollingAt = 0.0;    // unscaled time of the last `Audio::Rolling`
     std::uint32_t device = 0;  // SDL's device id; 0 while none is open
 };
 

@@ -28,9 +28,9 @@ inline constexpr std::size_t SOUND_COUNT = static_cast<std::size_t>(Sound::Coin)
 
 /// Every effect, in declaration order (for building the bank and for tests).
 inline constexpr std::array<Sound, SOUND_COUNT> ALL_SOUNDS = {
-    Sound::Rolling,     Sound::GlassBreak, Sound::CrystalShatter,  Sound::RopeThrow,
-    Sound::RopeCatch,   Sound::CatapultStretch, Sound::CatapultLaunch, Sound::EnemyHammer,
-    Sound::Booster,     Sound::GrillSizzle, Sound::Finish,         Sound::ButtonTap,
+    Sound::Rolling,   Sound::GlassBreak,      Sound::CrystalShatter, Sound::RopeThrow,
+    Sound::RopeCatch, Sound::CatapultStretch, Sound::CatapultLaunch, Sound::EnemyHammer,
+    Sound::Booster,   Sound::GrillSizzle,     Sound::Finish,         Sound::ButtonTap,
     Sound::Coin,
 };
 

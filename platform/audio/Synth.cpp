@@ -71,8 +71,9 @@ void AddThump(Buffer& aOut, float aStart, float aFrom, float aTo, float aTau, fl
     const std::size_t end = aOut.Index(aStart + 6.0f * aTau);
     for (std::size_t i = aOut.Index(aStart); i < end; ++i) {
         const float t = aOut.Time(i) - aStart;
-        aOut.samples[i] += aLevel * Strike(t, 0.002f, aTau) *
-                           osc.Sine(Sweep(t, aFrom, aTo, 2.0f * aTau), static_cast<float>(aOut.rate));
+        aOut.samples[i] +=
+            aLevel * Strike(t, 0.002f, aTau) *
+            osc.Sine(Sweep(t, aFrom, aTo, 2.0f * aTau), static_cast<float>(aOut.rate));
     }
 }
 
@@ -277,7 +278,8 @@ std::vector<float> Booster(int aRate) {
     const float rate = static_cast<float>(aRate);
     for (std::size_t i = 0; i < out.Size(); ++i) {
         const float t = out.Time(i);
-        const float hz = Sweep(t, 170.0f, 1050.0f, 0.55f) * (1.0f + 0.02f * std::sin(TAU * 9.0f * t));
+        const float hz =
+            Sweep(t, 170.0f, 1050.0f, 0.55f) * (1.0f + 0.02f * std::sin(TAU * 9.0f * t));
         tone.LowPass(std::min(hz * 3.0f, 9000.0f), 2.0f, rate);
         const float env = std::min(1.0f, t / 0.02f) * Decay(std::max(0.0f, t - 0.45f), 0.1f);
         out.samples[i] = env * tone.Process(a.Saw(hz, rate, 12) + b.Saw(hz * 1.012f, rate, 12));
@@ -360,38 +362,64 @@ std::vector<float> Coin(int aRate) {
 
 std::string_view SoundName(Sound aSound) {
     switch (aSound) {
-        case Sound::Rolling: return "Rolling";
-        case Sound::GlassBreak: return "GlassBreak";
-        case Sound::CrystalShatter: return "CrystalShatter";
-        case Sound::RopeThrow: return "RopeThrow";
-        case Sound::RopeCatch: return "RopeCatch";
-        case Sound::CatapultStretch: return "CatapultStretch";
-        case Sound::CatapultLaunch: return "CatapultLaunch";
-        case Sound::EnemyHammer: return "EnemyHammer";
-        case Sound::Booster: return "Booster";
-        case Sound::GrillSizzle: return "GrillSizzle";
-        case Sound::Finish: return "Finish";
-        case Sound::ButtonTap: return "ButtonTap";
-        case Sound::Coin: return "Coin";
+        case Sound::Rolling:
+            return "Rolling";
+        case Sound::GlassBreak:
+            return "GlassBreak";
+        case Sound::CrystalShatter:
+            return "CrystalShatter";
+        case Sound::RopeThrow:
+            return "RopeThrow";
+        case Sound::RopeCatch:
+            return "RopeCatch";
+        case Sound::CatapultStretch:
+            return "CatapultStretch";
+        case Sound::CatapultLaunch:
+            return "CatapultLaunch";
+        case Sound::EnemyHammer:
+            return "EnemyHammer";
+        case Sound::Booster:
+            return "Booster";
+        case Sound::GrillSizzle:
+            return "GrillSizzle";
+        case Sound::Finish:
+            return "Finish";
+        case Sound::ButtonTap:
+            return "ButtonTap";
+        case Sound::Coin:
+            return "Coin";
     }
     return "?";
 }
 
 std::vector<float> Synthesise(Sound aSound, int aSampleRate) {
     switch (aSound) {
-        case Sound::Rolling: return Rolling(aSampleRate);
-        case Sound::GlassBreak: return GlassBreak(aSampleRate);
-        case Sound::CrystalShatter: return CrystalShatter(aSampleRate);
-        case Sound::RopeThrow: return RopeThrow(aSampleRate);
-        case Sound::RopeCatch: return RopeCatch(aSampleRate);
-        case Sound::CatapultStretch: return CatapultStretch(aSampleRate);
-        case Sound::CatapultLaunch: return CatapultLaunch(aSampleRate);
-        case Sound::EnemyHammer: return EnemyHammer(aSampleRate);
-        case Sound::Booster: return Booster(aSampleRate);
-        case Sound::GrillSizzle: return GrillSizzle(aSampleRate);
-        case Sound::Finish: return FinishFanfare(aSampleRate);
-        case Sound::ButtonTap: return ButtonTap(aSampleRate);
-        case Sound::Coin: return Coin(aSampleRate);
+        case Sound::Rolling:
+            return Rolling(aSampleRate);
+        case Sound::GlassBreak:
+            return GlassBreak(aSampleRate);
+        case Sound::CrystalShatter:
+            return CrystalShatter(aSampleRate);
+        case Sound::RopeThrow:
+            return RopeThrow(aSampleRate);
+        case Sound::RopeCatch:
+            return RopeCatch(aSampleRate);
+        case Sound::CatapultStretch:
+            return CatapultStretch(aSampleRate);
+        case Sound::CatapultLaunch:
+            return CatapultLaunch(aSampleRate);
+        case Sound::EnemyHammer:
+            return EnemyHammer(aSampleRate);
+        case Sound::Booster:
+            return Booster(aSampleRate);
+        case Sound::GrillSizzle:
+            return GrillSizzle(aSampleRate);
+        case Sound::Finish:
+            return FinishFanfare(aSampleRate);
+        case Sound::ButtonTap:
+            return ButtonTap(aSampleRate);
+        case Sound::Coin:
+            return Coin(aSampleRate);
     }
     return {};
 }

@@ -132,7 +132,9 @@ private:
 };
 
 /// Exponential decay with time constant `aTau` seconds.
-inline float Decay(float aT, float aTau) { return aT < 0.0f ? 0.0f : std::exp(-aT / aTau); }
+inline float Decay(float aT, float aTau) {
+    return aT < 0.0f ? 0.0f : std::exp(-aT / aTau);
+}
 /// A linear rise over `aAttack` seconds, then an exponential decay.
 inline float Strike(float aT, float aAttack, float aTau) {
     if (aT < 0.0f) {
@@ -161,8 +163,8 @@ struct Buffer {
         return static_cast<float>(aIndex) / static_cast<float>(rate);
     }
     [[nodiscard]] std::size_t Index(float aSeconds) const {
-        return std::min(Size(), static_cast<std::size_t>(std::max(0.0f, aSeconds) *
-                                                         static_cast<float>(rate)));
+        return std::min(
+            Size(), static_cast<std::size_t>(std::max(0.0f, aSeconds) * static_cast<float>(rate)));
     }
 
     int rate;

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "support/AudioSamples.h"
 #include "platform/audio/AudioState.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Diagnostics.h"
+#include "support/AudioSamples.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -50,9 +50,8 @@ private:
 class AudioTest : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
-        Diagnostics::SetSink([this](Diagnostics::Level, std::string_view aText) {
-            reports.emplace_back(aText);
-        });
+        Diagnostics::SetSink(
+            [this](Diagnostics::Level, std::string_view aText) { reports.emplace_back(aText); });
     }
     void TearDown() override { Diagnostics::SetSink({}); }
 

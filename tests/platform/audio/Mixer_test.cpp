@@ -28,7 +28,7 @@ struct LimiterCase {
 };
 
 TEST(Limiter, KeepsEveryLevelWithinTheCeilingAndLeavesQuietOnesAlone) {
-    const LimiterCase cases[] = {{0.2f, true}, {0.88f, true}, {0.95f, false},
+    const LimiterCase cases[] = {{0.2f, true},  {0.88f, true},  {0.95f, false},
                                  {1.5f, false}, {12.0f, false}, {1e6f, false}};
     for (const LimiterCase& c : cases) {
         Limiter limiter(RATE);

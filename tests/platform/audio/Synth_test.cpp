@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "support/AudioSamples.h"
 #include "platform/audio/Audio.h"
+#include "support/AudioSamples.h"
 
 using namespace Platform;
 

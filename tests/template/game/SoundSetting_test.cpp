@@ -33,7 +33,9 @@ struct StoredCase {
 
 TEST_F(SoundSettingTest, EffectsPlayOnlyWhileTheStoredSettingIsOn) {
     const StoredCase cases[] = {
-        {"never set", std::nullopt, true}, {"on", 1, true}, {"off", 0, false},
+        {"never set", std::nullopt, true},
+        {"on", 1, true},
+        {"off", 0, false},
         {"negative", -3, false},
     };
     for (const StoredCase& c : cases) {
