@@ -1,6 +1,10 @@
 // The per-frame walk of a simple system over its node list, against a plain vector walk
-// of the same node pointers doing the same work, in the same run.
+// of the same node pointers doing the same work, and the same work over a plain array of
+// structs (the floor for any layout), in the same run.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "BenchLayers.h"
@@ -35,23 +39,59 @@ public:
     }
 };
 
-/// `aCount` registered entities with a position and a velocity, and the move system.
-void Setup(int aCount, MoveSystem*& aSystem) {
+/// How the registered entities lie against their creation order.
+enum Layout {
+    CREATION_ORDER = 0,  // registered as they were made
+    RANDOM_ORDER = 1,    // registered in a random order, so the list's order is not memory's
+    AFTER_CHURN = 2,     // in creation order, then 10 % (random picks) removed and re-added
+};
+
+/// `aCount` entities with a position and a velocity, registered as `aLayout` says, and
+/// the move system.
+void Setup(int aCount, int aLayout, MoveSystem*& aSystem) {
     Platform::SceneManager::CreateScene("Bench");
+    std::vector<KorEntity*> entities;
     for (int i = 0; i < aCount; ++i) {
         Platform::SceneObject& object = Platform::World::Create("e");
-        auto& entity = object.AddComponent<KorEntity>();
+        entities.push_back(&object.AddComponent<KorEntity>());
         object.AddComponent<Position>();
         object.AddComponent<Velocity>().dx = static_cast<float>(i % 7);
-        KorEngine::AddEntity(entity);
+    }
+    std::mt19937 random(7);
+    if (aLayout == RANDOM_ORDER) {
+        std::shuffle(entities.begin(), entities.end(), random);
+    }
+    for (KorEntity* entity : entities) {
+        KorEngine::AddEntity(*entity);
+    }
+    if (aLayout == AFTER_CHURN) {
+        std::shuffle(entities.begin(), entities.end(), random);
+        entities.resize(entities.size() / 10);
+        for (KorEntity* entity : entities) {
+            KorEngine::RemoveEntity(*entity);
+        }
+        for (KorEntity* entity : entities) {
+            KorEngine::AddEntity(*entity);
+        }
     }
     aSystem = &KorEngine::Add<MoveSystem>();
+}
+
+void Layouts(benchmark::internal::Benchmark* aBenchmark) {
+    aBenchmark->ArgNames({"nodes", "layout"});
+    for (int layout : {CREATION_ORDER, RANDOM_ORDER, AFTER_CHURN}) {
+        aBenchmark->Args({10000, layout});
+    }
+    // What the walk costs when everything it reads fits in the core's own cache, and when
+    // it does not fit in the shared one either.
+    aBenchmark->Args({1000, CREATION_ORDER});
+    aBenchmark->Args({50000, RANDOM_ORDER});
 }
 
 void BM_SimpleSystemWalk(benchmark::State& aState) {
     const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
+    Setup(static_cast<int>(aState.range(0)), static_cast<int>(aState.range(1)), system);
     KorSimpleSystem<Position, Velocity>* walker = system;
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
@@ -60,7 +100,7 @@ void BM_SimpleSystemWalk(benchmark::State& aState) {
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
-BENCHMARK(BM_SimpleSystemWalk)->Arg(10000);
+BENCHMARK(BM_SimpleSystemWalk)->Apply(Layouts);
 
 // The same system written to have its UpdateNode called directly.
 class DirectMoveSystem final : public KorSimpleSystem<Position, Velocity> {
@@ -74,7 +114,7 @@ public:
 void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
     const Bench::CoreLayers layers;
     MoveSystem* unused = nullptr;
-    Setup(static_cast<int>(aState.range(0)), unused);
+    Setup(static_cast<int>(aState.range(0)), static_cast<int>(aState.range(1)), unused);
     KorSimpleSystem<Position, Velocity>* walker = &KorEngine::Add<DirectMoveSystem>();
     benchmark::DoNotOptimize(walker);
     for (auto _ : aState) {
@@ -83,7 +123,7 @@ void BM_SimpleSystemWalkDirectCall(benchmark::State& aState) {
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
-BENCHMARK(BM_SimpleSystemWalkDirectCall)->Arg(10000);
+BENCHMARK(BM_SimpleSystemWalkDirectCall)->Apply(Layouts);
 
 std::vector<MoveNode*> SameNodes() {
     auto nodes = KorEngine::GetNodes<MoveNode>();
@@ -98,7 +138,7 @@ std::vector<MoveNode*> SameNodes() {
 void BM_VectorWalkVirtualCall(benchmark::State& aState) {
     const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
+    Setup(static_cast<int>(aState.range(0)), static_cast<int>(aState.range(1)), system);
     const std::vector<MoveNode*> plain = SameNodes();
     KorSimpleSystem<Position, Velocity>* walker = system;
     benchmark::DoNotOptimize(walker);
@@ -110,13 +150,13 @@ void BM_VectorWalkVirtualCall(benchmark::State& aState) {
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
-BENCHMARK(BM_VectorWalkVirtualCall)->Arg(10000);
+BENCHMARK(BM_VectorWalkVirtualCall)->Apply(Layouts);
 
 // The same walk with the work inlined: the floor for any walk of these nodes.
 void BM_VectorWalkInlined(benchmark::State& aState) {
     const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
-    Setup(static_cast<int>(aState.range(0)), system);
+    Setup(static_cast<int>(aState.range(0)), static_cast<int>(aState.range(1)), system);
     const std::vector<MoveNode*> plain = SameNodes();
     for (auto _ : aState) {
         for (std::size_t i = plain.size(); i-- > 0;) {
@@ -126,6 +166,26 @@ void BM_VectorWalkInlined(benchmark::State& aState) {
     }
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
-BENCHMARK(BM_VectorWalkInlined)->Arg(10000);
+BENCHMARK(BM_VectorWalkInlined)->Apply(Layouts);
+
+// The same work over a plain array of structs: no nodes, no pointers.
+void BM_RawStructArray(benchmark::State& aState) {
+    struct Moving {
+        float x = 0.0f;
+        float dx = 1.0f;
+    };
+    std::vector<Moving> moving(static_cast<std::size_t>(aState.range(0)));
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        moving[i].dx = static_cast<float>(i % 7);
+    }
+    for (auto _ : aState) {
+        for (std::size_t i = moving.size(); i-- > 0;) {
+            moving[i].x += moving[i].dx * (1.0f / 60.0f);
+        }
+        benchmark::ClobberMemory();
+    }
+    aState.SetItemsProcessed(aState.iterations() * aState.range(0));
+}
+BENCHMARK(BM_RawStructArray)->Arg(1000)->Arg(10000)->Arg(50000);
 
 }  // namespace

@@ -65,6 +65,12 @@ public:
     void WalkBackward(Visit&& aVisit) const {
         _nodes.WalkBackward(std::forward<Visit>(aVisit));
     }
+    /// As `WalkBackward`, calling `aAhead(const T&)` on nodes a few places before the one
+    /// visited, to prefetch what the visit will read (see `OrderedList::WalkBackward`).
+    template <class Visit, class Ahead>
+    void WalkBackward(Visit&& aVisit, Ahead&& aAhead) const {
+        _nodes.WalkBackward(std::forward<Visit>(aVisit), std::forward<Ahead>(aAhead));
+    }
 
     void Add(T& aNode) {
         if (IsLocked()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvel::Core {
@@ -57,6 +58,14 @@ public:
     /// but an unchanged list costs one check per item.
     template <class Visit>
     void WalkBackward(Visit&& aVisit) const {
+        WalkBackward(std::forward<Visit>(aVisit), [](const Item&) {});
+    }
+
+    /// As `WalkBackward`, calling `aAhead(const Item&)` on the item `AHEAD` places before
+    /// each one visited (while it is in the list), and fetching the item twice as far ahead
+    /// into the cache, so the walk can prefetch what the visit is going to read.
+    template <class Visit, class Ahead>
+    void WalkBackward(Visit&& aVisit, Ahead&& aAhead) const {
         if (_blanks != 0) {
             Squeeze();
         }
@@ -75,9 +84,18 @@ public:
                     continue;
                 }
             }
+            if (i >= 2 * AHEAD) {
+                __builtin_prefetch(items[i - 2 * AHEAD]);
+            }
+            if (i >= AHEAD) {
+                aAhead(*items[i - AHEAD]);
+            }
             aVisit(*items[i]);
         }
     }
+
+    /// How many items ahead of the visit a walk prefetches (twice as far for the item).
+    static constexpr int AHEAD = 8;
 
     void PushBack(Item* aItem) {
         ++_version;

@@ -61,15 +61,24 @@ protected:
     template <class Self>
     void WalkNodes(Self& aSelf) {
         if (_nodes) {
-            _nodes->WalkBackward([&aSelf](const Node& aNode) {
-                Call(aSelf, aNode, std::index_sequence_for<Components...>{});
-            });
+            _nodes->WalkBackward(
+                [&aSelf](const Node& aNode) {
+                    Call(aSelf, aNode, std::index_sequence_for<Components...>{});
+                },
+                [](const Node& aNode) {
+                    Prefetch(aNode, std::index_sequence_for<Components...>{});
+                });
         }
     }
 
     std::shared_ptr<KorNodeList<Node>> _nodes;
 
 private:
+    // The components a coming node's visit reads (prefetching a null slot is harmless).
+    template <std::size_t... I>
+    static void Prefetch(const Node& aNode, std::index_sequence<I...>) {
+        (__builtin_prefetch(aNode.template Component<I>()), ...);
+    }
     template <class Self, std::size_t... I>
     static void Call(Self& aSelf, const Node& aNode, std::index_sequence<I...>) {
         aSelf.UpdateNode(aNode.template Component<I>()...);

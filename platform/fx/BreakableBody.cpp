@@ -1,11 +1,15 @@
 #include "platform/fx/BreakableBody.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <numeric>
 #include <string>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/fx/Debris.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/render/Renderer.h"
@@ -104,9 +108,7 @@ SceneObject& BreakableBody::MakeFragment(const ConvexFragment& aFragment, int aI
     if (const auto* original = Object().Get<MeshRenderer>()) {
         renderer.Materials(original->Materials());
     }
-    auto& collider = fragment.AddComponent<MeshCollider>();
-    collider.Convex(true);
-    collider.Mesh(aFragment.mesh);
+    AddFragmentCollider(fragment, aFragment, whole.LocalScale());
     auto& body = fragment.AddComponent<Rigidbody>();
     body.Mass(std::max(aMass, 1e-4f));
     body.CanSleep(true);  // debris at rest costs nothing
@@ -120,10 +122,40 @@ SceneObject& BreakableBody::MakeFragment(const ConvexFragment& aFragment, int aI
         again.fragmentCount = fragmentCount;
         again.depthLimit = depthLimit;
         again.mass = body.Mass();
+        again.fragmentLifetime = fragmentLifetime;
+        again.boxFragmentSize = boxFragmentSize;
         again._depth = _depth + 1;
         again.Initialize();
     }
+    if (fragmentLifetime > 0.0f) {
+        fragment.AddComponent<Debris>().lifetime = fragmentLifetime;
+    }
     return fragment;
+}
+
+void BreakableBody::AddFragmentCollider(SceneObject& aObject, const ConvexFragment& aFragment,
+                                        const glm::vec3& aScale) const {
+    const std::vector<glm::vec3>& corners =
+        aFragment.points.empty() ? aFragment.mesh->positions : aFragment.points;
+    glm::vec3 low(0.0f);
+    glm::vec3 high(0.0f);
+    if (!corners.empty()) {
+        low = high = corners.front();
+        for (const glm::vec3& corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+    }
+    const glm::vec3 extent = (high - low) * glm::abs(aScale);
+    if (std::max({extent.x, extent.y, extent.z}) < boxFragmentSize) {
+        auto& box = aObject.AddComponent<BoxCollider>();
+        box.Center((low + high) * 0.5f);
+        box.Size(high - low);
+        return;
+    }
+    auto& collider = aObject.AddComponent<MeshCollider>();
+    collider.Convex(true);
+    collider.Mesh(aFragment.mesh);
 }
 
 std::vector<SceneObject*> BreakableBody::Fragments() const {

@@ -19,8 +19,10 @@ class SceneObject;
 /// A body that can shatter. `Initialize` prepares convex fragments of its mesh and sets
 /// its own rigid body up for the simulation type; `Demolish` then replaces the whole by
 /// fragment objects (siblings of the whole, each with a rigid body that may fall asleep
-/// at rest, a convex collider and the fragment's mesh), raises `demolished` with itself, and switches the whole's
-/// object off. A body breaks once; an uninitialised body does not break.
+/// at rest, a collider and the fragment's mesh, and a `Debris` life of
+/// `fragmentLifetime`), raises `demolished` with itself, and switches the whole's object
+/// off. A fragment smaller than `boxFragmentSize` collides as the box around its hull,
+/// a larger one as its hull. A body breaks once; an uninitialised body does not break.
 class BreakableBody : public Component {
 public:
     static constexpr int DYNAMIC = 0;  ///< simulated: falls and is pushed
@@ -34,6 +36,11 @@ public:
     int depthLimit = 1;
     /// Mass of the whole, shared out among the fragments by volume.
     float mass = 1.0f;
+    /// Seconds a fragment lives before it may shrink away (see `Debris`); 0 keeps them.
+    float fragmentLifetime = 2.0f;
+    /// Fragments whose largest extent (scaled) is below this collide as a box, which the
+    /// physics tests far faster against track meshes than a hull; 0 keeps every hull.
+    float boxFragmentSize = 0.8f;
 
     LocalEvent<BreakableBody&> demolished;
 
@@ -59,6 +66,8 @@ private:
     [[nodiscard]] MeshPtr SourceMesh() const;
     void ApplySimulationType();
     SceneObject& MakeFragment(const ConvexFragment& aFragment, int aIndex, float aMass);
+    void AddFragmentCollider(SceneObject& aObject, const ConvexFragment& aFragment,
+                             const glm::vec3& aScale) const;
 
     int _simulationType = DYNAMIC;
     int _depth = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/fx/BreakableBody.h"
 #include "platform/fx/CameraBrain.h"
+#include "platform/fx/Debris.h"
 #include "platform/fx/FluidEmitter.h"
 #include "platform/fx/RagdollController.h"
 #include "platform/fx/VirtualCamera.h"
@@ -56,7 +57,13 @@ void BreakableBody::Describe(TypeBuilder<BreakableBody>& aType) {
         .Field("mesh", &BreakableBody::mesh)
         .Field("fragmentCount", &BreakableBody::fragmentCount, 1, 64)
         .Field("depthLimit", &BreakableBody::depthLimit, 0, 4)
-        .Field("mass", &BreakableBody::mass);
+        .Field("mass", &BreakableBody::mass)
+        .Field("fragmentLifetime", &BreakableBody::fragmentLifetime)
+        .Field("boxFragmentSize", &BreakableBody::boxFragmentSize);
+}
+
+void Debris::Describe(TypeBuilder<Debris>& aType) {
+    aType.Name("Debris").Field("lifetime", &Debris::lifetime);
 }
 
 void RagdollController::Describe(TypeBuilder<RagdollController>& aType) {
@@ -71,6 +78,7 @@ void RegisterFxTypes(ComponentRegistry& aRegistry) {
         .AddComponent<FluidParticleRenderer>()
         .AddComponent<FluidRenderer>()
         .AddComponent<BreakableBody>()
+        .AddComponent<Debris>()
         .AddComponent<RagdollController>();
 }
 

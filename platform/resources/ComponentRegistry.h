@@ -28,7 +28,7 @@ struct ComponentType {
 /// `aOriginal`, which is exactly a T.
 template <class T>
 std::unique_ptr<Component> CloneDescribed(const Component& aOriginal) {
-    auto copy = std::make_unique<T>();
+    auto copy = NewComponent<T>();
     DescriptionOf<T>().CopyFields(copy.get(), static_cast<const T*>(&aOriginal));
     return copy;
 }
@@ -57,7 +57,7 @@ public:
     template <class T>
     requires std::is_base_of_v<Component, T> && Described<T> ComponentRegistry& AddComponent() {
         AddComponentType(
-            {&DescriptionOf<T>(), [] { return std::make_unique<T>(); },
+            {&DescriptionOf<T>(), []() -> std::unique_ptr<Component> { return NewComponent<T>(); },
              [](Component& aComponent) -> void* { return static_cast<T*>(&aComponent); },
              &CloneDescribed<T>});
         return *this;

@@ -11,6 +11,15 @@ namespace {
 Component::KindCloner g_kindCloner = nullptr;
 }
 
+void* Component::operator new(std::size_t aSize) {
+    return aSize > ComponentSlab::MAX_SLOT ? ::operator new(aSize)
+                                           : ComponentSlab::OfSize(aSize).Allocate();
+}
+
+void Component::operator delete(void* aPointer, std::size_t aSize) noexcept {
+    ComponentSlab::Free(aPointer, aSize);
+}
+
 Component::Component(const Component& aOther) : Trackable(aOther) {}
 
 void Component::UseKindCloner(KindCloner aCloner) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <typeindex>
 
 #include "platform/scene/ComponentKind.h"
+#include "platform/scene/ComponentSlab.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Trackable.h"
 
@@ -44,6 +47,20 @@ public:
     /// A fresh component: no state is copied (see `Clone`), and it belongs to no object.
     Component(const Component& aOther);
     ~Component() override;
+
+    /// Components live in slabs (see `ComponentSlab`); `NewComponent<T>` gives T one of
+    /// its own, a plain `new` one shared by size.
+    static void* operator new(std::size_t aSize);
+    static void operator delete(void* aPointer, std::size_t aSize) noexcept;
+    static void* operator new(std::size_t aSize, std::align_val_t aAlign) {
+        return ::operator new(aSize, aAlign);
+    }
+    static void operator delete(void* aPointer, std::size_t aSize,
+                                std::align_val_t aAlign) noexcept {
+        ::operator delete(aPointer, aSize, aAlign);
+    }
+    /// Placement, for `NewComponent`.
+    static void* operator new(std::size_t, void* aPlace) noexcept { return aPlace; }
 
     /// A detached copy of this component for `Instantiate`, as described above; null, and
     /// reported, for a kind that is neither registered nor `Cloneable`.
@@ -127,7 +144,7 @@ public:
 
 protected:
     [[nodiscard]] std::unique_ptr<Component> CloneUndescribed() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return NewComponent<Derived>(static_cast<const Derived&>(*this));
     }
 };
 

@@ -9,7 +9,7 @@
 namespace Platform {
 
 SceneObject::SceneObject(std::string aName) : _name(std::move(aName)) {
-    auto transform = std::make_unique<Platform::Transform>();
+    auto transform = NewComponent<Platform::Transform>();
     _transform = transform.get();
     transform->_object = this;
     _components.push_back(std::move(transform));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/ComponentKind.h"
+#include "platform/scene/ComponentSlab.h"
 #include "platform/scene/Trackable.h"
 
 namespace Platform {
@@ -46,7 +47,7 @@ public:
     /// Attaches a new component; on an active object it is awoken and enabled at once.
     template <class T, class... Args>
     T& AddComponent(Args&&... aArgs) {
-        auto component = std::make_unique<T>(std::forward<Args>(aArgs)...);
+        auto component = NewComponent<T>(std::forward<Args>(aArgs)...);
         T& result = *component;
         Attach(std::move(component));
         return result;

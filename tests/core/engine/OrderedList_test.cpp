@@ -109,14 +109,17 @@ TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
         }
         std::vector<int> walked;
         std::size_t visit = 0;
-        list.WalkBackward([&](Item& aItem) {
-            walked.push_back(aItem.id);
-            for (int id : script[visit++ % script.size()]) {
-                if (!list.Remove(&items[id]) && id >= 40) {
-                    list.PushBack(&items[id]);
+        list.WalkBackward(
+            [&](Item& aItem) {
+                walked.push_back(aItem.id);
+                for (int id : script[visit++ % script.size()]) {
+                    if (!list.Remove(&items[id]) && id >= 40) {
+                        list.PushBack(&items[id]);
+                    }
                 }
-            }
-        });
+            },
+            // What the walk hands ahead is always in the list at that moment.
+            [&](const Item& aItem) { ASSERT_TRUE(list.Contains(&aItem)); });
         std::vector<int> expected;
         visit = 0;
         for (int i = static_cast<int>(reference.size()) - 1; i >= 0; --i) {
@@ -135,6 +138,34 @@ TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
         }
         EXPECT_EQ(walked, expected) << "seed " << seed;
         EXPECT_EQ(list.Count(), static_cast<int>(reference.size()));
+    }
+}
+
+// On an unchanged list the walk hands ahead each item `AHEAD` visits before its own.
+TEST(OrderedList, WalkBackwardHandsAheadTheItemsToCome) {
+    for (int size : {0, 1, List::AHEAD, List::AHEAD + 1, 3 * List::AHEAD + 2}) {
+        SCOPED_TRACE(size);
+        std::vector<Item> items(static_cast<std::size_t>(size));
+        List list;
+        for (int i = 0; i < size; ++i) {
+            items[i].id = i;
+            list.PushBack(&items[i]);
+        }
+        std::vector<int> visited;
+        std::vector<int> ahead;
+        list.WalkBackward([&](Item& aItem) { visited.push_back(aItem.id); },
+                          [&](const Item& aItem) {
+                              ASSERT_EQ(aItem.id + List::AHEAD,
+                                        size - 1 - static_cast<int>(visited.size()));
+                              ahead.push_back(aItem.id);
+                          });
+        std::vector<int> expected;
+        for (int i = size - 1; i >= 0; --i) {
+            expected.push_back(i);
+        }
+        EXPECT_EQ(visited, expected);
+        expected.erase(expected.begin(), expected.begin() + std::min(size, List::AHEAD));
+        EXPECT_EQ(ahead, expected);
     }
 }
 

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/base/Diagnostics.h"
+#include "platform/fx/Debris.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Platform;
@@ -69,9 +76,8 @@ TEST_F(BreakableBodyTest, DemolishingGivesFragmentsWithBodiesAndRaisesOnce) {
         ASSERT_NE(rigidbody, nullptr);
         EXPECT_FALSE(rigidbody->IsKinematic());
         mass += rigidbody->Mass();
-        auto* collider = fragment->Get<MeshCollider>();
-        ASSERT_NE(collider, nullptr);
-        EXPECT_TRUE(collider->Convex());
+        EXPECT_NE(fragment->Get<Collider>(), nullptr);
+        EXPECT_NE(fragment->Get<Debris>(), nullptr);
         EXPECT_EQ(fragment->Get<BreakableBody>(), nullptr);  // depth limit 0
         EXPECT_NEAR(fragment->Transform().Position().y, 3.0f, 1.0f);
     }
@@ -129,6 +135,118 @@ TEST_F(BreakableBodyTest, UnsubscribedListenersAreNotCalled) {
     body->Demolish();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(raised.size(), 1u);
+}
+
+// Fragments below the box size collide as the box around their hull, the others as the hull.
+TEST_F(BreakableBodyTest, SmallFragmentsCollideAsTheirBoundingBox) {
+    struct Case {
+        float boxFragmentSize;
+        bool boxes;
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{0.5f, false}, Case{100.0f, true}}) {
+        SCOPED_TRACE(c.boxFragmentSize);
+        SceneObject& object = world.Create("Pane");
+        object.Transform().LocalScale({2.0f, 1.0f, 1.0f});
+        auto& pane = object.AddComponent<BreakableBody>();
+        pane.mesh = Pane();
+        pane.depthLimit = 0;
+        pane.boxFragmentSize = c.boxFragmentSize;
+        pane.Initialize();
+        pane.Demolish();
+        ASSERT_FALSE(pane.Fragments().empty());
+        for (SceneObject* fragment : pane.Fragments()) {
+            auto* box = fragment->Get<BoxCollider>();
+            auto* hull = fragment->Get<MeshCollider>();
+            ASSERT_EQ(box != nullptr, c.boxes);
+            ASSERT_EQ(hull != nullptr, !c.boxes);
+            if (hull != nullptr) {
+                EXPECT_TRUE(hull->Convex());
+                continue;
+            }
+            // The box is the hull's bounds: every corner inside, each face touching one.
+            const auto& positions = fragment->Get<MeshRenderer>()->Mesh()->positions;
+            glm::vec3 low = positions.front();
+            glm::vec3 high = positions.front();
+            for (const glm::vec3& p : positions) {
+                low = glm::min(low, p);
+                high = glm::max(high, p);
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(box->Center()[axis] - box->Size()[axis] * 0.5f, low[axis], 1e-4f);
+                EXPECT_NEAR(box->Center()[axis] + box->Size()[axis] * 0.5f, high[axis], 1e-4f);
+            }
+        }
+    }
+}
+
+// Debris on a floor: kept with its physics through its lifetime, then out of the physics,
+// shrinking, and gone.
+class DebrisTest : public BreakableBodyTest {
+protected:
+    DebrisTest() {
+        SceneObject& floor = world.Create("Floor");
+        floor.Transform().Position({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().Size({40, 1, 40});
+        // Lying flat just above the floor, so the fragments settle at once.
+        body->Object().Transform().LocalPosition({0, 0.1f, 0});
+        body->Object().Transform().LocalRotation(
+            glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+        body->fragmentLifetime = 1.0f;
+        body->Initialize();
+        body->Demolish();
+        fragments = body->Fragments();
+    }
+    std::vector<SceneObject*> fragments;
+};
+
+TEST_F(DebrisTest, RestingFragmentsShrinkAwayAfterTheirLifetime) {
+    ASSERT_FALSE(fragments.empty());
+    world.StepSeconds(0.9f);
+    ASSERT_EQ(body->Fragments().size(), fragments.size());
+    for (SceneObject* fragment : fragments) {
+        EXPECT_NE(fragment->Get<Rigidbody>(), nullptr);
+        EXPECT_FALSE(fragment->Get<Debris>()->IsFading());
+    }
+    // Past the lifetime, at rest on the floor: out of the physics and smaller.
+    world.StepSeconds(0.4f);
+    ASSERT_EQ(body->Fragments().size(), fragments.size());
+    for (SceneObject* fragment : body->Fragments()) {
+        EXPECT_TRUE(fragment->Get<Debris>()->IsFading());
+        EXPECT_EQ(fragment->Get<Rigidbody>(), nullptr);
+        EXPECT_EQ(fragment->Get<Collider>(), nullptr);
+        EXPECT_LT(fragment->Transform().LocalScale().x, 1.0f);
+    }
+    world.StepSeconds(Debris::FADE_SECONDS);
+    EXPECT_TRUE(body->Fragments().empty());
+}
+
+TEST_F(DebrisTest, FragmentsThatNeverRestLeaveAtTwiceTheirLifetime) {
+    // Kept spinning in the air: never resting, they still go.
+    for (SceneObject* fragment : fragments) {
+        fragment->Get<Rigidbody>()->UseGravity(false);
+        fragment->Get<Rigidbody>()->AngularVelocity({0, 20, 0});
+    }
+    world.StepSeconds(1.5f);
+    for (SceneObject* fragment : fragments) {
+        fragment->Get<Rigidbody>()->AngularVelocity({0, 20, 0});
+    }
+    EXPECT_EQ(body->Fragments().size(), fragments.size());
+    for (SceneObject* fragment : body->Fragments()) {
+        EXPECT_FALSE(fragment->Get<Debris>()->IsFading());
+    }
+    world.StepSeconds(0.6f + Debris::FADE_SECONDS);
+    EXPECT_TRUE(body->Fragments().empty());
+}
+
+TEST_F(BreakableBodyTest, ALifetimeOfZeroKeepsTheFragments) {
+    body->fragmentLifetime = 0.0f;
+    body->Initialize();
+    body->Demolish();
+    const std::size_t count = body->Fragments().size();
+    ASSERT_GT(count, 0u);
+    world.StepSeconds(10.0f);
+    EXPECT_EQ(body->Fragments().size(), count);
+    EXPECT_EQ(body->Fragments()[0]->Get<Debris>(), nullptr);
 }
 
 }  // namespace
