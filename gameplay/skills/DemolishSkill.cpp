@@ -4,6 +4,7 @@
 
 #include "core/delayed/KorDelayed.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/TypeBuilder.h"
@@ -60,6 +61,9 @@ void DemolishSkill::SkillUpdate() {
         auto* obstacle = glass->Object().Get<DestructableObstacle>();
         if (obstacle == nullptr) {
             continue;
+        }
+        if (!obstacle->isReadyToDemolish) {
+            Platform::Audio::Play(Platform::Sound::GlassBreak);
         }
         obstacle->Demolish();
         _timer = std::min(_timer, _cooldown);

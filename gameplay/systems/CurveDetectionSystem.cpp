@@ -7,8 +7,10 @@
 #include "core/engine/KorEngine.h"
 #include "gameplay/nodes/MainBallNode.h"
 #include "gameplay/skills/ClamberSkill.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Transform.h"
 #include "platform/splines/Spline.h"
@@ -95,4 +97,8 @@ void CurveDetectionSystem::Detect(MainBallNode& aBall) {
             best = distance;
         }
     }
+    // The ball is heard rolling while a piece of track is within reach.
+    const Platform::Rigidbody* body = aBall.Rigidbody();
+    Platform::Audio::Rolling(found.empty() || body == nullptr ? 0.0f
+                                                              : glm::length(body->Velocity()));
 }
