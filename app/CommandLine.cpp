@@ -155,6 +155,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.budgetSeconds = seconds;
+        } else if (arg == "--levels") {
+            options.listLevels = true;
+        } else if (arg == "--input") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = "--input needs a file, not '" + *text + "'";
+                return result;
+            }
+            options.inputFile = *text;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--test-ads") {
@@ -194,6 +206,8 @@ Parsed Read(const std::vector<std::string>& aArgs) {
         result.error = "--autoplay plays a level: give --sandbox LEVEL";
     } else if (options.autoplay && !options.replayFile.empty()) {
         result.error = "--autoplay plays its own input: not with --replay";
+    } else if (!options.inputFile.empty() && (!options.replayFile.empty() || options.autoplay)) {
+        result.error = "--input plays its own input: not with --replay or --autoplay";
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
     } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
@@ -229,13 +243,17 @@ std::string Usage(const std::string& aProgram) {
            "\n"
            "Options:\n"
            "  --help            show this text and exit\n"
+           "  --levels          list the levels in play order, each with its name and\n"
+           "                    whether it has a kept recording, and exit\n"
            "  --headless        no window: fixed 1/60 s frames, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
            "                    (default: $XDG_DATA_HOME/korvel-ball, else\n"
            "                    ~/.local/share/korvel-ball; created when missing)\n"
-           "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
+           "  --scene NAME      open the scene file assets/scenes/NAME.json; a level scene\n"
+           "                    brings the main scene in and is played with its screens\n"
+           "                    (without --scene the game starts from the main scene)\n"
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
            "                    ErrorsAndWarnings or Errors\n"
            "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
@@ -253,6 +271,8 @@ std::string Usage(const std::string& aProgram) {
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
            "                    --sandbox names one), its seed, its frame times and input;\n"
            "                    stops where the recorded run stopped (or at --frames)\n"
+           "  --input FILE      play the input script FILE (times in seconds from the\n"
+           "                    start; assets/README.md) as if a finger did it\n"
            "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
            "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
            "                    exit; exit 1 naming the screen that cannot be built\n"

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/LevelWithScreens.h"
@@ -13,12 +14,15 @@
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
+#include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/EventLog.h"
@@ -27,6 +31,7 @@
 #include "platform/store/Store.h"
 #include "platform/time/Time.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "template/game/Game.h"
 #include "template/ui/MenuScreens.h"
 
 namespace App {
@@ -34,7 +39,7 @@ namespace App {
 namespace {
 std::atomic<bool> g_stop{false};
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-constexpr float TARGET_FRAME_RATE = 60.0f;
+constexpr const char* MAIN_SCENE = "Main";
 
 using Platform::Failure;
 using Platform::Result;
@@ -58,25 +63,55 @@ Result<void> StartStore(const Options& aOptions) {
     return {};
 }
 
-/// The scene file asked for, or an empty main scene.
+/// The scene file asked for, or the main scene.
 Result<void> OpenFirstScene(const Options& aOptions) {
-    if (aOptions.scene.empty()) {
-        Platform::SceneManager::CreateScene("Main");
-        return {};
+    const std::string scene = aOptions.scene.empty() ? MAIN_SCENE : aOptions.scene;
+    if (!Platform::SceneFiles::IsSceneName(scene)) {
+        return Failure{Platform::SceneFiles::NotASceneName(scene)};
     }
-    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::NotASceneName(aOptions.scene)};
+    if (!Platform::SceneFiles::Exists(scene)) {
+        return Failure{Platform::SceneFiles::PathOf(scene).string() + ": the file does not exist"};
     }
-    if (!Platform::SceneFiles::Exists(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::PathOf(aOptions.scene).string() +
-                       ": the file does not exist"};
-    }
-    if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        if (Result<void> read = Platform::SceneFiles::Check(aOptions.scene); !read) {
+    if (Platform::SceneManager::LoadScene(scene) == nullptr) {
+        if (Result<void> read = Platform::SceneFiles::Check(scene); !read) {
             return read;
         }
-        return Failure{"the scene `" + aOptions.scene + "` was not opened"};
+        return Failure{"the scene `" + scene + "` was not opened"};
     }
+    return {};
+}
+
+/// Scene files as the platform reads them, with the command line's logger level in
+/// place of the one authored on each bootstrapper they bring (the main scene a level's
+/// `FakeGame` loads, too).
+void OverrideAuthoredVerbosity(Korvel::Core::Verbosity aLevel) {
+    Platform::SceneManager::SetSceneProvider(
+        [aLevel](std::string_view aName) -> Platform::SceneBuilder {
+            Platform::SceneBuilder build = Platform::SceneFiles::Provide(aName);
+            if (!build) {
+                return build;
+            }
+            return [build = std::move(build), aLevel](Platform::Scene& aScene) {
+                build(aScene);
+                for (Platform::SceneObject* root : aScene.GetRootObjects()) {
+                    for (Tovrik::Game* game : root->GetAllInChildren<Tovrik::Game>(true)) {
+                        game->verbosity = aLevel;
+                    }
+                }
+            };
+        });
+}
+
+/// The input script the run plays, when one is asked for.
+Result<void> StartInputScript(const Options& aOptions) {
+    if (aOptions.inputFile.empty()) {
+        return {};
+    }
+    Result<Platform::InputScript> script = Platform::InputScript::Load(aOptions.inputFile);
+    if (!script) {
+        return Failure{script.Error()};
+    }
+    Platform::Input::SetSource(std::make_shared<Platform::ScriptedInput>(std::move(*script)));
     return {};
 }
 
@@ -183,6 +218,7 @@ RunSummary Play(const Options& aOptions) {
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
+        OverrideAuthoredVerbosity(*aOptions.verbosity);
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
     if (Result<void> started = StartStore(aOptions); !started) {
@@ -246,6 +282,9 @@ RunSummary Play(const Options& aOptions) {
 
     if (aOptions.inputSource) {
         Platform::Input::SetSource(aOptions.inputSource);
+    } else if (Result<void> scripted = StartInputScript(aOptions); !scripted) {
+        summary.error = scripted.Error();
+        return summary;
     }
     std::optional<std::uint64_t> lastFrame = aOptions.frames;
     const bool replayEnds = replay && (!lastFrame || replay->Recorded().frames < *lastFrame);
@@ -258,7 +297,6 @@ RunSummary Play(const Options& aOptions) {
         replay && scenes.screens != nullptr ? FirstPressFrame(replay->Recorded()) : 0;
     std::uint64_t heldFrames = 0;
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
     while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!lastFrame || summary.frames < *lastFrame)) {
@@ -292,6 +330,9 @@ RunSummary Play(const Options& aOptions) {
         }
         Platform::FrameLoop::RunFrame(seconds);
         if (!aOptions.headless) {
+            // The rate the game asks for, read each frame: it may ask at any time.
+            const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / Platform::Application::PacedFrameRate()));
             std::this_thread::sleep_until(now + framePeriod);
         }
         ++summary.frames;

@@ -126,7 +126,9 @@ Platform::SceneObject* ShowPanel(Tovrik::Menu& aMenu, const std::string& aView) 
     } else if (aView == "RateUsView" && rateUs.View() != nullptr) {
         rateUs.Show();
         for (int i = 0; i < 4; ++i) {
-            rateUs.View()->Star(i)->SetActivity(true);
+            if (Tovrik::StarButton* star = rateUs.View()->Star(i)) {
+                star->SetActivity(true);
+            }
         }
         view = rateUs.View();
     }

@@ -17,9 +17,13 @@ int Index(AdFormat aFormat) {
     return static_cast<int>(aFormat);
 }
 
-/// A report for the listener, handed over after this frame's updates.
+/// A report for the listener, if any, handed over after this frame's updates.
 void Report(std::function<void(AdNetworkListener&)> aReport) {
-    State().adReports.push_back(std::move(aReport));
+    State().adReports.emplace_back([report = std::move(aReport)](AdNetworkListener* aListener) {
+        if (aListener != nullptr) {
+            report(*aListener);
+        }
+    });
 }
 
 }  // namespace
@@ -53,9 +57,12 @@ void AdNetwork::Load(AdFormat aFormat, std::string_view /*aUnitId*/) {
         });
         return;
     }
-    Report([aFormat](AdNetworkListener& aListener) {
+    // Loaded after the frame, whether anyone listens or not.
+    State().adReports.emplace_back([aFormat](AdNetworkListener* aListener) {
         State().loaded[Index(aFormat)] = true;
-        aListener.OnAdLoaded(aFormat);
+        if (aListener != nullptr) {
+            aListener->OnAdLoaded(aFormat);
+        }
     });
 }
 

@@ -150,27 +150,24 @@ bool EventLogWriter::Append(const std::string& aLine, std::string& aFailure) {
         return false;
     };
     std::error_code error;
-    if (_out != nullptr) {
-        const long size = std::ftell(_out);
-        if (size >= 0 && static_cast<std::uintmax_t>(size) + aLine.size() + 1 > EventLog::MAX_BYTES) {
+    if (_out == nullptr) {
+        const std::uintmax_t size = std::filesystem::file_size(_file, error);
+        _size = error ? 0 : size;
+    }
+    const std::uintmax_t needed = aLine.size() + 1;
+    if (_size > 0 && _size + needed > EventLog::MAX_BYTES) {
+        // Rotate: the full file becomes the one old file, replacing the one before.
+        if (_out != nullptr) {
             std::fclose(_out);
             _out = nullptr;
-            std::filesystem::path old = _file;
-            old += ".1";
-            std::filesystem::rename(_file, old, error);
-            if (error) {
-                return fail("cannot be rotated", error.value());
-            }
         }
-    } else if (std::filesystem::exists(_file, error) &&
-               std::filesystem::is_regular_file(_file, error) &&
-               std::filesystem::file_size(_file, error) + aLine.size() + 1 > EventLog::MAX_BYTES) {
         std::filesystem::path old = _file;
         old += ".1";
         std::filesystem::rename(_file, old, error);
         if (error) {
             return fail("cannot be rotated", error.value());
         }
+        _size = 0;
     }
     if (_out == nullptr) {
         errno = 0;
@@ -188,6 +185,7 @@ bool EventLogWriter::Append(const std::string& aLine, std::string& aFailure) {
         _out = nullptr;
         return fail("cannot be written", cause);
     }
+    _size += needed;
     return true;
 }
 

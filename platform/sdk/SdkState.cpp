@@ -45,16 +45,17 @@ void SdkState::AfterUpdate() {
         const AdFormat format = showing;
         showing = AdFormat::Banner;
         showingPlacement.clear();
-        adReports.emplace_back(
-            [format](AdNetworkListener& aListener) { aListener.OnAdClosed(format); });
+        adReports.emplace_back([format](AdNetworkListener* aListener) {
+            if (aListener != nullptr) {
+                aListener->OnAdClosed(format);
+            }
+        });
     }
     // Reports raised while these run wait for the next frame.
-    std::vector<std::function<void(AdNetworkListener&)>> reports = std::move(adReports);
+    std::vector<std::function<void(AdNetworkListener*)>> reports = std::move(adReports);
     adReports.clear();
     for (auto& report : reports) {
-        if (adListener != nullptr) {
-            report(*adListener);
-        }
+        report(adListener);
     }
     if (!configRaised && !configListeners.empty()) {
         configRaised = true;

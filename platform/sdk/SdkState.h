@@ -58,6 +58,7 @@ private:
     bool _failed = false;  // lines are dropped until the file is opened again
     std::string _failure;
     std::FILE* _out = nullptr;
+    std::uintmax_t _size = 0;  // bytes in the file, rotated before passing the limit
 };
 
 /// The sdk module's state for one runtime: the event log, the stand-in SDKs, the advert
@@ -88,7 +89,8 @@ struct SdkState : Current<SdkState> {
     bool loaded[3] = {false, false, false};
     AdFormat showing = AdFormat::Banner;  // Banner: no full-screen advert on screen
     std::string showingPlacement;
-    std::vector<std::function<void(AdNetworkListener&)>> adReports;
+    /// Reports for the listener (null when none listens), handed over after the updates.
+    std::vector<std::function<void(AdNetworkListener*)>> adReports;
     Ref<SceneObject> adView;      // the test network's full-screen placeholder
     Ref<SceneObject> bannerView;  // the test network's banner strip
     bool bannerShown = false;

@@ -30,8 +30,7 @@ SceneObject& NewRoot(const char* aName) {
     return root;
 }
 
-Label& AddLabel(SceneObject& aParent, const char* aName, std::string aText, int aSize,
-                float aY) {
+Label& AddLabel(SceneObject& aParent, const char* aName, std::string aText, int aSize, float aY) {
     SceneObject& object = World::Create(aName, &aParent.Transform());
     object.Transform().LocalPosition({0.0f, aY, 0.0f});
     Label& label = object.AddComponent<Label>(std::move(aText), aSize);
@@ -63,8 +62,8 @@ TestAdView& TestAdView::Open(AdFormat aFormat, const std::string& aPlacement) {
     AddLabel(root, "Title", "Test advert", 72, 320.0f);
     AddLabel(root, "Format", FormatName(aFormat), 44, 200.0f);
     AddLabel(root, "Placement", aPlacement, 40, 120.0f);
-    Label& countdown = AddLabel(root, "Countdown", CountdownText(AdNetwork::TEST_AD_SECONDS),
-                                160, -120.0f);
+    Label& countdown =
+        AddLabel(root, "Countdown", CountdownText(AdNetwork::TEST_AD_SECONDS), 160, -120.0f);
 
     SceneObject& close = World::Create("Close", &top);
     close.Transform().LocalPosition({0.0f, -420.0f, 0.0f});
@@ -122,8 +121,11 @@ void TestAdView::Update() {
         close->SetActive(true);
     }
     if (_format == AdFormat::Rewarded) {
-        Current<SdkState>::Get().adReports.emplace_back(
-            [](AdNetworkListener& aListener) { aListener.OnAdRewarded(); });
+        Current<SdkState>::Get().adReports.emplace_back([](AdNetworkListener* aListener) {
+            if (aListener != nullptr) {
+                aListener->OnAdRewarded();
+            }
+        });
     }
 }
 
@@ -136,8 +138,11 @@ void TestAdView::Close() {
     state.showing = AdFormat::Banner;
     state.showingPlacement.clear();
     const AdFormat format = _format;
-    state.adReports.emplace_back(
-        [format](AdNetworkListener& aListener) { aListener.OnAdClosed(format); });
+    state.adReports.emplace_back([format](AdNetworkListener* aListener) {
+        if (aListener != nullptr) {
+            aListener->OnAdClosed(format);
+        }
+    });
     World::Destroy(Object());
 }
 

@@ -45,8 +45,7 @@ AdInterstitial& AdInterstitial::Request(bool /*aForce*/) {
 AdInterstitial& AdInterstitial::Show(const std::string& aPlaceName) {
     _placeName = aPlaceName;
     A::Verbose("Show on `" + _placeName + "` place.", _selfName);
-    if (!IsReady() ||
-        !Platform::AdNetwork::Show(Platform::AdFormat::Interstitial, _placeName)) {
+    if (!IsReady() || !Platform::AdNetwork::Show(Platform::AdFormat::Interstitial, _placeName)) {
         _wrapper.Track(AdId::AdInterError, Platform::AdNetwork::NO_NETWORK, _placeName);
         return *this;
     }

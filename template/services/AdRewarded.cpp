@@ -97,7 +97,8 @@ void AdRewarded::Loaded() {
 }
 
 void AdRewarded::LoadFailed(int /*aCode*/) {
-    _wrapper.WaitReload(_retryAttempt, [this] { Request(false); }, _selfName);
+    _wrapper.WaitReload(
+        _retryAttempt, [this] { Request(false); }, _selfName);
 }
 
 void AdRewarded::Opened() {

@@ -127,7 +127,8 @@ void AdWrapper::Track(AdId aId, std::string aKey, std::string aValue) {
 
 void AdWrapper::Track(AdId aId, int aCode, std::string aPlaceName) {
     if (const AdSettings* settings = Settings(); settings != nullptr && settings->trackStats) {
-        StatsWrapper::Track(aId, {{"code", std::to_string(aCode)}, {"place", std::move(aPlaceName)}});
+        StatsWrapper::Track(aId,
+                            {{"code", std::to_string(aCode)}, {"place", std::move(aPlaceName)}});
     }
 }
 
@@ -220,9 +221,9 @@ void AdWrapper::OnAdRewarded() {
 void AdWrapper::OnAdClicked(Platform::AdFormat aFormat) {
     const std::string place = aFormat == Platform::AdFormat::Rewarded && State().rewarded
                                   ? State().rewarded->PlaceName()
-                                  : aFormat == Platform::AdFormat::Interstitial && State().interstitial
-                                        ? State().interstitial->PlaceName()
-                                        : std::string();
+                              : aFormat == Platform::AdFormat::Interstitial && State().interstitial
+                                  ? State().interstitial->PlaceName()
+                                  : std::string();
     switch (aFormat) {
         case Platform::AdFormat::Banner:
             Track(AdId::AdBannerClick);

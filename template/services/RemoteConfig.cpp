@@ -56,8 +56,9 @@ void DescribeEnum(Platform::EnumNames<ConfigId>& aNames) {
 }
 
 void DescribeEnum(Platform::EnumNames<RemoteConfig::Kind>& aNames) {
-    aNames.Type("Kind").Value("ABTest", RemoteConfig::Kind::ABTest).Value("Config",
-                                                                         RemoteConfig::Kind::Config);
+    aNames.Type("Kind")
+        .Value("ABTest", RemoteConfig::Kind::ABTest)
+        .Value("Config", RemoteConfig::Kind::Config);
 }
 
 // The instance --------------------------------------------------------------------------

@@ -90,9 +90,7 @@ public:
     /// The debug key for the item when set, else its default value; no kind check.
     template <class T>
     requires std::is_enum_v<T>
-    [[nodiscard]] static std::string GetKey(T aConfigId) {
-        return KeyByName(NameOf(aConfigId));
-    }
+    [[nodiscard]] static std::string GetKey(T aConfigId) { return KeyByName(NameOf(aConfigId)); }
     /// As `GetKey`, warning first when the item is not a `Config`.
     template <class T>
     requires std::is_enum_v<T>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,9 +38,7 @@ public:
     // Events --------------------------------------------------------------------------
     template <class T>
     requires std::is_enum_v<T>
-    static void Track(T aEnumID) {
-        Send(Platform::EnumNamesOf<T>().NameOf(aEnumID), nullptr);
-    }
+    static void Track(T aEnumID) { Send(Platform::EnumNamesOf<T>().NameOf(aEnumID), nullptr); }
     template <class T>
     requires std::is_enum_v<T>
     static void Track(T aEnumID, const std::vector<Property>& aProperties) {

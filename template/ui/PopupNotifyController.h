@@ -11,8 +11,7 @@ namespace Tovrik {
 /// shows itself and, when its animation ends, the controller deactivates it. A notice
 /// asked for while one runs only changes the running one's text. `Hide()` does nothing:
 /// the notice hides itself.
-class PopupNotifyController final
-    : public ViewController<PopupNotifyController, PopupNotifyView> {
+class PopupNotifyController final : public ViewController<PopupNotifyController, PopupNotifyView> {
 public:
     static constexpr ViewPlacement VIEW{"UI/PopupNotifyView/PopupNotifyView"};
 

@@ -15,8 +15,10 @@ void PopupNotifyView::Show() {
     _tweenAlpha =
         UIWidgetExtension::DoAlpha(*widget, 0.0f, 1.0f, FADE).SetEase(Platform::Ease::OutSine);
     _tweenPosition.Kill();
-    _tweenPosition = UIWidgetExtension::DoPosition(*widget, {0, START_Y, 0}, {0, 0, 0}, RISE)
-                         .OnComplete([this] { RiseFinished(); });
+    _tweenPosition =
+        UIWidgetExtension::DoPosition(*widget, {0, START_Y, 0}, {0, 0, 0}, RISE).OnComplete([this] {
+            RiseFinished();
+        });
 }
 
 void PopupNotifyView::RiseFinished() {
@@ -24,12 +26,11 @@ void PopupNotifyView::RiseFinished() {
     if (widget == nullptr) {
         return;
     }
-    _tweenPosition = UIWidgetExtension::DoPosition(*widget, {0, END_Y, 0}, FADE)
-                         .SetEase(Platform::Ease::InSine);
+    _tweenPosition =
+        UIWidgetExtension::DoPosition(*widget, {0, END_Y, 0}, FADE).SetEase(Platform::Ease::InSine);
     _tweenAlpha.Kill();
-    _tweenAlpha = UIWidgetExtension::DoAlpha(*widget, 0.0f, FADE).OnComplete([this] {
-        FadeFinished();
-    });
+    _tweenAlpha =
+        UIWidgetExtension::DoAlpha(*widget, 0.0f, FADE).OnComplete([this] { FadeFinished(); });
 }
 
 void PopupNotifyView::FadeFinished() {

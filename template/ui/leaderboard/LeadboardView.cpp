@@ -2,7 +2,7 @@
 
 #include "framework/utils/KorRandom.h"
 #include "platform/resources/TypeBuilder.h"
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/ui/Sprite.h"
 #include "template/ui/UIButtonTrigger.h"
 #include "template/ui/WidgetTweenHelpers.h"

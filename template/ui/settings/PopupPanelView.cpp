@@ -69,9 +69,8 @@ void PopupPanelView::Hide() {
     using Platform::Ease;
     if (Platform::Sprite* dim = background.Get()) {
         _tweenBgAlpha.Kill();
-        _tweenBgAlpha = UISpriteExtension::DoAlpha(*dim, 0.0f, FADE)
-                            .SetDelay(HIDE_DELAY)
-                            .SetEase(Ease::InSine);
+        _tweenBgAlpha =
+            UISpriteExtension::DoAlpha(*dim, 0.0f, FADE).SetDelay(HIDE_DELAY).SetEase(Ease::InSine);
     }
     if (Platform::Widget* panel = popup.Get()) {
         _tweenPopupAlpha.Kill();
@@ -86,9 +85,8 @@ void PopupPanelView::Hide() {
         return;
     }
     _tweenTopAlpha.Kill();
-    _tweenTopAlpha = UIWidgetExtension::DoAlpha(*title, 0.0f, FADE)
-                         .SetDelay(HIDE_DELAY)
-                         .SetEase(Ease::InSine);
+    _tweenTopAlpha =
+        UIWidgetExtension::DoAlpha(*title, 0.0f, FADE).SetDelay(HIDE_DELAY).SetEase(Ease::InSine);
     const float x = title->Transform().LocalPosition().x;
     _tweenTopPosition.Kill();
     _tweenTopPosition = UIWidgetExtension::DoPosition(*title, {x, TopHiddenY(), 0}, DROP)

@@ -73,8 +73,10 @@ void RateUsView::ShowMaybeLaterButton(bool aVisible) {
         _tweenMaybeLaterAlpha = UIButtonTriggerExtension::DoAlpha(*button, 0.0f, 1.0f, FADE)
                                     .SetEase(Platform::Ease::OutSine);
     } else {
-        _tweenMaybeLaterAlpha = UIButtonTriggerExtension::DoAlpha(*button, 0.0f, FADE)
-                                    .OnComplete([button] { button->Active(false); });
+        _tweenMaybeLaterAlpha =
+            UIButtonTriggerExtension::DoAlpha(*button, 0.0f, FADE).OnComplete([button] {
+                button->Active(false);
+            });
     }
 }
 
@@ -87,20 +89,20 @@ void RateUsView::SpawnSmile(int aRating) {
     smile->SpriteName(ratingSmiles[static_cast<std::size_t>(aRating)]);
     smile->Object().SetActive(true);
     _tweenSmileAlpha.Kill();
-    _tweenSmileAlpha =
-        UISpriteExtension::DoAlpha(*smile, 0.0f, 1.0f, FADE).SetEase(Ease::OutBack);
+    _tweenSmileAlpha = UISpriteExtension::DoAlpha(*smile, 0.0f, 1.0f, FADE).SetEase(Ease::OutBack);
     _tweenSmileScale.Kill();
     _tweenSmileScale = UISpriteExtension::DoScale(*smile, glm::vec3(0.0f), glm::vec3(1.0f), FADE)
                            .SetEase(Ease::OutBack);
     _tweenSmilePosition.Kill();
-    _tweenSmilePosition = UISpriteExtension::DoPosition(*smile, SMILE_FROM, SMILE_TO, SMILE_RISE)
-                              .SetDelay(FADE)
-                              .SetEase(Ease::InSine)
-                              .OnComplete([this, smile] {
-                                  _tweenSmileAlpha.Kill();
-                                  _tweenSmileAlpha = UISpriteExtension::DoAlpha(*smile, 0.0f, FADE)
-                                                         .SetEase(Ease::InSine);
-                              });
+    _tweenSmilePosition =
+        UISpriteExtension::DoPosition(*smile, SMILE_FROM, SMILE_TO, SMILE_RISE)
+            .SetDelay(FADE)
+            .SetEase(Ease::InSine)
+            .OnComplete([this, smile] {
+                _tweenSmileAlpha.Kill();
+                _tweenSmileAlpha =
+                    UISpriteExtension::DoAlpha(*smile, 0.0f, FADE).SetEase(Ease::InSine);
+            });
 }
 
 UIButtonTrigger* RateUsView::MainButton() const {

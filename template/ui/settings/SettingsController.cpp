@@ -3,7 +3,7 @@
 #include "core/delayed/KorDelayed.h"
 #include "core/engine/KorEngine.h"
 #include "platform/resources/Resources.h"
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 #include "template/game/SaveBox.h"
 #include "template/services/BuildVersion.h"
 #include "template/ui/Menu.h"
@@ -11,9 +11,6 @@
 #include "template/ui/settings/SettingsToggle.h"
 
 namespace Tovrik {
-
-SettingsController::SettingsController() = default;
-SettingsController::~SettingsController() = default;
 
 std::string SettingsController::VersionLine() {
     const auto* build = Platform::Resources::Load<BuildVersion>(BuildVersion::RESOURCE_NAME);
@@ -62,19 +59,18 @@ void SettingsController::CloseHandler() {
 }
 
 void SettingsController::ToggleSoundsHandler(SettingsToggle& aToggle) {
-    if (!_saveBox) {
-        _saveBox = SaveBoxLoader::Load();
-    }
-    aToggle.SetValue(
-        SaveBoxLoader::Change(*_saveBox, &SaveBox::enableSounds, [](bool& aOn) { aOn = !aOn; }));
+    Flip(aToggle, &SaveBox::enableSounds);
 }
 
 void SettingsController::ToggleVibroHandler(SettingsToggle& aToggle) {
+    Flip(aToggle, &SaveBox::enableVibro);
+}
+
+void SettingsController::Flip(SettingsToggle& aToggle, bool SaveBox::*aFlag) {
     if (!_saveBox) {
         _saveBox = SaveBoxLoader::Load();
     }
-    aToggle.SetValue(
-        SaveBoxLoader::Change(*_saveBox, &SaveBox::enableVibro, [](bool& aOn) { aOn = !aOn; }));
+    aToggle.SetValue(SaveBoxLoader::Change(*_saveBox, aFlag, [](bool& aOn) { aOn = !aOn; }));
 }
 
 void SettingsController::RateUsHandler() {

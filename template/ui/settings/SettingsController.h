@@ -28,9 +28,6 @@ public:
     static constexpr ViewPlacement VIEW{"UI/SettingsView/SettingsView"};
     static constexpr float NEXT_DELAY = 0.25f;
 
-    SettingsController();
-    ~SettingsController() override;
-
     void Show() override;
     void Hide() override;
     /// The one-shot callback run after the panel has closed.
@@ -50,6 +47,9 @@ protected:
     void UnsubscribeHandlers() override;
 
 private:
+    /// Flips one flag of the record (only its key is written) and animates the toggle to it.
+    void Flip(SettingsToggle& aToggle, bool SaveBox::*aFlag);
+
     std::shared_ptr<SaveBox> _saveBox;
     std::function<void()> _nextCallback;
     std::shared_ptr<Korvel::Core::DelayedCall> _nextCall;

@@ -20,14 +20,15 @@ void SettingsToggle::SetValue(bool aValue) {
 
 void SettingsToggle::Awake() {
     UIElement::Awake();
-    if (auto* button = Object().Get<UIButtonTrigger>()) {
-        button->EventClick.Subscribe<&SettingsToggle::ClickHandler>(*this);
+    _trigger = Object().Get<UIButtonTrigger>();
+    if (UIButtonTrigger* trigger = _trigger.Get()) {
+        trigger->EventClick.Subscribe<&SettingsToggle::ClickHandler>(*this);
     }
 }
 
 void SettingsToggle::OnDestroy() {
-    if (auto* button = Object().Get<UIButtonTrigger>()) {
-        button->EventClick.Unsubscribe<&SettingsToggle::ClickHandler>(*this);
+    if (UIButtonTrigger* trigger = _trigger.Get()) {
+        trigger->EventClick.Unsubscribe<&SettingsToggle::ClickHandler>(*this);
     }
 }
 
@@ -42,7 +43,9 @@ SettingsToggle::StateItem SettingsToggle::StateOf(bool aValue) const {
             return item;
         }
     }
-    return StateItem{wanted};
+    StateItem missing;
+    missing.state = wanted;
+    return missing;
 }
 
 void SettingsToggle::Refresh(bool aAnimate) {

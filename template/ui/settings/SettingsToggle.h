@@ -16,6 +16,8 @@ class Sprite;
 
 namespace Tovrik {
 
+class UIButtonTrigger;
+
 /// An on/off switch of the settings panel, on an object that also carries a
 /// `UIButtonTrigger`: a click raises `EventChange` with the toggle itself (the owner
 /// decides the new value). The look of each value comes from `states`: the entry for
@@ -62,6 +64,7 @@ private:
     void Refresh(bool aAnimate);
     [[nodiscard]] StateItem StateOf(bool aValue) const;
 
+    Platform::Ref<UIButtonTrigger> _trigger;
     bool _value = false;
     Platform::Tween _tweenBackgroundAlpha;
     Platform::Tween _tweenTogglePosition;

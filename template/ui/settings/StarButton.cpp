@@ -30,14 +30,16 @@ void StarButton::SetActivity(bool aActivity) {
             star->Object().SetActive(true);
             _tweenAlpha = UISpriteExtension::DoAlpha(*star, 0.0f, 1.0f, DURATION)
                               .SetEase(Platform::Ease::OutBack);
-            _tweenScale = UISpriteExtension::DoScale(*star, glm::vec3(0.0f), glm::vec3(1.0f), DURATION)
-                              .SetEase(Platform::Ease::OutBack);
+            _tweenScale =
+                UISpriteExtension::DoScale(*star, glm::vec3(0.0f), glm::vec3(1.0f), DURATION)
+                    .SetEase(Platform::Ease::OutBack);
         } else {
             _tweenAlpha = UISpriteExtension::DoAlpha(*star, 1.0f, 0.0f, DURATION)
                               .SetEase(Platform::Ease::OutBack);
-            _tweenScale = UISpriteExtension::DoScale(*star, glm::vec3(1.0f), glm::vec3(0.0f), DURATION)
-                              .SetEase(Platform::Ease::OutBack)
-                              .OnComplete([star] { star->Object().SetActive(false); });
+            _tweenScale =
+                UISpriteExtension::DoScale(*star, glm::vec3(1.0f), glm::vec3(0.0f), DURATION)
+                    .SetEase(Platform::Ease::OutBack)
+                    .OnComplete([star] { star->Object().SetActive(false); });
         }
     }
     IsSelected = aActivity;

@@ -39,7 +39,9 @@ public:
     }
     void OnAdOpened(AdFormat aFormat) override { log.Add(std::string("opened:") + Name(aFormat)); }
     void OnAdRewarded() override { log.Add("rewarded"); }
-    void OnAdClicked(AdFormat aFormat) override { log.Add(std::string("clicked:") + Name(aFormat)); }
+    void OnAdClicked(AdFormat aFormat) override {
+        log.Add(std::string("clicked:") + Name(aFormat));
+    }
     void OnAdClosed(AdFormat aFormat) override { log.Add(std::string("closed:") + Name(aFormat)); }
 
     TestSupport::Recorder log;
@@ -113,9 +115,10 @@ TEST_F(AdNetworkTest, ATestAdvertCountsDownThenClosesByItsButton) {
         Tap(*view->CloseButton());
         world.Step();
 
-        const std::string expected = format == AdFormat::Rewarded
-                                         ? "loaded:rewarded opened:rewarded rewarded closed:rewarded"
-                                         : "loaded:interstitial opened:interstitial closed:interstitial";
+        const std::string expected =
+            format == AdFormat::Rewarded
+                ? "loaded:rewarded opened:rewarded rewarded closed:rewarded"
+                : "loaded:interstitial opened:interstitial closed:interstitial";
         EXPECT_EQ(listener.log.Joined(), expected);
         EXPECT_FALSE(AdNetwork::IsShowing());
         EXPECT_EQ(View(), nullptr);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using Platform::EventLog;
 using nlohmann::json;
+using Platform::EventLog;
 
 std::vector<json> ReadLines(const std::filesystem::path& aFile) {
     std::vector<json> lines;
@@ -96,6 +96,25 @@ TEST_F(EventLogTest, AFullFileIsRotatedKeepingOneOldFile) {
     const std::vector<json> lines = ReadLines(File());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["name"], "LevelStart");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(EventLogTest, AFileGrowingPastTheLimitIsRotatedWhileOpen) {
+    EventLog::Open(folder.Path());
+    const std::string big(100 * 1024, 'x');
+    const int lines = static_cast<int>(EventLog::MAX_BYTES / big.size()) + 5;
+    for (int i = 0; i < lines; ++i) {
+        EventLog::Write("event", "Big" + std::to_string(i), {{"payload", big}});
+    }
+    EventLog::Flush();
+    const std::filesystem::path old = File().string() + ".1";
+    ASSERT_TRUE(std::filesystem::exists(old));
+    EXPECT_LE(std::filesystem::file_size(old), EventLog::MAX_BYTES);
+    EXPECT_LE(std::filesystem::file_size(File()), EventLog::MAX_BYTES);
+    const std::vector<json> recent = ReadLines(File());
+    const std::vector<json> older = ReadLines(old);
+    EXPECT_EQ(recent.size() + older.size(), static_cast<std::size_t>(lines));  // nothing lost
+    EXPECT_EQ(recent.back()["name"], "Big" + std::to_string(lines - 1));
     EXPECT_TRUE(warnings.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/sdk/RemoteSettings.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -90,12 +91,18 @@ TEST_F(RemoteSettingsTest, TheUpdateIsRaisedOnceInTheFirstFrameWithAListener) {
 
 TEST(AppInfoTest, LocalesNameTheirLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "English"},        {"de_DE", "German"},
-        {"pt-BR", "Portuguese"},           {"zh_CN.UTF-8", "ChineseSimplified"},
-        {"zh-Hans", "ChineseSimplified"},  {"zh_TW", "ChineseTraditional"},
-        {"zh-Hant-HK", "ChineseTraditional"}, {"zh", "Chinese"},
-        {"it_IT@euro", "Italian"},         {"C", "Unknown"},
-        {"", "Unknown"},                   {"RU", "Russian"},
+        {"en_US.UTF-8", "English"},
+        {"de_DE", "German"},
+        {"pt-BR", "Portuguese"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh-Hans", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh-Hant-HK", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"it_IT@euro", "Italian"},
+        {"C", "Unknown"},
+        {"", "Unknown"},
+        {"RU", "Russian"},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(AppInfo::LanguageOfLocale(locale), language) << locale;

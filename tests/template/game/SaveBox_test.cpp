@@ -72,7 +72,8 @@ TEST_F(SaveBoxTest, ChangesByTwoHoldersLoseNoValue) {
     auto leaderboardCopy = SaveBoxLoader::Load();
     SaveBoxLoader::Change(*settingsCopy, &SaveBox::enableVibro, [](bool& aOn) { aOn = !aOn; });
     // Each copy is stale when it changes next: the other wrote since it was loaded.
-    SaveBoxLoader::Change(*leaderboardCopy, &SaveBox::leadboardPlace, [](int& aPlace) { aPlace -= 4; });
+    SaveBoxLoader::Change(*leaderboardCopy, &SaveBox::leadboardPlace,
+                          [](int& aPlace) { aPlace -= 4; });
     SaveBoxLoader::Change(*settingsCopy, &SaveBox::enableSounds, [](bool& aOn) { aOn = !aOn; });
     EXPECT_EQ(settingsCopy->leadboardPlace, 20);  // re-read before its change
 
@@ -86,10 +87,12 @@ TEST_F(SaveBoxTest, ChangesByTwoHoldersLoseNoValue) {
 
 TEST_F(SaveBoxTest, AChangeWritesOnlyItsOwnKeyInItsFormat) {
     auto box = SaveBoxLoader::Load();
-    const bool& on = SaveBoxLoader::Change(*box, &SaveBox::enableSounds, [](bool& aOn) { aOn = false; });
+    const bool& on =
+        SaveBoxLoader::Change(*box, &SaveBox::enableSounds, [](bool& aOn) { aOn = false; });
     EXPECT_FALSE(on);
     EXPECT_EQ(Store::GetInt("enableSounds", -1), 0);
-    for (const char* key : {"enableVibro", "levelIndex", "displayLevelIndex", "coins", "leadboardPlace"}) {
+    for (const char* key :
+         {"enableVibro", "levelIndex", "displayLevelIndex", "coins", "leadboardPlace"}) {
         EXPECT_FALSE(Store::HasKey(key)) << key;
     }
     SaveBoxLoader::Change(*box, &SaveBox::coins, [](int& aCoins) { aCoins = 35; });

@@ -61,18 +61,18 @@ TEST_F(AdWrapperTest, CreationMakesTheHandlersInOrderAndRaisesReady) {
     EXPECT_TRUE(AdWrapper::IsReady());
     std::vector<std::string> order;
     for (const std::string& entry : log.Entries()) {
-        for (const char* wanted : {"[AdInterstitial] \u25BA Initialized.", "[AdRewarded] \u25BA Initialized.",
-                                   "Request, isForce: True", "[AdBanner] \u25BA Initialized.",
-                                   "[AdBanner] \u25BA Show."}) {
+        for (const char* wanted : {"[AdInterstitial] \u25BA Initialized.",
+                                   "[AdRewarded] \u25BA Initialized.", "Request, isForce: True",
+                                   "[AdBanner] \u25BA Initialized.", "[AdBanner] \u25BA Show."}) {
             if (entry.find(wanted) != std::string::npos) {
                 order.push_back(wanted);
             }
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"[AdInterstitial] \u25BA Initialized.",
-                                               "[AdRewarded] \u25BA Initialized.",
-                                               "Request, isForce: True", "[AdBanner] \u25BA Initialized.",
-                                               "[AdBanner] \u25BA Show."}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "[AdInterstitial] \u25BA Initialized.", "[AdRewarded] \u25BA Initialized.",
+                         "Request, isForce: True", "[AdBanner] \u25BA Initialized.",
+                         "[AdBanner] \u25BA Show."}));
     EXPECT_EQ(Logged("sdkKey"), 0);
     EXPECT_EQ(Logged(AdWrapper::Settings()->sdkKey), 0);
 }

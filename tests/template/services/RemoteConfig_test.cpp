@@ -20,7 +20,9 @@ using Kind = RemoteConfig::Kind;
 /// An A/B test of the test's own, with decisions "A" and "B".
 enum class Experiment { Layout = 0, Absent = 1 };
 void DescribeEnum(Platform::EnumNames<Experiment>& aNames) {
-    aNames.Type("Experiment").Value("Layout", Experiment::Layout).Value("Absent", Experiment::Absent);
+    aNames.Type("Experiment")
+        .Value("Layout", Experiment::Layout)
+        .Value("Absent", Experiment::Absent);
 }
 
 class RemoteConfigTest : public ServicesTest::ServicesFixture {
@@ -47,7 +49,9 @@ protected:
         object.SetActive(true);
         return config;
     }
-    void SetValue(ConfigId aId, std::string aValue) { RemoteConfig::SetDebugKey(aId, std::move(aValue)); }
+    void SetValue(ConfigId aId, std::string aValue) {
+        RemoteConfig::SetDebugKey(aId, std::move(aValue));
+    }
 
     Tovrik::Decision* decisionA = nullptr;
     Tovrik::Decision* decisionB = nullptr;
@@ -72,11 +76,8 @@ TEST_F(RemoteConfigTest, TheListFormsKeepTheCallersFallbackOnAWrongPartCount) {
         bool warns;
     };
     const Case cases[] = {
-        {"0/30", {0, 30}, false},
-        {"45", {1, 20}, true},
-        {"3/x", {3, 20}, false},
-        {"1/2/3", {1, 20}, true},
-        {"/", {1, 20}, false},
+        {"0/30", {0, 30}, false}, {"45", {1, 20}, true}, {"3/x", {3, 20}, false},
+        {"1/2/3", {1, 20}, true}, {"/", {1, 20}, false},
     };
     for (const Case& c : cases) {
         log.Clear();

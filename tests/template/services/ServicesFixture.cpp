@@ -20,9 +20,8 @@ ServicesFixture::ServicesFixture() {
     Platform::Input::Feed(Platform::DeviceEvent::Screen(828, 1792));
     A::verbosity = Korvel::Core::Verbosity::Verbose;
     A::stripHtmlTags = true;
-    A::SetSink([this](A::LogKind, std::string_view aText, A::Context) {
-        log.Add(std::string(aText));
-    });
+    A::SetSink(
+        [this](A::LogKind, std::string_view aText, A::Context) { log.Add(std::string(aText)); });
     Platform::Diagnostics::SetSink([this](Platform::Diagnostics::Level, std::string_view aText) {
         log.Add("platform: " + std::string(aText));
     });

@@ -16,11 +16,11 @@
 
 namespace {
 
+using Korvel::Core::A;
+using Korvel::Core::Verbosity;
 using nlohmann::json;
 using Tovrik::StatsWrapper;
 using Tovrik::TrackId;
-using Korvel::Core::A;
-using Korvel::Core::Verbosity;
 
 class StatsWrapperTest : public ServicesTest::ServicesFixture {};
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "PanelFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "settings/PanelFixture.h"
 #include "template/ui/settings/StarButton.h"
 
 using namespace Tovrik;

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include "PanelFixture.h"
 #include "platform/resources/Resources.h"
-#include "platform/sdk/RemoteSettings.h"
+#include "platform/sdk/AppInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "settings/PanelFixture.h"
 #include "template/game/SaveBox.h"
 #include "template/ui/settings/SettingsToggle.h"
 
@@ -26,9 +26,7 @@ protected:
     [[nodiscard]] static float Track(const SettingsToggle& aToggle) {
         return aToggle.sprBackground->Alpha();
     }
-    void TapToggle(const SettingsToggle& aToggle) {
-        Tap(*aToggle.Object().Get<UIButtonTrigger>());
-    }
+    void TapToggle(const SettingsToggle& aToggle) { Tap(*aToggle.Object().Get<UIButtonTrigger>()); }
     void Open() {
         settings.Show();
         world.StepSeconds(SETTLE);
@@ -83,7 +81,8 @@ TEST_F(SettingsTest, EachToggleShowsItsStoredFlagAndATapStoresTheFlipReadBackAft
 TEST_F(SettingsTest, ATogglePutsBackNothingAnotherHolderWroteWhileThePanelWasOpen) {
     Open();  // the panel's copy is loaded now
     auto leaderboardCopy = SaveBoxLoader::Load();
-    SaveBoxLoader::Change(*leaderboardCopy, &SaveBox::leadboardPlace, [](int& aPlace) { aPlace = 17; });
+    SaveBoxLoader::Change(*leaderboardCopy, &SaveBox::leadboardPlace,
+                          [](int& aPlace) { aPlace = 17; });
     TapToggle(*View().toggleSounds);
     TapToggle(*View().toggleVibro);
     EXPECT_EQ(Store::GetInt("leadboardPlace", -1), 17);
