@@ -393,9 +393,6 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         ++aStats.drawCalls;
     }
 
-    // The rasteriser starts on the opaque surfaces, most of the picture, while the
-    // blended ones and the overlay are still being sent.
-    glFlush();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
