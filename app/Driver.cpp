@@ -31,6 +31,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
 #include "platform/time/Time.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "template/game/Game.h"
 #include "template/ui/MenuScreens.h"
 
@@ -205,6 +206,11 @@ RunSummary Play(const Options& aOptions) {
                                   ? aOptions.sandbox
                                   : (replay && aOptions.level == 0 ? replay->Recorded().level : "");
 
+    // A run that draws paints the UI's atlas meanwhile, on a core of its own: opening the
+    // window and loading the scenes need not wait for it.
+    if (!aOptions.headless || !aOptions.screenshotDir.empty()) {
+        Platform::SpriteAtlas::DrawInBackground();
+    }
     // The run's whole state, fresh: it goes when the run returns, from the top layer down,
     // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
     // scenes) is called once the run is over.

@@ -105,8 +105,6 @@ Result<void> FrameRenderer::Init() {
     _u.particleRight = location(_programs.particles, "uCameraRight");
     _u.particleUp = location(_programs.particles, "uCameraUp");
 
-    glGenBuffers(1, &_instanceBuffer);
-    glGenBuffers(1, &_particleBuffer);
     glGenVertexArrays(1, &_emptyVao);
     // One quad for every particle; the centre, size and colour come per instance.
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
@@ -117,14 +115,10 @@ Result<void> FrameRenderer::Init() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(ATTR_CORNER);
     glVertexAttribPointer(ATTR_CORNER, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    const GLsizei stride = FLOATS_PER_PARTICLE * sizeof(float);
+    // The centre, size and colour point into each draw's own buffer (`DrawParticles`).
     glEnableVertexAttribArray(ATTR_CENTER_SIZE);
-    glVertexAttribPointer(ATTR_CENTER_SIZE, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribDivisor(ATTR_CENTER_SIZE, 1);
     glEnableVertexAttribArray(ATTR_PARTICLE_COLOR);
-    glVertexAttribPointer(ATTR_PARTICLE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(ATTR_PARTICLE_COLOR, 1);
     glBindVertexArray(0);
 
@@ -136,16 +130,16 @@ Result<void> FrameRenderer::Init() {
 }
 
 void FrameRenderer::Release() {
-    if (_instanceBuffer == 0) {
+    if (_cornerBuffer == 0) {
         return;
     }
     _resources.Release();
     _programs.Release();
-    const GLuint buffers[] = {_instanceBuffer, _particleBuffer, _cornerBuffer};
-    glDeleteBuffers(3, buffers);
+    _stream.Release();
+    glDeleteBuffers(1, &_cornerBuffer);
     const GLuint arrays[] = {_particleVao, _emptyVao};
     glDeleteVertexArrays(2, arrays);
-    _instanceBuffer = _particleBuffer = _cornerBuffer = _particleVao = _emptyVao = 0;
+    _instanceBuffer = _cornerBuffer = _particleVao = _emptyVao = 0;
 }
 
 void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosition,
@@ -237,10 +231,8 @@ void FrameRenderer::UploadInstances() {
     for (Single& single : _shadows) {
         single.instance += singlesFirst;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    // Orphan the old storage so the driver need not wait for the last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(Instance)),
-                 _upload.empty() ? nullptr : _upload.data(), GL_STREAM_DRAW);
+    _instanceBuffer =
+        _stream.Upload(GL_ARRAY_BUFFER, _upload.data(), _upload.size() * sizeof(Instance));
 }
 
 void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSettings,
@@ -499,9 +491,12 @@ void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
         if (count == 0) {
             continue;
         }
-        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleData.size() * sizeof(float)),
-                     _particleData.data(), GL_STREAM_DRAW);
+        glBindVertexArray(_particleVao);
+        _stream.Upload(GL_ARRAY_BUFFER, _particleData.data(), _particleData.size() * sizeof(float));
+        const GLsizei stride = FLOATS_PER_PARTICLE * sizeof(float);
+        glVertexAttribPointer(ATTR_CENTER_SIZE, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(ATTR_PARTICLE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(4 * sizeof(float)));
         glUseProgram(_programs.particles);
         glm::mat4 viewProjection = aCamera.ProjectionMatrix() * aView;
         glUniformMatrix4fv(_u.particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -511,7 +506,6 @@ void FrameRenderer::DrawParticles(const Camera& aCamera, const glm::mat4& aView,
         glUniform3fv(_u.particleRight, 1, glm::value_ptr(right));
         glUniform3fv(_u.particleUp, 1, glm::value_ptr(up));
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(_particleVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
         aStats.particles += count;
         ++aStats.drawCalls;

@@ -9,6 +9,7 @@
 #include "platform/render/GlPrograms.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/StreamBuffers.h"
 
 namespace Platform {
 class Camera;
@@ -32,6 +33,10 @@ public:
 
     Result<void> Init();
     void Release();
+
+    /// A new frame begins: its per-frame buffers are not the ones the frames before it
+    /// may still be drawn from.
+    void BeginFrame() { _stream.NextFrame(); }
 
     /// Draws `aCamera` into the bound framebuffer of `aWidth` × `aHeight`; clears colour
     /// to the camera's background when `aClearColor`, else only depth.
@@ -92,8 +97,8 @@ private:
     Programs _programs;
     Resources _resources;
     Uniforms _u{};
-    GLuint _instanceBuffer = 0;
-    GLuint _particleBuffer = 0;
+    StreamBuffers _stream;
+    GLuint _instanceBuffer = 0;  // this camera's instances, from `_stream`
     GLuint _particleVao = 0;
     GLuint _cornerBuffer = 0;
     GLuint _emptyVao = 0;

@@ -95,6 +95,7 @@ struct State {
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
     Graphics::Overlay overlay;
+    bool unshown = false;  // the window's back buffer holds a frame not yet presented
 };
 
 // The graphics device: SDL video and a GL context are the process's, and reopening them
@@ -187,6 +188,7 @@ void DrawFrame() {
         return;
     }
     EnsureOffscreenSurface();
+    s.renderer->BeginFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
     if (cameras.empty()) {
         glViewport(0, 0, width, height);
@@ -295,6 +297,7 @@ void Graphics::Close() {
     }
     s.renderer.reset();
     s.window.reset();
+    s.unshown = false;
 }
 
 Graphics::Backend Graphics::GetBackend() {
@@ -319,6 +322,14 @@ bool Graphics::QuitRequested() {
 
 void Graphics::RenderFrame() {
     State& s = S();
+    const bool visible = s.renderer && s.window->GetMode() == Window::Mode::Visible;
+    if (visible && s.unshown) {
+        // The last frame was rasterised while this one ran; showing it waits only for
+        // what is left of that. Presenting right after the draw calls would wait for all
+        // of it, with nothing else to do.
+        s.window->Present();
+        s.unshown = false;
+    }
     DrawFrame();
     if (!s.renderer) {
         return;
@@ -329,8 +340,9 @@ void Graphics::RenderFrame() {
         R().captureReceiver = nullptr;
         receiver(ReadBack());
     }
-    if (s.window->GetMode() == Window::Mode::Visible) {
-        s.window->Present();
+    if (visible) {
+        glFlush();  // the rasteriser starts on the frame now, not when it is presented
+        s.unshown = true;
     }
 }
 

@@ -118,17 +118,19 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& aSettings) {
     }
     std::unique_ptr<Window> window(new Window());
     window->_mode = aSettings.mode;
-    const int wanted = aSettings.samples == AUTO_SAMPLES ? DEFAULT_SAMPLES : aSettings.samples;
-    if (!window->CreateContext(aSettings, wanted)) {
+    // Which device draws is known only once a context exists. The automatic choice starts
+    // without multisampling, what a software rasteriser keeps (its multisampled buffers
+    // would be four times the memory to clear, for nothing), and starts again with it on
+    // a GPU, whose contexts come quickly.
+    const bool automatic = aSettings.samples == AUTO_SAMPLES;
+    if (!window->CreateContext(aSettings, automatic ? 0 : aSettings.samples)) {
         return Failure{std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError()};
     }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer != nullptr ? renderer : "unknown";
-    // Which device draws is known only once a context exists: start again without
-    // multisampling when the automatic choice says so.
-    if (wanted > 1 && window->ResolveSamples(aSettings.samples) <= 1) {
+    if (automatic && window->ResolveSamples(AUTO_SAMPLES) > 1) {
         window->DestroyContext();
-        if (!window->CreateContext(aSettings, 0)) {
+        if (!window->CreateContext(aSettings, DEFAULT_SAMPLES)) {
             return Failure{std::string("cannot create an OpenGL ES 3.0 context: ") +
                            SDL_GetError()};
         }

@@ -1,7 +1,9 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
+#include <mutex>
 
 namespace Platform {
 
@@ -25,15 +27,51 @@ glm::u8vec4 UiImage::At(int aX, int aY) const {
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
+namespace {
+
+std::unique_ptr<SpriteAtlas> DrawDefault() {
+    std::vector<SpriteAtlas::Entry> entries = DrawShapeSprites();
+    for (std::vector<SpriteAtlas::Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
+        for (SpriteAtlas::Entry& entry : more) {
+            entries.push_back(std::move(entry));
+        }
+    }
+    return std::make_unique<SpriteAtlas>(std::move(entries));
+}
+
+/// The default atlas being drawn on another thread, until `Default` takes it.
+struct BackgroundDrawing {
+    std::mutex mutex;
+    bool claimed = false;  // started, or `Default` asked first
+    std::future<std::unique_ptr<SpriteAtlas>> atlas;
+};
+
+BackgroundDrawing& Background() {
+    static BackgroundDrawing drawing;
+    return drawing;
+}
+
+}  // namespace
+
+void SpriteAtlas::DrawInBackground() {
+    BackgroundDrawing& drawing = Background();
+    const std::lock_guard lock(drawing.mutex);
+    if (!drawing.claimed) {
+        drawing.claimed = true;
+        drawing.atlas = std::async(std::launch::async, &DrawDefault);
+    }
+}
+
 const SpriteAtlas& SpriteAtlas::Default() {
     static const std::unique_ptr<SpriteAtlas> atlas = [] {
-        std::vector<Entry> entries = DrawShapeSprites();
-        for (std::vector<Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
-            for (Entry& entry : more) {
-                entries.push_back(std::move(entry));
-            }
+        std::future<std::unique_ptr<SpriteAtlas>> started;
+        {
+            BackgroundDrawing& drawing = Background();
+            const std::lock_guard lock(drawing.mutex);
+            drawing.claimed = true;
+            started = std::move(drawing.atlas);
         }
-        return std::make_unique<SpriteAtlas>(std::move(entries));
+        return started.valid() ? started.get() : DrawDefault();
     }();
     return *atlas;
 }

@@ -58,6 +58,10 @@ public:
 
     /// The generated atlas, made on first use and kept for the run.
     [[nodiscard]] static const SpriteAtlas& Default();
+    /// Starts drawing the generated atlas on a thread of its own, so that start-up goes
+    /// on meanwhile and `Default` finds it drawn (or waits for the rest). Does nothing
+    /// once started or once `Default` has been asked.
+    static void DrawInBackground();
 
     /// The sprite of that name, or null.
     [[nodiscard]] const SpriteInfo* Find(std::string_view aName) const;

@@ -9,6 +9,7 @@
 #include "platform/base/Diagnostics.h"
 #include "platform/render/GlPrograms.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/StreamBuffers.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -56,14 +57,14 @@ struct GlState {
     GLint texture = -1;
     GLint glyphs = -1;
     GLuint vao = 0;
-    GLuint vertices = 0;
-    GLuint indices = 0;
     GLuint spriteTexture = 0;
     GLuint glyphTexture = 0;
     std::uint64_t glyphRevision = 0;
 };
 
 GlState g_gl;
+// Each root's vertices and indices, in buffers of their own frame after frame.
+Gl::StreamBuffers g_stream;
 bool g_installed = false;
 
 GLuint MakeTexture() {
@@ -92,22 +93,12 @@ bool Prepare() {
     g_gl.texture = glGetUniformLocation(g_gl.program, "uTexture");
     g_gl.glyphs = glGetUniformLocation(g_gl.program, "uGlyphs");
 
+    // The attributes point into each list's own buffer (`Draw`).
     glGenVertexArrays(1, &g_gl.vao);
-    glGenBuffers(1, &g_gl.vertices);
-    glGenBuffers(1, &g_gl.indices);
     glBindVertexArray(g_gl.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_gl.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_gl.indices);
-    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
     glBindVertexArray(0);
 
     const UiImage& atlas = SpriteAtlas::Default().Image();
@@ -181,6 +172,7 @@ void UiGlRenderer::Install() {
     }
     g_installed = true;
     Graphics::SetOverlay({[](int aWidth, int aHeight) {
+                              g_stream.NextFrame();
                               UiDrawList list;
                               for (UiRoot* root : UiRoot::All()) {
                                   root->BuildDrawList(list);
@@ -207,13 +199,17 @@ void UiGlRenderer::Draw(const UiDrawList& aList, int aWidth, int aHeight) {
     glUniform1i(g_gl.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(g_gl.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_gl.vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(aList.Vertices().size() * sizeof(UiVertex)),
-                 aList.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(aList.Indices().size() * sizeof(std::uint32_t)),
-                 aList.Indices().data(), GL_STREAM_DRAW);
+    g_stream.Upload(GL_ARRAY_BUFFER, aList.Vertices().data(),
+                    aList.Vertices().size() * sizeof(UiVertex));
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    g_stream.Upload(GL_ELEMENT_ARRAY_BUFFER, aList.Indices().data(),
+                    aList.Indices().size() * sizeof(std::uint32_t));
     const glm::vec2 toPixels = glm::vec2(aWidth, aHeight) / aList.size;
     for (const UiDrawCommand& command : aList.Commands()) {
         const bool glyphs = command.texture == UiTexture::Glyphs;
@@ -245,11 +241,10 @@ void UiGlRenderer::Release() {
     if (g_gl.ready) {
         glDeleteProgram(g_gl.program);
         glDeleteVertexArrays(1, &g_gl.vao);
-        glDeleteBuffers(1, &g_gl.vertices);
-        glDeleteBuffers(1, &g_gl.indices);
         glDeleteTextures(1, &g_gl.spriteTexture);
         glDeleteTextures(1, &g_gl.glyphTexture);
     }
+    g_stream.Release();
     g_gl = {};
 }
 

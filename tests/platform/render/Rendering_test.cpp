@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "RenderTestScene.h"
 #include "platform/render/ParticleSystem.h"
@@ -95,6 +96,47 @@ TEST_F(RenderingTest, CameraBackgroundAndCullingMaskAreHonoured) {
     camera->BackgroundColor({1, 1, 0, 1});
     RENDER_OR_SKIP(image);
     EXPECT_TRUE(Near(image.ColorAt(WIDTH / 2, HEIGHT / 2), {1, 1, 0, 1}, COLOUR_TOLERANCE));
+}
+
+// The instances and particles of a frame go to buffers taken in turn from a ring of
+// frames; every frame, and every camera within one, must still draw from its own.
+TEST_F(RenderingTest, EveryFrameAndEveryCameraDrawsItsOwnInstances) {
+    camera->BackgroundColor({0, 0, 0, 1});
+    Platform::MeshRenderer& moving = AddSphere({0, 0, 0}, {1, 0, 0, 1}, ShaderKind::Unlit);
+    moving.Transform().LocalScale(glm::vec3(0.5f));
+    // A second camera draws over the first what only it sees: a blue sphere below.
+    auto& overObject = world.Create("Over Camera");
+    overObject.Transform().Position({0, 0, -5});
+    auto& over = overObject.AddComponent<Platform::Camera>();
+    over.depth = 1.0f;
+    over.cullingMask = 1u << 5;
+    camera->cullingMask = ~(1u << 5);
+    Platform::MeshRenderer& below = AddSphere({0, -1.5f, 0}, {0, 0, 1, 1}, ShaderKind::Unlit);
+    below.Transform().LocalScale(glm::vec3(0.5f));
+    below.Object().Layer(5);
+    auto pixel = [](const glm::vec3& aScreen) {
+        return glm::ivec2(static_cast<int>(aScreen.x), static_cast<int>(aScreen.y));
+    };
+    glm::ivec2 last{-1};
+    for (int frame = 0; frame < 7; ++frame) {  // more frames than the ring holds
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const glm::vec3 at((frame % 2 == 0 ? -1.0f : 1.0f) * (0.4f + 0.1f * frame), 0.8f, 0);
+        moving.Transform().Position(at);
+        RENDER_OR_SKIP(image);
+        // Screen points once the picture has the surface's size.
+        const glm::ivec2 now = pixel(camera->WorldToScreenPoint(at));
+        const glm::ivec2 under = pixel(camera->WorldToScreenPoint({0, -1.5f, 0}));
+        EXPECT_TRUE(Near(image.ColorAt(now.x, now.y), {1, 0, 0, 1}, COLOUR_TOLERANCE))
+            << Describe(image.ColorAt(now.x, now.y));
+        if (last.x >= 0) {
+            EXPECT_TRUE(Near(image.ColorAt(last.x, last.y), {0, 0, 0, 1}, COLOUR_TOLERANCE))
+                << "the sphere is still where it was: " << Describe(image.ColorAt(last.x, last.y));
+        }
+        EXPECT_TRUE(Near(image.ColorAt(under.x, under.y), {0, 0, 1, 1}, COLOUR_TOLERANCE))
+            << Describe(image.ColorAt(under.x, under.y));
+        EXPECT_EQ(Platform::Graphics::LastFrame().cameras, 2);
+        last = now;
+    }
 }
 
 TEST_F(RenderingTest, SharedMaterialBatchesManyObjectsIntoOneDraw) {

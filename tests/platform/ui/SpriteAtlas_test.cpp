@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/ui/SpriteAtlas.h"
 
@@ -151,6 +154,62 @@ TEST(SpriteAtlasTest, FlagsDifferFromOneAnother) {
         EXPECT_TRUE(seen.insert(samples).second) << name;
     }
     EXPECT_EQ(seen.size(), 12u);
+}
+
+}  // namespace
+
+namespace {
+
+/// The atlas as drawn on the calling thread, for comparison.
+SpriteAtlas DrawnHere() {
+    std::vector<SpriteAtlas::Entry> entries = DrawShapeSprites();
+    for (std::vector<SpriteAtlas::Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
+        for (SpriteAtlas::Entry& entry : more) {
+            entries.push_back(std::move(entry));
+        }
+    }
+    return SpriteAtlas(std::move(entries));
+}
+
+bool SameAtlas(const SpriteAtlas& aA, const SpriteAtlas& aB) {
+    if (aA.Image().width != aB.Image().width || aA.Image().height != aB.Image().height ||
+        aA.Image().rgba != aB.Image().rgba || aA.Names() != aB.Names()) {
+        return false;
+    }
+    for (const std::string& name : aA.Names()) {
+        const SpriteInfo& a = *aA.Find(name);
+        const SpriteInfo& b = *aB.Find(name);
+        if (a.pixels != b.pixels || a.size != b.size || a.border != b.border ||
+            a.uv.left != b.uv.left || a.uv.bottom != b.uv.bottom) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each case runs in a fresh process (the default atlas is made once per process): drawn in
+// the background and taken at once, taken after a second start, or never started there.
+TEST(SpriteAtlasTest, AtlasDrawnInTheBackgroundIsTheOneDrawnInPlace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        int starts;
+    } cases[] = {{"started once", 1}, {"started twice", 2}, {"never started", 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EXIT(
+            {
+                for (int i = 0; i < each.starts; ++i) {
+                    SpriteAtlas::DrawInBackground();
+                }
+                const SpriteAtlas& atlas = SpriteAtlas::Default();
+                SpriteAtlas::DrawInBackground();  // too late: changes nothing
+                std::exit(SameAtlas(atlas, DrawnHere()) && &atlas == &SpriteAtlas::Default()
+                              ? 0
+                              : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace
