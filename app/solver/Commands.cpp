@@ -6,11 +6,18 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "app/LevelList.h"
 #include "app/Replay.h"
+#include "app/solver/Finger.h"
 #include "app/solver/Search.h"
+#include "gameplay/level/MainBall.h"
+#include "platform/input/Input.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/World.h"
 
 namespace App::Solver {
 
@@ -40,8 +47,27 @@ private:
     fs::path _path;
 };
 
-/// True when the replay in `aFile` plays its level (or `aLevel`) to the track's end.
-bool Finishes(const fs::path& aFile, const std::string& aLevel, const fs::path& aDataDir) {
+/// Notes the first frame the level's ball is there.
+class BallWatch final : public Platform::InputSource {
+public:
+    explicit BallWatch(std::uint64_t& aBallFrame) : _ballFrame(aBallFrame) {}
+    void Poll(double /*aSeconds*/) override {
+        ++_frame;
+        if (_ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
+            _ballFrame = _frame;
+        }
+    }
+
+private:
+    std::uint64_t& _ballFrame;
+    std::uint64_t _frame = 0;
+};
+
+/// When the replay in `aFile` plays its level (or `aLevel`) to the track's end: the frame
+/// its level's ball first was there; else nothing.
+std::optional<std::uint64_t> Finishes(const fs::path& aFile, const std::string& aLevel,
+                                      const fs::path& aDataDir) {
+    std::uint64_t ballFrame = 0;
     Options options;
     options.headless = true;
     options.sandbox = aLevel;
@@ -49,8 +75,12 @@ bool Finishes(const fs::path& aFile, const std::string& aLevel, const fs::path& 
     options.dataDir = aDataDir.string();
     options.verbosity = Korvel::Core::Verbosity::None;
     options.printFlow = false;
+    options.inputSource = std::make_shared<BallWatch>(ballFrame);
     const RunSummary summary = Run(options);
-    return summary.error.empty() && summary.flowCounts.completed > 0;
+    if (!summary.error.empty() || summary.flowCounts.completed == 0) {
+        return std::nullopt;
+    }
+    return ballFrame;
 }
 
 std::size_t Presses(const Plan& aPlan) {
@@ -114,6 +144,39 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
     return {};
 }
 
+/// A recording to play a level with, and the frame its ball first was there in the sandbox.
+struct Recording {
+    fs::path file;
+    std::uint64_t ballFrame = 0;
+};
+
+/// The recording to play `aLevel` with: its kept one (`scenes/LEVEL.replay`) when that
+/// still finishes the level in the sandbox, else one solved now into `aScratch`.
+Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudget,
+                                         const fs::path& aScratch) {
+    fs::path recording = Platform::SceneFiles::PathOf(aLevel).replace_extension(".replay");
+    std::error_code error;
+    if (fs::exists(recording, error)) {
+        if (const auto ballFrame = Finishes(recording, aLevel, aScratch / "check")) {
+            return Recording{recording, *ballFrame};
+        }
+    }
+    std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n",
+                 aLevel.c_str());
+    recording = aScratch / (aLevel + ".replay");
+    std::string problem;
+    try {
+        problem = SolveInto(aLevel, aBudget, recording, aScratch);
+    } catch (const std::exception& failure) {
+        problem = failure.what();
+    }
+    if (!problem.empty()) {
+        return Platform::Failure{problem};
+    }
+    const auto ballFrame = Finishes(recording, aLevel, aScratch / "check");
+    return Recording{recording, ballFrame.value_or(0)};
+}
+
 }  // namespace
 
 int SolveCommand(const Options& aOptions) {
@@ -134,29 +197,60 @@ int SolveCommand(const Options& aOptions) {
 
 RunSummary Autoplay(const Options& aOptions) {
     ScratchFolder scratch;
-    const std::string& level = aOptions.sandbox;
-    fs::path recording = Platform::SceneFiles::PathOf(level).replace_extension(".replay");
-    std::error_code error;
-    if (!fs::exists(recording, error) || !Finishes(recording, level, scratch.Path() / "check")) {
-        std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n",
-                     level.c_str());
-        recording = scratch.Path() / (level + ".replay");
-        std::string problem;
-        try {
-            problem = SolveInto(level, aOptions.budgetSeconds, recording, scratch.Path());
-        } catch (const std::exception& failure) {
-            problem = failure.what();
+    RunSummary failed;
+    if (!aOptions.sandbox.empty()) {
+        const Platform::Result<Recording> recording =
+            RecordingFor(aOptions.sandbox, aOptions.budgetSeconds, scratch.Path());
+        if (!recording) {
+            failed.error = recording.Error();
+            return failed;
         }
-        if (!problem.empty()) {
-            RunSummary summary;
-            summary.error = problem;
-            return summary;
-        }
+        Options play = aOptions;
+        play.autoplay = false;
+        play.replayFile = recording->file.string();
+        return Run(play);
     }
+
+    // The full game: every level of the list gets its input before the game starts, so
+    // no solve holds up the frames of a level.
+    const Platform::Result<std::vector<std::string>> levels = Levels();
+    if (!levels) {
+        failed.error = levels.Error();
+        return failed;
+    }
+    std::map<std::string, Finger::Recording> recordings;
+    for (const std::string& level : *levels) {
+        if (recordings.count(level) != 0) {
+            continue;
+        }
+        const Platform::Result<Recording> found =
+            RecordingFor(level, aOptions.budgetSeconds, scratch.Path());
+        if (!found) {
+            failed.error = found.Error();
+            return failed;
+        }
+        Platform::Result<Replay> recording = Replay::Load(found->file);
+        if (!recording) {
+            failed.error = recording.Error();
+            return failed;
+        }
+        recordings.emplace(level, Finger::Recording{std::move(*recording), found->ballFrame});
+    }
+    const auto finger = std::make_shared<Finger>(std::move(recordings));
     Options play = aOptions;
     play.autoplay = false;
-    play.replayFile = recording.string();
-    return Run(play);
+    play.inputSource = finger;
+    if (!play.frameSeconds) {
+        // Frames as long as the recordings': a window paces them, it does not time them.
+        play.frameSeconds = [](std::uint64_t) { return Finger::FRAME_SECONDS; };
+    }
+    RunSummary summary = Run(play);
+    if (summary.error.empty()) {
+        summary.error = finger->Failure();
+    }
+    std::fprintf(stderr, "autoplay: %llu levels finished\n",
+                 static_cast<unsigned long long>(finger->Finished()));
+    return summary;
 }
 
 }  // namespace App::Solver
