@@ -16,7 +16,9 @@
 #include "platform/ui/Widget.h"
 #include "template/levels/LevelManager.h"
 #include "template/ui/MenuScreens.h"
+#include "template/ui/MenuLookup.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/hud/TouchStickController.h"
 
 namespace App::Solver {
 
@@ -48,6 +50,38 @@ bool IsWithin(const Platform::SceneObject& aObject, const Platform::SceneObject&
     return false;
 }
 
+/// Whether a touch at `aPixel` reaches `aObject` (or a widget below it): the topmost
+/// listening widget there, for some UI camera, is its.
+bool Reaches(const glm::vec2& aPixel, const Platform::SceneObject& aObject) {
+    for (const Platform::UiCamera* camera : Platform::World::FindAll<Platform::UiCamera>()) {
+        if (!camera->Enabled()) {
+            continue;
+        }
+        const Platform::Widget* hit = camera->WidgetAt(aPixel);
+        if (hit != nullptr && IsWithin(hit->Object(), aObject)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where the recording first presses; the middle of the screen when it presses nothing.
+glm::vec2 FirstPressPoint(const Replay& aRecording) {
+    for (const Replay::Event& event : aRecording.events) {
+        if (event.event.type == DeviceEvent::Type::PointerDown) {
+            return event.event.position;
+        }
+    }
+    return PRESS_POINT;
+}
+
+/// Whether the lobby's touch at `aPixel` reaches the touch stick that starts the level
+/// (no cover or screen lies over it).
+bool StickTakes(const glm::vec2& aPixel) {
+    const auto* stick = Tovrik::MenuController<Tovrik::TouchStickController>();
+    return stick != nullptr && stick->View() != nullptr && Reaches(aPixel, stick->View()->Object());
+}
+
 /// Where a tap hits the shown button on `aObject`: the middle of its widget, when that is
 /// on the screen and no other widget lies over it; nothing otherwise.
 std::optional<glm::vec2> TapPoint(Platform::SceneObject& aObject, Platform::Widget* aWidget) {
@@ -59,16 +93,10 @@ std::optional<glm::vec2> TapPoint(Platform::SceneObject& aObject, Platform::Widg
         return std::nullopt;
     }
     const glm::vec2 pixel = root->RootToScreen(aWidget->RectInRoot().Center());
-    for (const Platform::UiCamera* camera : Platform::World::FindAll<Platform::UiCamera>()) {
-        if (!camera->Enabled()) {
-            continue;
-        }
-        const Platform::Widget* hit = camera->WidgetAt(pixel);
-        if (hit != nullptr && IsWithin(hit->Object(), aObject)) {
-            return pixel;
-        }
+    if (!Reaches(pixel, aObject)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return pixel;
 }
 
 /// Where to tap the best shown button that moves the game on, if one is shown.
@@ -110,13 +138,13 @@ void Finger::Poll(double /*aSeconds*/) {
     const auto* screens = Platform::World::FindFirst<Tovrik::MenuScreens>();
     const auto* manager = Platform::World::FindFirst<Tovrik::LevelManager>();
     const bool waiting = screens != nullptr && screens->IsWaitingForStart();
-    if (!_ball) {
+    if (!_ball && !_playing) {
         _ball = Platform::World::FindFirst<MainBall>();
         _ballFrame = _frame;
     }
     if (_playing) {
-        if (waiting && _frame > _playing->startFrame) {
-            // The lobby is back for a level this input was to finish: it failed.
+        if (!_ball) {
+            // The level went (failed and loaded again) before its input finished it.
             Fail(_playing->level + ": not finished by its input: the level ended on the way");
             return;
         }
@@ -150,7 +178,7 @@ void Finger::Start(const std::string& aLevel) {
     const std::uint64_t firstPress = recording.FirstPressFrame();
     const std::uint64_t wait =
         firstPress > found->second.ballFrame ? firstPress - found->second.ballFrame : 0;
-    if (!_ball || _frame < _ballFrame + wait) {
+    if (!_ball || _frame < _ballFrame + wait || !StickTakes(FirstPressPoint(recording))) {
         return;
     }
     Playing playing;
