@@ -16,6 +16,7 @@
 #include "app/solver/Search.h"
 #include "gameplay/level/MainBall.h"
 #include "platform/input/Input.h"
+#include "platform/random/Random.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 
@@ -47,27 +48,32 @@ private:
     fs::path _path;
 };
 
-/// Notes the first frame the level's ball is there.
+/// Notes the first frame the level's ball is there and the random source's state then.
 class BallWatch final : public Platform::InputSource {
 public:
-    explicit BallWatch(std::uint64_t& aBallFrame) : _ballFrame(aBallFrame) {}
+    explicit BallWatch(Finger::Recording& aOut) : _out(aOut) {}
     void Poll(double /*aSeconds*/) override {
         ++_frame;
-        if (_ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
-            _ballFrame = _frame;
+        if (_out.ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
+            _out.ballFrame = _frame;
+            _out.random = Platform::Random::Save();
         }
     }
 
 private:
-    std::uint64_t& _ballFrame;
+    Finger::Recording& _out;
     std::uint64_t _frame = 0;
 };
 
-/// When the replay in `aFile` plays its level (or `aLevel`) to the track's end: the frame
-/// its level's ball first was there; else nothing.
-std::optional<std::uint64_t> Finishes(const fs::path& aFile, const std::string& aLevel,
-                                      const fs::path& aDataDir) {
-    std::uint64_t ballFrame = 0;
+/// When the replay in `aFile` plays its level (or `aLevel`) to the track's end: the replay,
+/// with how its level began; else nothing.
+std::optional<Finger::Recording> Finishes(const fs::path& aFile, const std::string& aLevel,
+                                          const fs::path& aDataDir) {
+    Platform::Result<Replay> replay = Replay::Load(aFile);
+    if (!replay) {
+        return std::nullopt;
+    }
+    Finger::Recording recording{std::move(*replay)};
     Options options;
     options.headless = true;
     options.sandbox = aLevel;
@@ -75,12 +81,12 @@ std::optional<std::uint64_t> Finishes(const fs::path& aFile, const std::string& 
     options.dataDir = aDataDir.string();
     options.verbosity = Korvel::Core::Verbosity::None;
     options.printFlow = false;
-    options.inputSource = std::make_shared<BallWatch>(ballFrame);
+    options.inputSource = std::make_shared<BallWatch>(recording);
     const RunSummary summary = Run(options);
     if (!summary.error.empty() || summary.flowCounts.completed == 0) {
         return std::nullopt;
     }
-    return ballFrame;
+    return recording;
 }
 
 std::size_t Presses(const Plan& aPlan) {
@@ -144,10 +150,10 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
     return {};
 }
 
-/// A recording to play a level with, and the frame its ball first was there in the sandbox.
+/// A recording to play a level with, and how it went in the sandbox.
 struct Recording {
     fs::path file;
-    std::uint64_t ballFrame = 0;
+    Finger::Recording played;
 };
 
 /// The recording to play `aLevel` with: its kept one (`scenes/LEVEL.replay`) when that
@@ -157,8 +163,9 @@ Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudg
     fs::path recording = Platform::SceneFiles::PathOf(aLevel).replace_extension(".replay");
     std::error_code error;
     if (fs::exists(recording, error)) {
-        if (const auto ballFrame = Finishes(recording, aLevel, aScratch / "check")) {
-            return Recording{recording, *ballFrame};
+        if (std::optional<Finger::Recording> played =
+                Finishes(recording, aLevel, aScratch / "check")) {
+            return Recording{recording, std::move(*played)};
         }
     }
     std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n",
@@ -173,8 +180,12 @@ Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudg
     if (!problem.empty()) {
         return Platform::Failure{problem};
     }
-    const auto ballFrame = Finishes(recording, aLevel, aScratch / "check");
-    return Recording{recording, ballFrame.value_or(0)};
+    std::optional<Finger::Recording> played = Finishes(recording, aLevel, aScratch / "check");
+    if (!played) {
+        return Platform::Failure{recording.string() + ": the solved recording does not finish " +
+                                 aLevel + " when played again"};
+    }
+    return Recording{recording, std::move(*played)};
 }
 
 }  // namespace
@@ -223,18 +234,13 @@ RunSummary Autoplay(const Options& aOptions) {
         if (recordings.count(level) != 0) {
             continue;
         }
-        const Platform::Result<Recording> found =
+        Platform::Result<Recording> found =
             RecordingFor(level, aOptions.budgetSeconds, scratch.Path());
         if (!found) {
             failed.error = found.Error();
             return failed;
         }
-        Platform::Result<Replay> recording = Replay::Load(found->file);
-        if (!recording) {
-            failed.error = recording.Error();
-            return failed;
-        }
-        recordings.emplace(level, Finger::Recording{std::move(*recording), found->ballFrame});
+        recordings.emplace(level, std::move(found->played));
     }
     const auto finger = std::make_shared<Finger>(std::move(recordings));
     Options play = aOptions;

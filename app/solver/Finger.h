@@ -7,6 +7,7 @@
 
 #include "app/Replay.h"
 #include "platform/input/Input.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Ref.h"
 
 class MainBall;
@@ -41,6 +42,7 @@ public:
     struct Recording {
         Replay replay;
         std::uint64_t ballFrame = 0;
+        Platform::Random::State random{};  // the random source when the ball appeared
     };
 
     /// `aRecordings`: the recording each level scene is played with.
