@@ -168,8 +168,7 @@ Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudg
             return Recording{recording, std::move(*played)};
         }
     }
-    std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n",
-                 aLevel.c_str());
+    std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n", aLevel.c_str());
     recording = aScratch / (aLevel + ".replay");
     std::string problem;
     try {

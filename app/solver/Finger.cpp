@@ -15,8 +15,8 @@
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
 #include "template/levels/LevelManager.h"
-#include "template/ui/MenuScreens.h"
 #include "template/ui/MenuLookup.h"
+#include "template/ui/MenuScreens.h"
 #include "template/ui/UIButtonTrigger.h"
 #include "template/ui/hud/TouchStickController.h"
 
@@ -128,7 +128,8 @@ std::optional<glm::vec2> ForwardButton() {
 
 }  // namespace
 
-Finger::Finger(std::map<std::string, Recording> aRecordings) : _recordings(std::move(aRecordings)) {}
+Finger::Finger(std::map<std::string, Recording> aRecordings)
+    : _recordings(std::move(aRecordings)) {}
 
 void Finger::Poll(double /*aSeconds*/) {
     ++_frame;
@@ -142,7 +143,8 @@ void Finger::Poll(double /*aSeconds*/) {
         _ball = Platform::World::FindFirst<MainBall>();
         _ballFrame = _frame;
         if (_ball && manager != nullptr) {
-            if (const auto found = _recordings.find(manager->LastScene()); found != _recordings.end()) {
+            if (const auto found = _recordings.find(manager->LastScene());
+                found != _recordings.end()) {
                 Platform::Random::Restore(found->second.random);
             }
         }

@@ -19,8 +19,11 @@ namespace App::Solver {
 ///   recording from its first press on: each recorded event `d` frames after the first
 ///   press is fed `d` frames after the touch (frames of a fixed length keep it exact).
 ///   The touch comes as long after the level's ball appeared as the first press did in
-///   the recording, or later when the lobby is not there by then: what moves in the level
-///   before the start is then where it was when the recording started it.
+///   the recording, or later when the lobby is not there by then or something (the
+///   transition cover) still lies over the touch stick: what moves in the level before
+///   the start is then where it was when the recording started it. When the ball appears
+///   the random source is given the state it had when the recorded ball appeared, so the
+///   level draws the numbers it drew when recorded.
 /// - The level must then reach its track's end before the recording's own length after
 ///   its first press, plus `FINISH_MARGIN`; else the level is not finished by its input.
 /// - Between levels it taps through the screens that ask for a touch: the shown button,
@@ -38,7 +41,8 @@ public:
     static constexpr std::uint64_t TAP_FRAMES = 3;
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
 
-    /// A level's recording, and the frame its ball first was there when it was recorded.
+    /// A level's recording, with the frame its ball first was there in the sandbox and the
+    /// random source's state then.
     struct Recording {
         Replay replay;
         std::uint64_t ballFrame = 0;
@@ -59,10 +63,10 @@ private:
     struct Playing {
         std::string level;
         const Replay* recording = nullptr;
-        std::uint64_t startFrame = 0;   // the frame of the touch that started it
-        std::uint64_t firstPress = 0;   // the recording's frame of its first press
-        std::size_t next = 0;           // the recording's next event
-        std::uint64_t deadline = 0;     // the frame by which the level must be finished
+        std::uint64_t startFrame = 0;  // the frame of the touch that started it
+        std::uint64_t firstPress = 0;  // the recording's frame of its first press
+        std::size_t next = 0;          // the recording's next event
+        std::uint64_t deadline = 0;    // the frame by which the level must be finished
     };
 
     void Play(Playing& aPlaying);
