@@ -202,8 +202,8 @@ Parsed Read(const std::vector<std::string>& aArgs) {
     } else if (!options.solve.empty() && (!options.sandbox.empty() || !options.scene.empty() ||
                                           !options.replayFile.empty() || options.autoplay)) {
         result.error = "--solve plays nothing: not with --sandbox, --scene, --replay or --autoplay";
-    } else if (options.autoplay && options.sandbox.empty()) {
-        result.error = "--autoplay plays a level: give --sandbox LEVEL";
+    } else if (options.autoplay && !options.scene.empty()) {
+        result.error = "--autoplay plays the game or a level: not with --scene";
     } else if (options.autoplay && !options.replayFile.empty()) {
         result.error = "--autoplay plays its own input: not with --replay";
     } else if (!options.inputFile.empty() && (!options.replayFile.empty() || options.autoplay)) {
@@ -211,10 +211,9 @@ Parsed Read(const std::vector<std::string>& aArgs) {
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
     } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
-                                     !options.solve.empty() || options.autoplay)) {
+                                     !options.solve.empty())) {
         result.error =
-            "--level plays a level with its screens: not with --sandbox, --scene, "
-            "--solve or --autoplay";
+            "--level plays a level with its screens: not with --sandbox, --scene or --solve";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
     } else if (!options.scene.empty() &&
@@ -273,6 +272,15 @@ std::string Usage(const std::string& aProgram) {
            "                    stops where the recorded run stopped (or at --frames)\n"
            "  --input FILE      play the input script FILE (times in seconds from the\n"
            "                    start; assets/README.md) as if a finger did it\n"
+           "  --solve LEVEL     search, headless, for an input that finishes LEVEL and\n"
+           "                    write its recording to --record FILE; exit 1 with the\n"
+           "                    furthest point reached when none is found\n"
+           "  --budget SECONDS  how long a solve may search (default 120)\n"
+           "  --autoplay        the game plays itself, level after level through its\n"
+           "                    screens (with --sandbox LEVEL: that level alone), each\n"
+           "                    level from its kept recording while that finishes it, else\n"
+           "                    from an input it solves; with --frames N it exits 1 on the\n"
+           "                    first level its input does not finish\n"
            "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
            "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
            "                    exit; exit 1 naming the screen that cannot be built\n"

@@ -25,6 +25,7 @@
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/sdk/RemoteSettings.h"
@@ -168,7 +169,12 @@ Result<Opened> OpenScenes(const Options& aOptions, const std::string& aLevel,
         if (Result<void> opened = OpenFirstScene(aOptions); !opened) {
             return Failure{opened.Error()};
         }
-        return Opened{};
+        // The whole game tells its level flow too, when its main scene has the screens.
+        auto* screens = Platform::World::FindFirst<Tovrik::MenuScreens>();
+        if (screens != nullptr) {
+            FollowLevelFlow(*screens, aSummary, aOptions.printFlow);
+        }
+        return Opened{nullptr, screens};
     }
     Result<SandboxLevel*> sandbox = OpenSandbox(aLevel);
     if (!sandbox) {
@@ -176,16 +182,6 @@ Result<Opened> OpenScenes(const Options& aOptions, const std::string& aLevel,
     }
     FollowLevelFlow(**sandbox, aSummary, aOptions.printFlow);
     return Opened{*sandbox, nullptr};
-}
-
-/// The frame of a recording's first press; 0 when it presses nothing.
-std::uint64_t FirstPressFrame(const Replay& aReplay) {
-    for (const Replay::Event& event : aReplay.events) {
-        if (event.event.type == Platform::DeviceEvent::Type::PointerDown) {
-            return event.frame;
-        }
-    }
-    return 0;
 }
 
 /// One run from a fresh state to its summary.
@@ -299,7 +295,7 @@ RunSummary Play(const Options& aOptions) {
     // A level's recording played with its screens waits at its first press until the lobby
     // waits for the touch: the level starts on that press, however long the lobby took.
     const std::uint64_t firstPress =
-        replay && scenes.screens != nullptr ? FirstPressFrame(replay->Recorded()) : 0;
+        replay && aOptions.level > 0 ? replay->Recorded().FirstPressFrame() : 0;
     std::uint64_t heldFrames = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

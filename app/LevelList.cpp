@@ -13,7 +13,7 @@ namespace {
 constexpr const char* LEVEL_LIST = "Data/LevelSettings";
 }  // namespace
 
-Platform::Result<std::string> LevelList() {
+Platform::Result<std::vector<std::string>> Levels() {
     const Runtime runtime;
     const auto* settings = Platform::Resources::Load<LevelSettings>(LEVEL_LIST);
     if (settings == nullptr) {
@@ -22,9 +22,17 @@ Platform::Result<std::string> LevelList() {
     if (settings->levels.empty()) {
         return Platform::Failure{std::string("the level list `") + LEVEL_LIST + "` holds no level"};
     }
+    return settings->levels;
+}
+
+Platform::Result<std::string> LevelList() {
+    const Platform::Result<std::vector<std::string>> levels = Levels();
+    if (!levels) {
+        return Platform::Failure{levels.Error()};
+    }
     std::string text;
     int number = 1;
-    for (const std::string& level : settings->levels) {
+    for (const std::string& level : *levels) {
         const bool recorded = Platform::SceneFiles::IsSceneName(level) &&
                               std::filesystem::exists(
                                   Platform::SceneFiles::PathOf(level).replace_extension(".replay"));

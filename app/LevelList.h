@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Result.h"
 
 namespace App {
+
+/// The level scenes of the game in play order (the level list "Data/LevelSettings"). Fails
+/// naming the list when it cannot be read or holds no level.
+Platform::Result<std::vector<std::string>> Levels();
 
 /// The levels of the game in play order (the level list "Data/LevelSettings"), one line
 /// each: its number from 1, its scene name, and whether a kept recording lies beside it

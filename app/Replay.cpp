@@ -185,6 +185,15 @@ Platform::Result<Replay> Replay::Load(const std::filesystem::path& aFile) {
     return replay;
 }
 
+std::uint64_t Replay::FirstPressFrame() const {
+    for (const Event& event : events) {
+        if (event.event.type == Platform::DeviceEvent::Type::PointerDown) {
+            return event.frame;
+        }
+    }
+    return 0;
+}
+
 float ReplayPlayer::BeginFrame(std::uint64_t aFrame) {
     const auto& times = _replay.frameTimes;
     while (_nextTime < times.size() && times[_nextTime].firstFrame <= aFrame) {

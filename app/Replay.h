@@ -53,6 +53,9 @@ struct Replay {
     static Platform::Result<Replay> Parse(std::string_view aText);
     /// Reads and parses a file; the error starts with the file's name.
     static Platform::Result<Replay> Load(const std::filesystem::path& aFile);
+
+    /// The frame of the first press; 0 when it presses nothing.
+    [[nodiscard]] std::uint64_t FirstPressFrame() const;
 };
 
 /// Plays a replay frame by frame: feeds each frame's events to the input layer and gives

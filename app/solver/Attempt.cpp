@@ -30,22 +30,6 @@ using Platform::DeviceEvent;
 /// it and reloads the level: 20 s.
 constexpr std::uint64_t FRAMES_AFTER_FINISH = 1200;
 
-/// The track's end: a `TrackEnd` trigger, else the `Finish`; null when the level has none.
-Platform::Component* TrackEndOf() {
-    if (TrackEnd* end = Platform::World::FindFirst<TrackEnd>()) {
-        return end;
-    }
-    return Platform::World::FindFirst<Finish>();
-}
-
-bool IsReached(Platform::Component& aEnd) {
-    if (auto* end = dynamic_cast<TrackEnd*>(&aEnd)) {
-        return end->Reached();
-    }
-    auto* finish = dynamic_cast<Finish*>(&aEnd);
-    return finish != nullptr && finish->IsFinished();
-}
-
 /// Presses the plan frame by frame and watches the ball, stopping the run when the try
 /// has told what it can.
 class PlanInput final : public Platform::InputSource {
@@ -191,6 +175,21 @@ private:
 };
 
 }  // namespace
+
+Platform::Component* TrackEndOf() {
+    if (TrackEnd* end = Platform::World::FindFirst<TrackEnd>()) {
+        return end;
+    }
+    return Platform::World::FindFirst<Finish>();
+}
+
+bool IsReached(Platform::Component& aEnd) {
+    if (auto* end = dynamic_cast<TrackEnd*>(&aEnd)) {
+        return end->Reached();
+    }
+    auto* finish = dynamic_cast<Finish*>(&aEnd);
+    return finish != nullptr && finish->IsFinished();
+}
 
 Outcome Attempt(const std::string& aLevel, const Plan& aPlan, const std::filesystem::path& aDataDir,
                 const std::filesystem::path& aRecordFile) {

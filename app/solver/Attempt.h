@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+class Component;
+}
+
 namespace App::Solver {
 
 /// One press of the finger: down at the start of `frame`, up `hold` frames later. While
@@ -50,6 +54,12 @@ inline constexpr std::uint8_t CATAPULT_BIT = 1u << 3;
 [[nodiscard]] Outcome Attempt(const std::string& aLevel, const Plan& aPlan,
                               const std::filesystem::path& aDataDir,
                               const std::filesystem::path& aRecordFile = {});
+
+/// The loaded level's track end: a `TrackEnd` trigger, else the `Finish`; null when the
+/// level has none.
+[[nodiscard]] Platform::Component* TrackEndOf();
+/// Whether the ball has reached `aEnd`.
+[[nodiscard]] bool IsReached(Platform::Component& aEnd);
 
 /// Frames without new progress after the last release that end a try: 10 s (a ball may
 /// wait that long, held up by an enemy, and still finish).

@@ -6,11 +6,19 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "app/LevelList.h"
 #include "app/Replay.h"
+#include "app/solver/Finger.h"
 #include "app/solver/Search.h"
+#include "gameplay/level/MainBall.h"
+#include "platform/input/Input.h"
+#include "platform/random/Random.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/World.h"
 
 namespace App::Solver {
 
@@ -40,8 +48,32 @@ private:
     fs::path _path;
 };
 
-/// True when the replay in `aFile` plays its level (or `aLevel`) to the track's end.
-bool Finishes(const fs::path& aFile, const std::string& aLevel, const fs::path& aDataDir) {
+/// Notes the first frame the level's ball is there and the random source's state then.
+class BallWatch final : public Platform::InputSource {
+public:
+    explicit BallWatch(Finger::Recording& aOut) : _out(aOut) {}
+    void Poll(double /*aSeconds*/) override {
+        ++_frame;
+        if (_out.ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
+            _out.ballFrame = _frame;
+            _out.random = Platform::Random::Save();
+        }
+    }
+
+private:
+    Finger::Recording& _out;
+    std::uint64_t _frame = 0;
+};
+
+/// When the replay in `aFile` plays its level (or `aLevel`) to the track's end: the replay,
+/// with how its level began; else nothing.
+std::optional<Finger::Recording> Finishes(const fs::path& aFile, const std::string& aLevel,
+                                          const fs::path& aDataDir) {
+    Platform::Result<Replay> replay = Replay::Load(aFile);
+    if (!replay) {
+        return std::nullopt;
+    }
+    Finger::Recording recording{std::move(*replay)};
     Options options;
     options.headless = true;
     options.sandbox = aLevel;
@@ -49,8 +81,12 @@ bool Finishes(const fs::path& aFile, const std::string& aLevel, const fs::path& 
     options.dataDir = aDataDir.string();
     options.verbosity = Korvel::Core::Verbosity::None;
     options.printFlow = false;
+    options.inputSource = std::make_shared<BallWatch>(recording);
     const RunSummary summary = Run(options);
-    return summary.error.empty() && summary.flowCounts.completed > 0;
+    if (!summary.error.empty() || summary.flowCounts.completed == 0) {
+        return std::nullopt;
+    }
+    return recording;
 }
 
 std::size_t Presses(const Plan& aPlan) {
@@ -114,6 +150,43 @@ std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path&
     return {};
 }
 
+/// A recording to play a level with, and how it went in the sandbox.
+struct Recording {
+    fs::path file;
+    Finger::Recording played;
+};
+
+/// The recording to play `aLevel` with: its kept one (`scenes/LEVEL.replay`) when that
+/// still finishes the level in the sandbox, else one solved now into `aScratch`.
+Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudget,
+                                         const fs::path& aScratch) {
+    fs::path recording = Platform::SceneFiles::PathOf(aLevel).replace_extension(".replay");
+    std::error_code error;
+    if (fs::exists(recording, error)) {
+        if (std::optional<Finger::Recording> played =
+                Finishes(recording, aLevel, aScratch / "check")) {
+            return Recording{recording, std::move(*played)};
+        }
+    }
+    std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n", aLevel.c_str());
+    recording = aScratch / (aLevel + ".replay");
+    std::string problem;
+    try {
+        problem = SolveInto(aLevel, aBudget, recording, aScratch);
+    } catch (const std::exception& failure) {
+        problem = failure.what();
+    }
+    if (!problem.empty()) {
+        return Platform::Failure{problem};
+    }
+    std::optional<Finger::Recording> played = Finishes(recording, aLevel, aScratch / "check");
+    if (!played) {
+        return Platform::Failure{recording.string() + ": the solved recording does not finish " +
+                                 aLevel + " when played again"};
+    }
+    return Recording{recording, std::move(*played)};
+}
+
 }  // namespace
 
 int SolveCommand(const Options& aOptions) {
@@ -134,29 +207,55 @@ int SolveCommand(const Options& aOptions) {
 
 RunSummary Autoplay(const Options& aOptions) {
     ScratchFolder scratch;
-    const std::string& level = aOptions.sandbox;
-    fs::path recording = Platform::SceneFiles::PathOf(level).replace_extension(".replay");
-    std::error_code error;
-    if (!fs::exists(recording, error) || !Finishes(recording, level, scratch.Path() / "check")) {
-        std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n",
-                     level.c_str());
-        recording = scratch.Path() / (level + ".replay");
-        std::string problem;
-        try {
-            problem = SolveInto(level, aOptions.budgetSeconds, recording, scratch.Path());
-        } catch (const std::exception& failure) {
-            problem = failure.what();
+    RunSummary failed;
+    if (!aOptions.sandbox.empty()) {
+        const Platform::Result<Recording> recording =
+            RecordingFor(aOptions.sandbox, aOptions.budgetSeconds, scratch.Path());
+        if (!recording) {
+            failed.error = recording.Error();
+            return failed;
         }
-        if (!problem.empty()) {
-            RunSummary summary;
-            summary.error = problem;
-            return summary;
-        }
+        Options play = aOptions;
+        play.autoplay = false;
+        play.replayFile = recording->file.string();
+        return Run(play);
     }
+
+    // The full game: every level of the list gets its input before the game starts, so
+    // no solve holds up the frames of a level.
+    const Platform::Result<std::vector<std::string>> levels = Levels();
+    if (!levels) {
+        failed.error = levels.Error();
+        return failed;
+    }
+    std::map<std::string, Finger::Recording> recordings;
+    for (const std::string& level : *levels) {
+        if (recordings.count(level) != 0) {
+            continue;
+        }
+        Platform::Result<Recording> found =
+            RecordingFor(level, aOptions.budgetSeconds, scratch.Path());
+        if (!found) {
+            failed.error = found.Error();
+            return failed;
+        }
+        recordings.emplace(level, std::move(found->played));
+    }
+    const auto finger = std::make_shared<Finger>(std::move(recordings));
     Options play = aOptions;
     play.autoplay = false;
-    play.replayFile = recording.string();
-    return Run(play);
+    play.inputSource = finger;
+    if (!play.frameSeconds) {
+        // Frames as long as the recordings': a window paces them, it does not time them.
+        play.frameSeconds = [](std::uint64_t) { return Finger::FRAME_SECONDS; };
+    }
+    RunSummary summary = Run(play);
+    if (summary.error.empty()) {
+        summary.error = finger->Failure();
+    }
+    std::fprintf(stderr, "autoplay: %llu levels finished\n",
+                 static_cast<unsigned long long>(finger->Finished()));
+    return summary;
 }
 
 }  // namespace App::Solver

@@ -11,9 +11,12 @@ namespace App::Solver {
 /// the budget (the furthest point and where the ball was lost are told) or an error.
 [[nodiscard]] int SolveCommand(const Options& aOptions);
 
-/// `--sandbox LEVEL --autoplay`: plays the level's kept recording (`scenes/LEVEL.replay`)
-/// when it still finishes the level, else solves the level first; in a window or
-/// headless, as the options say.
+/// `--autoplay`: the game plays itself, in a window or headless, as the options say. Each
+/// level is played with its kept recording (`scenes/LEVEL.replay`) when that still
+/// finishes it, else with an input solved first. With `--sandbox LEVEL` that level alone,
+/// without screens; else the full game, level after level, with `Finger` playing each
+/// level from the lobby's touch and tapping through the screens between levels. The
+/// summary's error tells the first failure: a level its input did not finish, an error.
 [[nodiscard]] RunSummary Autoplay(const Options& aOptions);
 
 }  // namespace App::Solver

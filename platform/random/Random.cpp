@@ -25,6 +25,18 @@ RandomState::RandomState(std::uint64_t aSeed) {
     Random::Seed(aSeed);
 }
 
+Random::State Random::Save() {
+    const std::uint32_t* words = Current<RandomState>::Get().words;
+    return {words[0], words[1], words[2], words[3]};
+}
+
+void Random::Restore(const State& aState) {
+    std::uint32_t* words = Current<RandomState>::Get().words;
+    for (std::size_t i = 0; i < aState.size(); ++i) {
+        words[i] = aState[i];
+    }
+}
+
 void Random::Seed(std::uint64_t aSeed) {
     std::uint32_t* words = Current<RandomState>::Get().words;
     std::uint64_t s = aSeed;

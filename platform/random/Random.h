@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -26,6 +27,12 @@ public:
     [[nodiscard]] static glm::vec2 InsideUnitCircle();
     /// The raw 32-bit output.
     [[nodiscard]] static std::uint32_t NextUInt();
+
+    /// The generator's whole state: taken in one run and given in another, the numbers
+    /// from there on are the same (a level played as it was recorded).
+    using State = std::array<std::uint32_t, 4>;
+    [[nodiscard]] static State Save();
+    static void Restore(const State& aState);
 };
 
 }  // namespace Platform

@@ -33,6 +33,9 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(solve->budgetSeconds, 2.5);
     EXPECT_EQ(ParseCommandLine({})->budgetSeconds, 120.0);
     EXPECT_TRUE(ParseCommandLine({"--sandbox", "Level1", "--autoplay"})->autoplay);
+    // The full game plays itself, from the saved level or from a level number.
+    EXPECT_TRUE(ParseCommandLine({"--autoplay"})->autoplay);
+    EXPECT_EQ(ParseCommandLine({"--autoplay", "--level", "2"})->level, 2);
 
     const auto services = ParseCommandLine({"--test-ads", "--config", "ab.json"});
     ASSERT_TRUE(services.Ok()) << services.Error();
@@ -105,12 +108,11 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--level", "two"}, "--level needs a level number from 1 to 1000000, not 'two'"},
         {{"--level", "1000001"}, "--level needs a level number from 1 to 1000000, not '1000001'"},
         {{"--level", "1", "--sandbox", "Level1"},
-         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
-         "--autoplay"},
+         "--level plays a level with its screens: not with --sandbox, --scene or --solve"},
         {{"--level", "1", "--scene", "Main"},
-         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
-         "--autoplay"},
-        {{"--autoplay"}, "--autoplay plays a level: give --sandbox LEVEL"},
+         "--level plays a level with its screens: not with --sandbox, --scene or --solve"},
+        {{"--autoplay", "--scene", "Main"},
+         "--autoplay plays the game or a level: not with --scene"},
         {{"--autoplay", "--sandbox", "Level1", "--replay", "a.replay"},
          "--autoplay plays its own input: not with --replay"},
         {{"--input"}, "--input needs a file"},
