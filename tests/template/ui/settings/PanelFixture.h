@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenFixture.h"
+#include "../ScreenFixture.h"
 #include "platform/store/Store.h"
 #include "support/EngineDriver.h"
 #include "support/TempFolder.h"
