@@ -86,6 +86,8 @@ private:
     glm::mat4 _builtPlacement{0.0f};
     bool _built = false;
     std::vector<MaterialPtr> _composed;  // reused to compare without allocating
+    std::vector<MaterialPtr> _synced;    // what the piece's renderer was last given
+    Ref<MeshRenderer> _syncedRenderer;
 };
 
 }  // namespace Platform
