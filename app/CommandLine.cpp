@@ -10,6 +10,9 @@ namespace App {
 
 namespace {
 
+/// The highest level number `--level` takes: the saved level number is a 32-bit integer.
+constexpr std::uint64_t MAX_LEVEL_NUMBER = 1'000'000;
+
 bool ParseCount(const std::string& aText, std::uint64_t& aOut) {
     if (aText.empty() || aText[0] == '-' || aText[0] == '+') {
         return false;
@@ -56,6 +59,18 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             } else {
                 options.seed = number;
             }
+        } else if (arg == "--level") {
+            const std::string* text = value("a level number");
+            if (text == nullptr) {
+                return result;
+            }
+            std::uint64_t number = 0;
+            if (!ParseCount(*text, number) || number == 0 || number > MAX_LEVEL_NUMBER) {
+                result.error = "--level needs a level number from 1 to " +
+                               std::to_string(MAX_LEVEL_NUMBER) + ", not '" + *text + "'";
+                return result;
+            }
+            options.level = static_cast<int>(number);
         } else if (arg == "--data-dir") {
             const std::string* text = value("a directory");
             if (text == nullptr) {
@@ -140,8 +155,32 @@ Parsed Read(const std::vector<std::string>& aArgs) {
                 return result;
             }
             options.budgetSeconds = seconds;
+        } else if (arg == "--levels") {
+            options.listLevels = true;
+        } else if (arg == "--input") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = "--input needs a file, not '" + *text + "'";
+                return result;
+            }
+            options.inputFile = *text;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--test-ads") {
+            options.testAds = true;
+        } else if (arg == "--config") {
+            const std::string* text = value("a file");
+            if (text == nullptr) {
+                return result;
+            }
+            if (text->empty() || (*text)[0] == '-') {
+                result.error = "--config needs a file, not '" + *text + "'";
+                return result;
+            }
+            options.configFile = *text;
         } else if (arg == "--record" || arg == "--replay") {
             const std::string* text = value("a file");
             if (text == nullptr) {
@@ -167,8 +206,15 @@ Parsed Read(const std::vector<std::string>& aArgs) {
         result.error = "--autoplay plays a level: give --sandbox LEVEL";
     } else if (options.autoplay && !options.replayFile.empty()) {
         result.error = "--autoplay plays its own input: not with --replay";
+    } else if (!options.inputFile.empty() && (!options.replayFile.empty() || options.autoplay)) {
+        result.error = "--input plays its own input: not with --replay or --autoplay";
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
+    } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
+                                     !options.solve.empty() || options.autoplay)) {
+        result.error =
+            "--level plays a level with its screens: not with --sandbox, --scene, "
+            "--solve or --autoplay";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
     } else if (!options.scene.empty() &&
@@ -197,13 +243,17 @@ std::string Usage(const std::string& aProgram) {
            "\n"
            "Options:\n"
            "  --help            show this text and exit\n"
+           "  --levels          list the levels in play order, each with its name and\n"
+           "                    whether it has a kept recording, and exit\n"
            "  --headless        no window: fixed 1/60 s frames, as fast as possible\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random source (default 0), so runs replay\n"
            "  --data-dir DIR    where saves and preferences live\n"
            "                    (default: $XDG_DATA_HOME/korvel-ball, else\n"
            "                    ~/.local/share/korvel-ball; created when missing)\n"
-           "  --scene NAME      open the scene file assets/scenes/NAME.json\n"
+           "  --scene NAME      open the scene file assets/scenes/NAME.json; a level scene\n"
+           "                    brings the main scene in and is played with its screens\n"
+           "                    (without --scene the game starts from the main scene)\n"
            "  --verbosity LEVEL what the log shows: None, Verbose, Normal (default),\n"
            "                    ErrorsAndWarnings or Errors\n"
            "  --screenshot DIR  write PNG frames into DIR: the first, one per second of\n"
@@ -212,14 +262,24 @@ std::string Usage(const std::string& aProgram) {
            "                    screens: the first press releases the ball; reaching the\n"
            "                    track's end or falling off reloads the level. Prints the\n"
            "                    level flow: LEVEL: loaded, started, completed, failed\n"
+           "  --level N         play level number N (from 1) with its screens: the lobby\n"
+           "                    first, the first touch starts it; prints the level flow\n"
+           "                    as --sandbox does. With --replay, the recording's input\n"
+           "                    waits at its first press until the lobby waits for it\n"
            "  --record FILE     write the run's frame times and input to FILE (a replay;\n"
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
            "                    --sandbox names one), its seed, its frame times and input;\n"
            "                    stops where the recorded run stopped (or at --frames)\n"
+           "  --input FILE      play the input script FILE (times in seconds from the\n"
+           "                    start; assets/README.md) as if a finger did it\n"
            "  --gallery DIR     write a PNG of every screen, shown with sample data, at\n"
            "                    414x896, 768x1024 and 1280x720 into DIR (offscreen), and\n"
-           "                    exit; exit 1 naming the screen that cannot be built\n";
+           "                    exit; exit 1 naming the screen that cannot be built\n"
+           "  --test-ads        a test advert network: adverts are ready and show a\n"
+           "                    placeholder with a countdown and a close button\n"
+           "  --config FILE     configuration overrides (item name -> value) instead of\n"
+           "                    config.json in the data directory\n";
 }
 
 }  // namespace App

@@ -27,12 +27,17 @@ struct Options {
     std::optional<Korvel::Core::Verbosity> verbosity;  // the logger's level, when given
     std::string screenshotDir;                         // empty: no screenshots
     std::string sandbox;     // a level to play without screens; empty: the full game
+    int level = 0;           // a level number (from 1) to play with its screens; 0: none
     std::string recordFile;  // empty: no recording
     std::string replayFile;  // empty: no replay
+    std::string inputFile;   // an input script to play from the first frame; empty: none
+    bool listLevels = false;  // print the level list and exit
     std::string solve;       // a level to find a finishing input for; empty: play
     double budgetSeconds = 120.0;  // how long --solve may search
     bool autoplay = false;         // the sandbox plays with its own finger
     std::string galleryDir;  // write every view's picture here and exit; empty: play
+    bool testAds = false;    // the test advert network: adverts ready, placeholders
+    std::string configFile;  // configuration overrides; empty: the data dir's config.json
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

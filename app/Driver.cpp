@@ -4,70 +4,120 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
+#include "app/LevelWithScreens.h"
 #include "app/Replay.h"
 #include "app/Runtime.h"
 #include "app/Sandbox.h"
 #include "app/Screenshots.h"
 #include "core/logger/A.h"
 #include "gameplay/level/SandboxLevel.h"
+#include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
 #include "platform/resources/SceneFiles.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/EventLog.h"
+#include "platform/sdk/RemoteSettings.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Store.h"
 #include "platform/time/Time.h"
+#include "template/game/Game.h"
+#include "template/ui/MenuScreens.h"
 
 namespace App {
 
 namespace {
 std::atomic<bool> g_stop{false};
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-constexpr float TARGET_FRAME_RATE = 60.0f;
+constexpr const char* MAIN_SCENE = "Main";
 
 using Platform::Failure;
 using Platform::Result;
 
-/// The data directory (created when missing) and the store in it.
+/// The data directory (created when missing), the store in it, and the SDK stand-ins:
+/// their event log there, the configuration overrides, the advert network asked for.
 Result<void> StartStore(const Options& aOptions) {
     const auto folder = Platform::DataDirectory::Resolve(aOptions.dataDir);
     if (Result<void> prepared = Platform::DataDirectory::Prepare(folder); !prepared) {
         return prepared;
     }
-    return Platform::Store::Open(folder);
+    if (Result<void> opened = Platform::Store::Open(folder); !opened) {
+        return opened;
+    }
+    Platform::EventLog::Open(folder);
+    const bool named = !aOptions.configFile.empty();
+    Platform::RemoteSettings::Load(named ? std::filesystem::path(aOptions.configFile)
+                                         : folder / Platform::RemoteSettings::FILE_NAME,
+                                   named);
+    Platform::AdNetwork::UseTestNetwork(aOptions.testAds);
+    return {};
 }
 
-/// The scene file asked for, or an empty main scene.
+/// The scene file asked for, or the main scene.
 Result<void> OpenFirstScene(const Options& aOptions) {
-    if (aOptions.scene.empty()) {
-        Platform::SceneManager::CreateScene("Main");
-        return {};
+    const std::string scene = aOptions.scene.empty() ? MAIN_SCENE : aOptions.scene;
+    if (!Platform::SceneFiles::IsSceneName(scene)) {
+        return Failure{Platform::SceneFiles::NotASceneName(scene)};
     }
-    if (!Platform::SceneFiles::IsSceneName(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::NotASceneName(aOptions.scene)};
+    if (!Platform::SceneFiles::Exists(scene)) {
+        return Failure{Platform::SceneFiles::PathOf(scene).string() + ": the file does not exist"};
     }
-    if (!Platform::SceneFiles::Exists(aOptions.scene)) {
-        return Failure{Platform::SceneFiles::PathOf(aOptions.scene).string() +
-                       ": the file does not exist"};
-    }
-    if (Platform::SceneManager::LoadScene(aOptions.scene) == nullptr) {
-        if (Result<void> read = Platform::SceneFiles::Check(aOptions.scene); !read) {
+    if (Platform::SceneManager::LoadScene(scene) == nullptr) {
+        if (Result<void> read = Platform::SceneFiles::Check(scene); !read) {
             return read;
         }
-        return Failure{"the scene `" + aOptions.scene + "` was not opened"};
+        return Failure{"the scene `" + scene + "` was not opened"};
     }
     return {};
 }
 
+/// Scene files as the platform reads them, with the command line's logger level in
+/// place of the one authored on each bootstrapper they bring (the main scene a level's
+/// `FakeGame` loads, too).
+void OverrideAuthoredVerbosity(Korvel::Core::Verbosity aLevel) {
+    Platform::SceneManager::SetSceneProvider(
+        [aLevel](std::string_view aName) -> Platform::SceneBuilder {
+            Platform::SceneBuilder build = Platform::SceneFiles::Provide(aName);
+            if (!build) {
+                return build;
+            }
+            return [build = std::move(build), aLevel](Platform::Scene& aScene) {
+                build(aScene);
+                for (Platform::SceneObject* root : aScene.GetRootObjects()) {
+                    for (Tovrik::Game* game : root->GetAllInChildren<Tovrik::Game>(true)) {
+                        game->verbosity = aLevel;
+                    }
+                }
+            };
+        });
+}
+
+/// The input script the run plays, when one is asked for.
+Result<void> StartInputScript(const Options& aOptions) {
+    if (aOptions.inputFile.empty()) {
+        return {};
+    }
+    Result<Platform::InputScript> script = Platform::InputScript::Load(aOptions.inputFile);
+    if (!script) {
+        return Failure{script.Error()};
+    }
+    Platform::Input::SetSource(std::make_shared<Platform::ScriptedInput>(std::move(*script)));
+    return {};
+}
+
 /// Prints each step of the level flow as it happens and keeps it for the summary.
-void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary, bool aPrint) {
-    aSandbox.onFlow = [&aSandbox, &aSummary, aPrint](LevelFlow aFlow) {
-        const std::string line = aSandbox.FlowLine(aFlow);
+void FollowLevelFlow(LevelScreens& aScreens, RunSummary& aSummary, bool aPrint) {
+    aScreens.onFlow = [&aScreens, &aSummary, aPrint](LevelFlow aFlow) {
+        const std::string line = aScreens.FlowLine(aFlow);
         if (aPrint) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);  // a person watching the window sees it at once
@@ -91,21 +141,49 @@ void FollowLevelFlow(SandboxLevel& aSandbox, RunSummary& aSummary, bool aPrint) 
     };
 }
 
-/// Opens the first scene: the sandbox for a level (returned), else the scene asked for
-/// (null).
-Result<SandboxLevel*> OpenScenes(const Options& aOptions, const std::string& aLevel,
-                                 RunSummary& aSummary) {
+/// The first scene opened, and what plays a level in it: the sandbox, or the screens.
+struct Opened {
+    SandboxLevel* sandbox = nullptr;
+    Tovrik::MenuScreens* screens = nullptr;
+    [[nodiscard]] LevelScreens* Flow() const {
+        return sandbox != nullptr ? static_cast<LevelScreens*>(sandbox) : screens;
+    }
+};
+
+/// Opens the first scene: a level number with its screens, the sandbox for a level, else
+/// the scene asked for.
+Result<Opened> OpenScenes(const Options& aOptions, const std::string& aLevel,
+                          RunSummary& aSummary) {
+    if (aOptions.level > 0) {
+        Result<Tovrik::MenuScreens*> screens = OpenLevelWithScreens(aOptions.level);
+        if (!screens) {
+            return Failure{screens.Error()};
+        }
+        FollowLevelFlow(**screens, aSummary, aOptions.printFlow);
+        return Opened{nullptr, *screens};
+    }
     if (aLevel.empty()) {
         if (Result<void> opened = OpenFirstScene(aOptions); !opened) {
             return Failure{opened.Error()};
         }
-        return nullptr;
+        return Opened{};
     }
     Result<SandboxLevel*> sandbox = OpenSandbox(aLevel);
-    if (sandbox) {
-        FollowLevelFlow(**sandbox, aSummary, aOptions.printFlow);
+    if (!sandbox) {
+        return Failure{sandbox.Error()};
     }
-    return sandbox;
+    FollowLevelFlow(**sandbox, aSummary, aOptions.printFlow);
+    return Opened{*sandbox, nullptr};
+}
+
+/// The frame of a recording's first press; 0 when it presses nothing.
+std::uint64_t FirstPressFrame(const Replay& aReplay) {
+    for (const Replay::Event& event : aReplay.events) {
+        if (event.event.type == Platform::DeviceEvent::Type::PointerDown) {
+            return event.frame;
+        }
+    }
+    return 0;
 }
 
 /// One run from a fresh state to its summary.
@@ -122,8 +200,9 @@ RunSummary Play(const Options& aOptions) {
         replay.emplace(std::move(*loaded));
     }
     const std::uint64_t seed = replay ? replay->Recorded().seed : aOptions.seed;
-    const std::string level =
-        !aOptions.sandbox.empty() ? aOptions.sandbox : (replay ? replay->Recorded().level : "");
+    const std::string level = !aOptions.sandbox.empty()
+                                  ? aOptions.sandbox
+                                  : (replay && aOptions.level == 0 ? replay->Recorded().level : "");
 
     // The run's whole state, fresh: it goes when the run returns, from the top layer down,
     // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
@@ -133,6 +212,7 @@ RunSummary Play(const Options& aOptions) {
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
         Korvel::Core::A::verbosity = *aOptions.verbosity;
+        OverrideAuthoredVerbosity(*aOptions.verbosity);
     }
     Korvel::Core::A::SetSink(aOptions.logSink);
     if (Result<void> started = StartStore(aOptions); !started) {
@@ -141,18 +221,21 @@ RunSummary Play(const Options& aOptions) {
     }
     // However the run ends from here on, the store closes, and the graphics if they opened.
     const Platform::ScopeExit closeStoreAndGraphics([] {
+        Platform::EventLog::Close();
         Platform::Store::Close();
         Platform::Graphics::Close();
     });
-    SandboxLevel* sandbox = nullptr;
+    Opened scenes;
     // The flow callback points into this function's summary: it goes on every way out.
-    const Platform::ScopeExit stopFollowingFlow([&sandbox] {
-        if (sandbox != nullptr) {
-            sandbox->onFlow = nullptr;
+    const Platform::ScopeExit stopFollowingFlow([&scenes] {
+        if (LevelScreens* flow = scenes.Flow()) {
+            flow->onFlow = nullptr;
         }
     });
-    if (Result<SandboxLevel*> opened = OpenScenes(aOptions, level, summary); opened) {
-        sandbox = *opened;
+    SandboxLevel* sandbox = nullptr;
+    if (Result<Opened> opened = OpenScenes(aOptions, level, summary); opened) {
+        scenes = *opened;
+        sandbox = scenes.sandbox;
     } else {
         summary.error = opened.Error();
         return summary;
@@ -193,13 +276,21 @@ RunSummary Play(const Options& aOptions) {
 
     if (aOptions.inputSource) {
         Platform::Input::SetSource(aOptions.inputSource);
+    } else if (Result<void> scripted = StartInputScript(aOptions); !scripted) {
+        summary.error = scripted.Error();
+        return summary;
     }
     std::optional<std::uint64_t> lastFrame = aOptions.frames;
-    if (replay && (!lastFrame || replay->Recorded().frames < *lastFrame)) {
+    const bool replayEnds = replay && (!lastFrame || replay->Recorded().frames < *lastFrame);
+    if (replayEnds) {
         lastFrame = replay->Recorded().frames;
     }
+    // A level's recording played with its screens waits at its first press until the lobby
+    // waits for the touch: the level starts on that press, however long the lobby took.
+    const std::uint64_t firstPress =
+        replay && scenes.screens != nullptr ? FirstPressFrame(replay->Recorded()) : 0;
+    std::uint64_t heldFrames = 0;
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration<double>(1.0 / TARGET_FRAME_RATE);
     auto last = Clock::now();
     while (!g_stop && !Platform::Graphics::QuitRequested() && !Platform::Input::QuitRequested() &&
            (!lastFrame || summary.frames < *lastFrame)) {
@@ -208,7 +299,15 @@ RunSummary Play(const Options& aOptions) {
         const auto now = Clock::now();
         float seconds = HEADLESS_FRAME;
         if (replay) {
-            seconds = replay->BeginFrame(frame);
+            std::uint64_t recorded = frame - heldFrames;
+            if (recorded == firstPress && !scenes.screens->IsWaitingForStart()) {
+                ++heldFrames;
+                --recorded;
+                if (replayEnds) {
+                    ++*lastFrame;
+                }
+            }
+            seconds = replay->BeginFrame(recorded);
         } else if (aOptions.frameSeconds) {
             seconds = aOptions.frameSeconds(frame);
         } else if (!aOptions.headless) {
@@ -225,6 +324,9 @@ RunSummary Play(const Options& aOptions) {
         }
         Platform::FrameLoop::RunFrame(seconds);
         if (!aOptions.headless) {
+            // The rate the game asks for, read each frame: it may ask at any time.
+            const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / Platform::Application::PacedFrameRate()));
             std::this_thread::sleep_until(now + framePeriod);
         }
         ++summary.frames;

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/store/Store.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Panel.h"
@@ -21,10 +22,16 @@
 #include "platform/ui/UiRoot.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/Menu.h"
+#include "template/ui/PopupNotifyController.h"
 #include "template/ui/TransitionController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarView.h"
+#include "template/ui/leaderboard/LeadboardController.h"
+#include "template/ui/ingame/CashBar.h"
+#include "template/ui/settings/RateUsController.h"
+#include "template/ui/settings/SettingsController.h"
+#include "template/ui/settings/StarButton.h"
 
 namespace App {
 
@@ -63,9 +70,15 @@ void MakeBackdrop(Platform::UiRoot& aRoot) {
 /// Sample data for the views whose behaviour is built: the bars filled part way, a
 /// player's health bar low and blinking beside an enemy's.
 void FillSamples(Platform::SceneObject& aView) {
+    // The in-game screen's bar and coin counter wait hidden until play: shown here.
     for (auto* progress : aView.GetAllInChildren<Tovrik::LevelProgress>(true)) {
+        progress->Show(true);
         progress->MaxCrystals(12);
         progress->CurrentCrystals(8);
+    }
+    for (auto* cash : aView.GetAllInChildren<Tovrik::CashBar>(true)) {
+        cash->Show(true);
+        cash->SetValue(120);
     }
     if (auto* bars = aView.Get<Tovrik::HealthBarView>()) {
         const int player = bars->RequestBar(Tovrik::HealthBarKind::Player);
@@ -92,6 +105,34 @@ void StartLateSamples(Platform::SceneObject& aView, const ScreenStage& aStage) {
     if (auto* bars = aView.Get<Tovrik::HealthBarView>()) {
         bars->SetValue(1, 0.4f);
     }
+}
+
+/// The settings panels and the notice through their controllers, as the game shows them:
+/// the notice with a sample text, the settings with vibration off (in memory: the gallery
+/// opens no store file), the rate-us panel with four stars chosen. Null when the
+/// view is not one of them or cannot be made.
+Platform::SceneObject* ShowPanel(Tovrik::Menu& aMenu, const std::string& aView) {
+    auto& notice = aMenu.Create<Tovrik::PopupNotifyController>();
+    auto& settings = aMenu.Create<Tovrik::SettingsController>();
+    auto& rateUs = aMenu.Create<Tovrik::RateUsController>();
+    Tovrik::UIElement* view = nullptr;
+    if (aView == "PopupNotifyView") {
+        notice.SetDescription("Sorry, AD video not ready yet!").Show();
+        view = notice.View();
+    } else if (aView == "SettingsView") {
+        Platform::Store::SetInt("enableVibro", 0);
+        settings.Show();
+        view = settings.View();
+    } else if (aView == "RateUsView" && rateUs.View() != nullptr) {
+        rateUs.Show();
+        for (int i = 0; i < 4; ++i) {
+            if (Tovrik::StarButton* star = rateUs.View()->Star(i)) {
+                star->SetActivity(true);
+            }
+        }
+        view = rateUs.View();
+    }
+    return view != nullptr ? &view->Object() : nullptr;
 }
 
 /// Builds one view on a runtime of its own, shown, and returns its picture, or why it
@@ -132,6 +173,13 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
             transition.ShowImmediately();
             view = &transition.View()->Object();
         }
+    } else if (aView == "LeadboardView") {
+        // Caught in the middle of the player's move up from the default place.
+        auto& leaderboard = stage.Menu().Create<Tovrik::LeadboardController>();
+        if (leaderboard.View() != nullptr) {
+            leaderboard.SetRange(7, 7).Show();
+            view = &leaderboard.View()->Object();
+        }
     } else if (aView == "FlyingCoinsView" || aView == "FlyingLabelsView") {
         // The overlays fill from their controllers' pools, over a camera on the world.
         Platform::SceneObject& camera = Platform::World::Create("Camera");
@@ -145,6 +193,8 @@ Platform::Result<Platform::Image> Shoot(const std::string& aView, GallerySize aS
             overlay = stage.Menu().Create<Tovrik::FlyingLabelsController>().View();
         }
         view = overlay != nullptr ? &overlay->Object() : nullptr;
+    } else if (aView == "PopupNotifyView" || aView == "SettingsView" || aView == "RateUsView") {
+        view = ShowPanel(stage.Menu(), aView);
     } else if (Platform::Widget* widget = stage.ShowView(aView)) {
         view = &widget->Object();
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
+#include "template/game/Game.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ObjectFactory.h"
 #include "template/ui/ResizeScreenHandler.h"
@@ -26,9 +27,13 @@ ScreenStage::ScreenStage(int aScreenWidth, int aScreenHeight) {
     _root = &rootObject.AddComponent<Platform::UiRoot>();
     _root->minimumWidth = Platform::UiRoot::DESIGN_WIDTH;
     _resize = &Platform::World::Create("Game").AddComponent<Tovrik::ResizeScreenHandler>();
+    // The bootstrapper that controllers inject, awake (it found the root) but never started.
+    auto& game = _resize->Object().AddComponent<Tovrik::Game>();
+    game.Enabled(false);
     auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
     container->RegisterSingleton<Platform::UiRoot>(_root);
     container->RegisterSingleton<Tovrik::ResizeScreenHandler>(_resize);
+    container->RegisterSingleton<Tovrik::Game>(&game);
     Korvel::Inject::KorInject::SetInjector(container);
     _menu = &Korvel::Core::KorEngine::Add<Tovrik::Menu>(0);
 }

@@ -18,9 +18,10 @@ namespace App {
 
 /// What the screens stand on, as the bootstrap leaves it, on a runtime of its own: a
 /// scene "Screens" with a widget root (keeping the design width) and its camera on a
-/// screen of the given size, the `ResizeScreenHandler`, an injector that knows both, and
-/// the `Menu` in the engine. For tools that show views without the game (the gallery,
-/// benchmarks); one lives at a time, as runtimes do.
+/// screen of the given size, the bootstrap object with the `ResizeScreenHandler` and the
+/// bootstrapper `Tovrik::Game` (switched off: it starts nothing), an injector that knows
+/// the three, and the `Menu` in the engine. For tools that show views without the game (the
+/// gallery, benchmarks); one lives at a time, as runtimes do.
 class ScreenStage {
 public:
     ScreenStage(int aScreenWidth, int aScreenHeight);

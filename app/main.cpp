@@ -5,8 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
-#include "app/solver/Commands.h"
 #include "app/Gallery.h"
+#include "app/LevelList.h"
+#include "app/solver/Commands.h"
 
 namespace {
 void OnSignal(int) {
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
     }
     if (parsed->help) {
         std::fputs(App::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (parsed->listLevels) {
+        const auto levels = App::LevelList();
+        if (!levels) {
+            std::fprintf(stderr, "korvel-ball: %s\n", levels.Error().c_str());
+            return 1;
+        }
+        std::fputs(levels->c_str(), stdout);
         return 0;
     }
     if (!parsed->galleryDir.empty()) {

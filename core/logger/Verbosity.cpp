@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/resources/EnumNames.h"
+
 namespace Korvel::Core {
 
 namespace {
@@ -34,6 +36,13 @@ std::optional<Verbosity> ParseVerbosity(std::string_view aName) {
 std::string_view VerbosityName(Verbosity aLevel) {
     const auto index = static_cast<std::size_t>(aLevel);
     return index < NAMES.size() ? NAMES[index] : std::string_view("Unknown");
+}
+
+void DescribeEnum(Platform::EnumNames<Verbosity>& aNames) {
+    aNames.Type("Verbosity");
+    for (std::size_t i = 0; i < NAMES.size(); ++i) {
+        aNames.Value(std::string(NAMES[i]), static_cast<Verbosity>(i));
+    }
 }
 
 }  // namespace Korvel::Core

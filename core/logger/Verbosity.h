@@ -4,6 +4,11 @@
 #include <optional>
 #include <string_view>
 
+namespace Platform {
+template <class E>
+class EnumNames;
+}
+
 namespace Korvel::Core {
 
 /// How much the logger lets through, from everything (`Verbose`) to errors only.
@@ -19,5 +24,7 @@ enum class Verbosity : std::int32_t {
 /// '-' and '_' are ignored), or nothing for an unknown name.
 [[nodiscard]] std::optional<Verbosity> ParseVerbosity(std::string_view aName);
 [[nodiscard]] std::string_view VerbosityName(Verbosity aLevel);
+/// The value names for content files ("Verbose", "Normal", ...).
+void DescribeEnum(Platform::EnumNames<Verbosity>& aNames);
 
 }  // namespace Korvel::Core

@@ -1,5 +1,7 @@
 #include "framework/runtime/FrameworkRuntime.h"
 
+#include "framework/cameras/CameraTypes.h"
+#include "framework/filters/FilterTypes.h"
 #include "framework/fsm/KorFsmAgent.h"
 #include "framework/pools/PoolTypes.h"
 #include "framework/scene/SceneLoader.h"
@@ -12,6 +14,8 @@ FrameworkRuntime::FrameworkRuntime() {
     Fsm::RegisterFsmTypes(registry);
     Pools::RegisterPoolTypes(registry);
     Scene::RegisterSceneTypes(registry);
+    Filters::RegisterFilterTypes(registry);
+    Cameras::RegisterCameraTypes(registry);
 }
 
 FrameworkRuntime::~FrameworkRuntime() = default;

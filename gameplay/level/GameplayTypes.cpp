@@ -11,6 +11,8 @@
 #include "gameplay/level/EnemyTriggers.h"
 #include "gameplay/level/Finish.h"
 #include "gameplay/level/Game.h"
+#include "gameplay/level/GemRotator.h"
+#include "gameplay/level/GemTrigger.h"
 #include "gameplay/level/Grill.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/Magnet.h"
@@ -86,6 +88,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<Game>()
         .AddComponent<TrackEnd>()
         .AddComponent<SandboxLevel>();
+    aRegistry.AddComponent<Tovrik::GemRotator>().AddComponent<Tovrik::GemTrigger>();
     // The booster's animation kicks the ball at its kick frame.
     Platform::AnimationEvents::Register<Booster>("AddForce", &Booster::AddForce);
 }

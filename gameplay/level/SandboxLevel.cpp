@@ -49,20 +49,6 @@ Platform::Bounds LocalBounds(const Platform::ColliderShape& aShape) {
 }
 }  // namespace
 
-std::string_view LevelFlowName(LevelFlow aFlow) {
-    switch (aFlow) {
-        case LevelFlow::Loaded:
-            return "loaded";
-        case LevelFlow::Started:
-            return "started";
-        case LevelFlow::Completed:
-            return "completed";
-        case LevelFlow::Failed:
-            return "failed";
-    }
-    return "?";
-}
-
 std::optional<float> LowestStaticPoint() {
     std::optional<float> lowest;
     for (const Platform::Collider* collider : Platform::World::FindAll<Platform::Collider>()) {

@@ -22,11 +22,6 @@ namespace Tovrik {
 class LevelManager;
 }
 
-/// What happened to the level being tried.
-enum class LevelFlow { Loaded, Started, Completed, Failed };
-/// "loaded", "started", "completed", "failed".
-[[nodiscard]] std::string_view LevelFlowName(LevelFlow aFlow);
-
 /// Plays one level without screens (a tool for trying levels): has the level manager on
 /// its object load `level`, releases the ball on the first press, and reloads the level
 /// when the ball reaches a `TrackEnd` or the finish (completed) or falls below the level
@@ -42,16 +37,13 @@ public:
 
     /// The level scene to play; set before the first frame.
     std::string level;
-    /// Told each step of the level flow (not authored).
-    std::function<void(LevelFlow)> onFlow;
 
     void Start() override;
     void Update() override;
 
     /// The ball of the loaded level (the start area's), or nothing between levels.
     [[nodiscard]] std::optional<glm::vec3> BallPosition() const;
-    /// The line that tells a step of the flow: "Level1: completed".
-    [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const;
+    [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const override;
 
     // The screens' part.
     void HideInGame() override {}

@@ -1,6 +1,7 @@
 #include "gameplay/systems/Gameplay.h"
 
 #include "gameplay/systems/CatapultDetectionSystem.h"
+#include "gameplay/systems/CrystalSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/EmotionSystem.h"
 #include "gameplay/systems/EnemyAttackSystem.h"
@@ -18,6 +19,7 @@ void Gameplay::AddedToEngine() {
     Add<InputSystem>(0);
     Add<CatapultDetectionSystem>(0);
     Add<EnemyAttackSystem>(0);
+    Add<CrystalSystem>(0);
     Add<EmotionSystem>(0);
 }
 
@@ -29,6 +31,7 @@ void Gameplay::RemovedFromEngine() {
     Remove<InputSystem>();
     Remove<CatapultDetectionSystem>();
     Remove<EnemyAttackSystem>();
+    Remove<CrystalSystem>();
     Remove<EmotionSystem>();
     KorScenario::RemovedFromEngine();
 }

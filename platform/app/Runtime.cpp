@@ -26,6 +26,7 @@ Runtime::Runtime(std::uint64_t aSeed) : _random(aSeed) {
     FrameLoop::AddHook(Stage::PhysicsStep, [this] { _physics.Step(); });
     FrameLoop::AddHook(Stage::Tweens, [this] { _render.AdvanceAnimators(); });
     FrameLoop::AddHook(Stage::Tweens, &Tweens::Advance);
+    FrameLoop::AddHook(Stage::Tweens, [this] { _sdk.AfterUpdate(); });
     FrameLoop::AddHook(Stage::Render, &Graphics::RenderFrame);
 }
 

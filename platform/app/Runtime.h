@@ -12,6 +12,7 @@
 #include "platform/resources/ResourcesState.h"
 #include "platform/routines/RoutinesState.h"
 #include "platform/scene/SceneState.h"
+#include "platform/sdk/SdkState.h"
 #include "platform/store/StoreState.h"
 #include "platform/time/TimeState.h"
 #include "platform/tween/TweenState.h"
@@ -50,6 +51,7 @@ private:
     UiState _ui;
     TweenState _tweens;
     FxState _fx;
+    SdkState _sdk;
     FrameLoopState _frameLoop;
 };
 

@@ -131,6 +131,7 @@ Result<void> FrameRenderer::Init() {
     _shadowQuad = MeshBuilders::Quad();
     _defaultMaterial = std::make_shared<Material>(ShaderKind::Lit, glm::vec4(0.8f, 0.8f, 0.8f, 1));
     _shadowMaterial = std::make_shared<Material>(ShaderKind::Transparent, glm::vec4(0, 0, 0, 1));
+    _whiteTexture = std::make_shared<Texture>(1, 1);
     return {};
 }
 
@@ -180,7 +181,7 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             const BatchKey key{mesh, static_cast<int>(slot), &material};
             const Instance instance{model, material.color};
             const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
-            if (IsOpaque(material.kind)) {
+            if (IsOpaque(material.kind) && !material.Shader()) {
                 auto [found, added] = _batchIndex.try_emplace(key, _batches.size());
                 if (added) {
                     _batches.push_back({key, {}, 0, depth});
@@ -300,6 +301,39 @@ void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
     }
 }
 
+bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::mat4& aViewProjection) {
+    GpuPass* pass = _resources.GetSurface(aMaterial.Shader());
+    if (pass == nullptr) {
+        return false;
+    }
+    glUseProgram(pass->program);
+    glUniformMatrix4fv(pass->Location("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(aViewProjection));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D,
+                  _resources.Get(aMaterial.mainTexture ? aMaterial.mainTexture : _whiteTexture));
+    glUniform1i(pass->Location("_MainTex"), 0);
+    glUniform4fv(pass->Location("_Color"), 1, glm::value_ptr(aMaterial.color));
+    SetParameters(*pass, aMaterial);
+    return true;
+}
+
+void FrameRenderer::SetParameters(GpuPass& aPass, const Material& aMaterial) {
+    for (const auto& [name, value] : aMaterial.Floats()) {
+        glUniform1f(aPass.Location(name), value);
+    }
+    for (const auto& [name, value] : aMaterial.Vectors()) {
+        glUniform4fv(aPass.Location(name), 1, glm::value_ptr(value));
+    }
+    GLint unit = 1;
+    for (const auto& [name, texture] : aMaterial.Textures()) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, _resources.Get(texture));
+        glUniform1i(aPass.Location(name), unit++);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
 void FrameRenderer::DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount) {
     glBindVertexArray(aKey.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -387,7 +421,9 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        UseMaterial(material, IsLit(material.kind));
+        if (!material.Shader() || !UseNamedShader(material, viewProjection)) {
+            UseMaterial(material, IsLit(material.kind));
+        }
         DrawInstanced(single.key, single.instance, 1);
         ++aStats.objects;
         ++aStats.drawCalls;
@@ -493,19 +529,7 @@ void FrameRenderer::Blit(GLuint aSource, const Material* aMaterial, int aWidth, 
     glBindTexture(GL_TEXTURE_2D, aSource);
     if (pass != nullptr) {
         glUniform1i(pass->Location("_MainTex"), 0);
-        for (const auto& [name, value] : aMaterial->Floats()) {
-            glUniform1f(pass->Location(name), value);
-        }
-        for (const auto& [name, value] : aMaterial->Vectors()) {
-            glUniform4fv(pass->Location(name), 1, glm::value_ptr(value));
-        }
-        GLint unit = 1;
-        for (const auto& [name, texture] : aMaterial->Textures()) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-            glBindTexture(GL_TEXTURE_2D, _resources.Get(texture));
-            glUniform1i(pass->Location(name), unit++);
-        }
-        glActiveTexture(GL_TEXTURE0);
+        SetParameters(*pass, *aMaterial);
     } else {
         glUniform1i(glGetUniformLocation(_programs.copy, "_MainTex"), 0);
     }

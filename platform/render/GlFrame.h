@@ -21,7 +21,8 @@ namespace Platform::Gl {
 
 /// Draws one camera's view of the live renderers, blob shadows and particles into the
 /// bound framebuffer, and full-screen passes. Opaque sub-meshes that share a mesh and a
-/// material are drawn as one instanced batch; transparent ones one by one, back to front.
+/// material are drawn as one instanced batch; transparent ones, and those whose material
+/// names a shader program, one by one, back to front.
 class FrameRenderer {
 public:
     FrameRenderer() = default;
@@ -80,6 +81,11 @@ private:
     void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye);
     void UploadInstances();
     void UseMaterial(const Material& aMaterial, bool aLit);
+    /// Binds the program drawing meshes through the material's named shader, with its
+    /// parameters; false when that program cannot be had.
+    bool UseNamedShader(const Material& aMaterial, const glm::mat4& aViewProjection);
+    /// Sets a named program's parameters from the material; its textures from unit 1 on.
+    void SetParameters(GpuPass& aPass, const Material& aMaterial);
     void DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount);
     void DrawParticles(const Camera& aCamera, const glm::mat4& aView, FrameStats& aStats);
 
@@ -94,6 +100,7 @@ private:
     MeshPtr _shadowQuad;
     std::shared_ptr<Material> _defaultMaterial;
     std::shared_ptr<Material> _shadowMaterial;
+    TexturePtr _whiteTexture;  // `_MainTex` of surfaces without a texture
 
     // Per-frame work lists, kept to reuse their memory.
     std::vector<Batch> _batches;

@@ -153,6 +153,22 @@ void main() {
 }
 )";
 
+// The mesh vertex for named shaders: their fragment code reads `uv` as passes do.
+const char* const SURFACE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProjection;
+out vec2 uv;
+void main() {
+    uv = aUv;
+    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
 const char* const COPY_FRAGMENT = R"(void main() { fragColor = texture(_MainTex, uv); }
 )";
 
@@ -210,6 +226,11 @@ Result<GLuint> LinkProgram(const std::string& aVertex, const std::string& aFragm
 
 const std::string& FullScreenVertexSource() {
     static const std::string source = FULL_SCREEN_VERTEX;
+    return source;
+}
+
+const std::string& SurfaceVertexSource() {
+    static const std::string source = SURFACE_VERTEX;
     return source;
 }
 

@@ -23,6 +23,9 @@ struct Programs {
 Result<GLuint> LinkProgram(const std::string& aVertex, const std::string& aFragment);
 /// Vertex shader of full-screen passes: a triangle covering the target, `out vec2 uv`.
 [[nodiscard]] const std::string& FullScreenVertexSource();
+/// Vertex shader of meshes drawn through a named shader: the instanced mesh vertex with
+/// the mesh's texture coordinates as `out vec2 uv` (and `uViewProjection`).
+[[nodiscard]] const std::string& SurfaceVertexSource();
 /// A user pass's fragment source made complete: the version line, precision, `uv`,
 /// `fragColor` and `_MainTex` are added unless the source starts with its own #version.
 [[nodiscard]] std::string CompletePassSource(const std::string& aSource);

@@ -156,20 +156,29 @@ GLuint Resources::Get(const TexturePtr& aTexture) {
 }
 
 GpuPass* Resources::Get(const ShaderPtr& aShader) {
+    return GetProgram(_passes, aShader, FullScreenVertexSource());
+}
+
+GpuPass* Resources::GetSurface(const ShaderPtr& aShader) {
+    return GetProgram(_surfaces, aShader, SurfaceVertexSource());
+}
+
+GpuPass* Resources::GetProgram(PassMap& aPrograms, const ShaderPtr& aShader,
+                               const std::string& aVertex) {
     if (!aShader) {
         return nullptr;
     }
-    auto found = _passes.find(aShader.get());
-    if (!IsCurrent(_passes, found, aShader.get())) {
-        if (found != _passes.end()) {
+    auto found = aPrograms.find(aShader.get());
+    if (!IsCurrent(aPrograms, found, aShader.get())) {
+        if (found != aPrograms.end()) {
             glDeleteProgram(found->second.gpu.program);
-            _passes.erase(found);
+            aPrograms.erase(found);
         }
-        found = _passes.emplace(aShader.get(), PassEntry{}).first;
+        found = aPrograms.emplace(aShader.get(), PassEntry{}).first;
         PassEntry& entry = found->second;
         entry.owner = aShader;
         const Result<GLuint> program =
-            LinkProgram(FullScreenVertexSource(), CompletePassSource(aShader->FragmentSource()));
+            LinkProgram(aVertex, CompletePassSource(aShader->FragmentSource()));
         entry.valid = program.Ok();
         if (entry.valid) {
             entry.gpu.program = *program;
@@ -197,12 +206,14 @@ void Resources::Collect() {
             ++it;
         }
     }
-    for (auto it = _passes.begin(); it != _passes.end();) {
-        if (it->second.owner.expired()) {
-            glDeleteProgram(it->second.gpu.program);
-            it = _passes.erase(it);
-        } else {
-            ++it;
+    for (PassMap* programs : {&_passes, &_surfaces}) {
+        for (auto it = programs->begin(); it != programs->end();) {
+            if (it->second.owner.expired()) {
+                glDeleteProgram(it->second.gpu.program);
+                it = programs->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -214,12 +225,14 @@ void Resources::Release() {
     for (auto& [key, entry] : _textures) {
         glDeleteTextures(1, &entry.texture);
     }
-    for (auto& [key, entry] : _passes) {
-        glDeleteProgram(entry.gpu.program);
+    for (PassMap* programs : {&_passes, &_surfaces}) {
+        for (auto& [key, entry] : *programs) {
+            glDeleteProgram(entry.gpu.program);
+        }
+        programs->clear();
     }
     _meshes.clear();
     _textures.clear();
-    _passes.clear();
 }
 
 }  // namespace Platform::Gl

@@ -50,6 +50,9 @@ public:
     [[nodiscard]] GLuint Get(const TexturePtr& aTexture);
     /// The pass program for `aShader`; null when it does not compile (reported once).
     [[nodiscard]] GpuPass* Get(const ShaderPtr& aShader);
+    /// The program drawing meshes through `aShader`; null when it does not compile
+    /// (reported once).
+    [[nodiscard]] GpuPass* GetSurface(const ShaderPtr& aShader);
     /// Frees entries whose CPU object has been destroyed.
     void Collect();
     void Release();
@@ -74,9 +77,14 @@ private:
     static void Upload(const Mesh& aMesh, MeshEntry& aEntry);
     static void Free(MeshEntry& aEntry);
 
+    using PassMap = std::unordered_map<const Shader*, PassEntry>;
+    static GpuPass* GetProgram(PassMap& aPrograms, const ShaderPtr& aShader,
+                               const std::string& aVertex);
+
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Texture*, TextureEntry> _textures;
-    std::unordered_map<const Shader*, PassEntry> _passes;
+    PassMap _passes;
+    PassMap _surfaces;
 };
 
 }  // namespace Platform::Gl

@@ -25,6 +25,8 @@ struct Image {
     /// Writes a PNG file (top row first, as image viewers expect); fails when the image is
     /// empty or the file cannot be written.
     Result<void> WritePng(const std::string& aPath) const;
+    /// Reads a PNG file written by `WritePng` (or any RGBA-convertible PNG).
+    [[nodiscard]] static Result<Image> ReadPng(const std::string& aPath);
 };
 
 }  // namespace Platform

@@ -41,6 +41,8 @@ public:
     float smoothness = 0.5f;
 
     [[nodiscard]] const std::shared_ptr<const Platform::Shader>& Shader() const { return _shader; }
+    /// Draws the material through a named shader program from now on (null: none).
+    void Shader(std::shared_ptr<const Platform::Shader> aShader) { _shader = std::move(aShader); }
 
     // Named parameters of the shader program ("_Value", "_Color", "_MainTex2", ...).
     void SetFloat(std::string_view aName, float aValue);

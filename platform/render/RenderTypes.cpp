@@ -4,8 +4,10 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/base/FileRead.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -89,33 +91,55 @@ std::unique_ptr<Resource> LoadController(const std::string& aName,
     return std::make_unique<AnimatorControllerAsset>(std::move(controller));
 }
 
-std::unique_ptr<Resource> LoadTexture(const std::string& aName, const std::filesystem::path& aFile,
-                                      const std::string& aShown) {
-    const std::string bytes = ResourceLoading::ReadFile(aFile, aShown);
+/// PNG bytes as an image (rows from the bottom); the failure names stb's reason.
+Result<Image> DecodePng(const std::string& aBytes) {
     int width = 0;
     int height = 0;
     int channels = 0;
     stbi_uc* pixels =
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(aBytes.data()),
+                              static_cast<int>(aBytes.size()), &width, &height, &channels, 4);
     if (pixels == nullptr) {
-        throw ContentError(aShown, "",
-                           std::string("not a readable PNG image: ") + stbi_failure_reason());
+        return Failure{std::string("not a readable PNG image: ") + stbi_failure_reason()};
     }
-    // PNG rows run from the top; textures keep theirs from the bottom.
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    // PNG rows run from the top; images and textures keep theirs from the bottom.
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        std::memcpy(&rows[static_cast<std::size_t>(height - 1 - y) * rowBytes],
+        std::memcpy(&image.pixels[static_cast<std::size_t>(height - 1 - y) * rowBytes],
                     pixels + y * rowBytes, rowBytes);
     }
     stbi_image_free(pixels);
-    auto texture = std::make_shared<Texture>(width, height, std::move(rows));
+    return image;
+}
+
+std::unique_ptr<Resource> LoadTexture(const std::string& aName, const std::filesystem::path& aFile,
+                                      const std::string& aShown) {
+    Result<Image> image = DecodePng(ResourceLoading::ReadFile(aFile, aShown));
+    if (!image) {
+        throw ContentError(aShown, "", image.Error());
+    }
+    auto texture = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels));
     texture->name = aName;
     return std::make_unique<TextureAsset>(std::move(texture));
 }
 
 }  // namespace
+
+Result<Image> Image::ReadPng(const std::string& aPath) {
+    FileRead read = ReadWholeFile(aPath, ResourceLoading::MAX_FILE_BYTES);
+    if (!read.Ok()) {
+        return Failure{aPath + ": " + read.problem};
+    }
+    Result<Image> image = DecodePng(read.bytes);
+    if (!image) {
+        return Failure{aPath + ": " + image.Error()};
+    }
+    return image;
+}
 
 void FieldCodec<MaterialPtr>::Read(const Json& aValue, MaterialPtr& aOut, ReadContext& aContext) {
     aOut = aValue.is_null() ? nullptr : LoadNamed<MaterialAsset>(aValue, aContext).material;

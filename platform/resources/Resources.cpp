@@ -291,6 +291,26 @@ bool Resources::IsLoaded(std::string_view aName) {
     return S().cache.find(aName) != S().cache.end();
 }
 
+bool Resources::Exists(std::string_view aName) {
+    if (IsLoaded(aName)) {
+        return true;
+    }
+    try {
+        CheckName(aName);
+    } catch (const ContentError&) {
+        return false;
+    }
+    if (FileExists(ResourceFile(aName, ".json")) || FileExists(ResourceFile(aName, ".bytes"))) {
+        return true;
+    }
+    for (const auto& [type, kind] : S().kinds) {
+        if (FileExists(ResourceFile(aName, kind.extension))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ResourcesState::ResourcesState() {
     SceneFiles::Install();
 }

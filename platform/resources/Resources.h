@@ -64,6 +64,9 @@ public:
     static void SetAssetsRoot(std::filesystem::path aRoot);
 
     [[nodiscard]] static bool IsLoaded(std::string_view aName);
+    /// Whether a resource of that name is loaded or has a file of any kind; reports
+    /// nothing, so optional resources can be looked for quietly.
+    [[nodiscard]] static bool Exists(std::string_view aName);
 
 private:
     static Resource* LoadKind(std::string_view aName, std::type_index aKind);

@@ -3,6 +3,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "template/game/GameTypes.h"
 #include "template/levels/LevelTypes.h"
+#include "template/services/ServiceTypes.h"
 #include "template/ui/UiTypes.h"
 
 namespace Tovrik {
@@ -12,6 +13,7 @@ GameRuntime::GameRuntime() {
     RegisterGameDataTypes(registry);
     RegisterLevelTypes(registry);
     RegisterUiTypes(registry);
+    RegisterServiceTypes(registry);
 }
 
 GameRuntime::~GameRuntime() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gameplay/level/GameplayRuntime.h"
+#include "template/services/ServicesState.h"
+#include "template/ui/leaderboard/NameGeneratorLoader.h"
 
 namespace Tovrik {
 
@@ -18,6 +20,8 @@ public:
     GameRuntime& operator=(const GameRuntime&) = delete;
 
 private:
+    ServicesState _services;
+    NameGeneratorState _nameGenerator;
     GameplayRuntime _gameplay;
 };
 

@@ -1,6 +1,8 @@
 #include "template/game/GameTypes.h"
 
 #include "platform/resources/ComponentRegistry.h"
+#include "template/game/FakeGame.h"
+#include "template/game/Game.h"
 #include "template/game/GameData.h"
 #include "template/game/GameSettings.h"
 #include "template/game/MainSettings.h"
@@ -12,5 +14,7 @@ void RegisterGameDataTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<GameSettings>()
         .AddAsset<MainSettings>()
         .AddAsset<MaterialSettings>()
-        .AddAsset<NameData>();
+        .AddAsset<NameData>()
+        .AddComponent<Tovrik::Game>()
+        .AddComponent<FakeGame>();
 }

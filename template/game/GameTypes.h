@@ -4,5 +4,6 @@ namespace Platform {
 class ComponentRegistry;
 }
 
-/// Registers the game-data components and settings assets for content files.
+/// Registers the game-data components and settings assets, the bootstrapper and
+/// `FakeGame` for content files.
 void RegisterGameDataTypes(Platform::ComponentRegistry& aRegistry);

@@ -17,4 +17,14 @@ void SaveBoxLoader::Write(const SaveBox& aSaveBox) {
     Platform::Store::Save();
 }
 
+void SaveBoxLoader::WriteKey(std::string_view aKey, bool aValue) {
+    Korvel::Prefs::KorPrefs::Write(aKey, aValue);
+    Platform::Store::Save();
+}
+
+void SaveBoxLoader::WriteKey(std::string_view aKey, int aValue) {
+    Korvel::Prefs::KorPrefs::Write(aKey, aValue);
+    Platform::Store::Save();
+}
+
 }  // namespace Tovrik

@@ -63,6 +63,13 @@ void LevelLoader::UnloadedHandler(const std::string& /*aSceneName*/, float /*aPr
     LoadScene(_nextScene);
 }
 
+LevelLoader& LevelLoader::AdoptScene(const std::string& aSceneName) {
+    _hasScene = true;
+    _currentScene = aSceneName;
+    AddToHistory(aSceneName);
+    return *this;
+}
+
 void LevelLoader::AddToHistory(const std::string& aSceneName) {
     scenesHistory.push_back(aSceneName);
     if (scenesHistory.size() > HISTORY_LIMIT) {

@@ -53,6 +53,10 @@ public:
     LevelLoader& OnBeginUnloading(LevelLoaderCallback aCallback);
     LevelLoader& OnFinishUnloading(LevelLoaderCallback aCallback);
 
+    /// A scene that was open before this loader ran becomes its current scene, as if it
+    /// had loaded it (no events, no callbacks), so the next replacement unloads it.
+    LevelLoader& AdoptScene(const std::string& aSceneName);
+
     /// The routines, built without running; run them on this loader.
     [[nodiscard]] Platform::Routine AsyncLoading(std::string aSceneName);
     [[nodiscard]] Platform::Routine AsyncUnloading(std::string aSceneName);

@@ -3,6 +3,8 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "template/ui/ButtonsBar.h"
 #include "template/ui/LevelProgress.h"
+#include "template/ui/MenuScreens.h"
+#include "template/ui/PopupNotifyView.h"
 #include "template/ui/PreloaderView.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
@@ -14,6 +16,19 @@
 #include "template/ui/hud/HealthBarItem.h"
 #include "template/ui/hud/HealthBarView.h"
 #include "template/ui/hud/TouchStickView.h"
+#include "template/ui/leaderboard/LeadboardList.h"
+#include "template/ui/leaderboard/LeadboardRow.h"
+#include "template/ui/leaderboard/LeadboardView.h"
+#include "template/ui/ingame/CashBar.h"
+#include "template/ui/ingame/CrossChair.h"
+#include "template/ui/ingame/InGameView.h"
+#include "template/ui/lobby/LobbyView.h"
+#include "template/ui/lobby/TutorialDragToMove.h"
+#include "template/ui/lobby/TutorialTapToPlay.h"
+#include "template/ui/settings/RateUsView.h"
+#include "template/ui/settings/SettingsToggle.h"
+#include "template/ui/settings/SettingsView.h"
+#include "template/ui/settings/StarButton.h"
 
 namespace Tovrik {
 
@@ -30,7 +45,22 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<FlyingCoin>()
         .AddComponent<FlyingCoinsView>()
         .AddComponent<FlyingLabel>()
-        .AddComponent<FlyingLabelsView>();
+        .AddComponent<FlyingLabelsView>()
+        .AddComponent<LeadboardRow>()
+        .AddComponent<LeadboardList>()
+        .AddComponent<LeadboardView>()
+        .AddComponent<PopupNotifyView>()
+        .AddComponent<SettingsToggle>()
+        .AddComponent<SettingsView>()
+        .AddComponent<StarButton>()
+        .AddComponent<RateUsView>();
+    aRegistry.AddComponent<LobbyView>()
+        .AddComponent<TutorialTapToPlay>()
+        .AddComponent<TutorialDragToMove>()
+        .AddComponent<InGameView>()
+        .AddComponent<CashBar>()
+        .AddComponent<CrossChair>()
+        .AddComponent<MenuScreens>();
 }
 
 }  // namespace Tovrik

@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiRoot.h"
+#include "template/game/Game.h"
 #include "template/ui/IController.h"
 #include "template/ui/ObjectFactory.h"
 
@@ -23,7 +24,9 @@ struct ViewPlacement {
 
 /// The life cycle every screen controller shares, written once. `TSelf` is the
 /// controller (it is injected as itself, so its own injected members are filled) and
-/// names its view's template in `static constexpr ViewPlacement VIEW`.
+/// names its view's template in `static constexpr ViewPlacement VIEW`. The injected
+/// member is the bootstrapper `Game`, whose widget root the view goes under; a controller
+/// that injects the root itself instead lists `UiRoot` in its own `InjectedMembers`.
 ///  1. `AddedToEngine`: inject; make the view from its template under the widget root;
 ///     anchor it (−10, 10, 10, −10) and deactivate it as placed; then `ViewCreated()`.
 ///  2. `Show()` / `Hide()` (the controller's): `AddHandlers()` / `RemoveHandlers()`,
@@ -38,13 +41,22 @@ public:
     [[nodiscard]] TView* View() const { return _view.Get(); }
     [[nodiscard]] bool HasHandlers() const { return _isHasHandlers; }
 
-    /// The widget root the view is made under (injected).
-    [[nodiscard]] Platform::UiRoot* UiRoot() const { return _uiRoot.Get(); }
+    /// The bootstrapper (injected).
+    [[nodiscard]] Tovrik::Game* Game() const { return _game.Get(); }
+    void Game(Platform::Ref<Tovrik::Game> aGame) { _game = std::move(aGame); }
+    /// The widget root the view is made under: the one injected itself, else the game's.
+    [[nodiscard]] Platform::UiRoot* UiRoot() const {
+        if (Platform::UiRoot* root = _uiRoot.Get()) {
+            return root;
+        }
+        const Tovrik::Game* game = _game.Get();
+        return game != nullptr ? game->UiRoot() : nullptr;
+    }
     void UiRoot(Platform::Ref<Platform::UiRoot> aRoot) { _uiRoot = std::move(aRoot); }
 
     void AddedToEngine() override {
         Korvel::Inject::KorInject::Inject(static_cast<TSelf&>(*this));
-        Platform::UiRoot* root = _uiRoot.Get();
+        Platform::UiRoot* root = UiRoot();
         Platform::Transform* parent = root != nullptr ? &root->Transform() : nullptr;
         _view = ObjectFactory::Create<TView>(TSelf::VIEW.path, parent);
         if (TView* view = _view.Get()) {
@@ -68,7 +80,7 @@ public:
     }
 
     static void InjectedMembers(Korvel::Inject::Members<ViewController>& aMembers) {
-        aMembers.Property(&ViewController::UiRoot);
+        aMembers.Property(&ViewController::Game);
     }
 
 protected:
@@ -97,6 +109,7 @@ protected:
     bool _isHasHandlers = false;
 
 private:
+    Platform::Ref<Tovrik::Game> _game;
     Platform::Ref<Platform::UiRoot> _uiRoot;
 };
 

@@ -33,6 +33,19 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(solve->budgetSeconds, 2.5);
     EXPECT_EQ(ParseCommandLine({})->budgetSeconds, 120.0);
     EXPECT_TRUE(ParseCommandLine({"--sandbox", "Level1", "--autoplay"})->autoplay);
+
+    const auto services = ParseCommandLine({"--test-ads", "--config", "ab.json"});
+    ASSERT_TRUE(services.Ok()) << services.Error();
+    EXPECT_TRUE(services->testAds);
+    EXPECT_EQ(services->configFile, "ab.json");
+    EXPECT_FALSE(ParseCommandLine({})->testAds);
+    EXPECT_TRUE(ParseCommandLine({})->configFile.empty());
+
+    const auto game = ParseCommandLine({"--headless", "--input", "flow.input", "--levels"});
+    ASSERT_TRUE(game.Ok()) << game.Error();
+    EXPECT_EQ(game->inputFile, "flow.input");
+    EXPECT_TRUE(game->listLevels);
+    EXPECT_FALSE(ParseCommandLine({})->listLevels);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -66,6 +79,9 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--record"}, "--record needs a file"},
         {{"--record", "--headless"}, "--record needs a file, not '--headless'"},
         {{"--replay", ""}, "--replay needs a file, not ''"},
+        {{"--config"}, "--config needs a file"},
+        {{"--config", "--test-ads"}, "--config needs a file, not '--test-ads'"},
+        {{"--config", ""}, "--config needs a file, not ''"},
         {{"--replay", "a.replay", "--record", "a.replay"},
          "--record would write over the file --replay plays"},
         {{"--sandbox", "Level1", "--scene", "Main"},
@@ -83,9 +99,26 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--budget", "1e999"}, "--budget needs a positive number of seconds, not '1e999'"},
         {{"--budget", "10s"}, "--budget needs a positive number of seconds, not '10s'"},
         {{"--budget", "nan"}, "--budget needs a positive number of seconds, not 'nan'"},
+        {{"--level"}, "--level needs a level number"},
+        {{"--level", "0"}, "--level needs a level number from 1 to 1000000, not '0'"},
+        {{"--level", "-3"}, "--level needs a level number from 1 to 1000000, not '-3'"},
+        {{"--level", "two"}, "--level needs a level number from 1 to 1000000, not 'two'"},
+        {{"--level", "1000001"}, "--level needs a level number from 1 to 1000000, not '1000001'"},
+        {{"--level", "1", "--sandbox", "Level1"},
+         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
+         "--autoplay"},
+        {{"--level", "1", "--scene", "Main"},
+         "--level plays a level with its screens: not with --sandbox, --scene, --solve or "
+         "--autoplay"},
         {{"--autoplay"}, "--autoplay plays a level: give --sandbox LEVEL"},
         {{"--autoplay", "--sandbox", "Level1", "--replay", "a.replay"},
          "--autoplay plays its own input: not with --replay"},
+        {{"--input"}, "--input needs a file"},
+        {{"--input", "--headless"}, "--input needs a file, not '--headless'"},
+        {{"--input", "a.input", "--replay", "a.replay"},
+         "--input plays its own input: not with --replay or --autoplay"},
+        {{"--input", "a.input", "--sandbox", "Level1", "--autoplay"},
+         "--input plays its own input: not with --replay or --autoplay"},
     };
     for (const Case& c : cases) {
         const auto result = ParseCommandLine(c.args);

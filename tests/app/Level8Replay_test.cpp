@@ -214,7 +214,10 @@ void Level8Pilot::Poll(double /*aSeconds*/) {
     };
     switch (_step) {
         case Step::Start:
-            if (_frames > 20) {
+            // After the lobby would show, were the level played with its screens (the
+            // cover's fade and 0.25 s after the load): the recording then plays alike
+            // with and without them.
+            if (_frames > 80) {
                 Press();
                 next(Step::StartTap);
             }

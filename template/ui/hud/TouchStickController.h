@@ -17,6 +17,11 @@ class TouchStickController final
 public:
     static constexpr ViewPlacement VIEW{"UI/TouchStickView/TouchStickView", false, false};
 
+    /// The one controller that injects the widget root itself rather than the game.
+    static void InjectedMembers(Korvel::Inject::Members<TouchStickController>& aMembers) {
+        aMembers.Property(&TouchStickController::UiRoot);
+    }
+
     /// The view's touch and release, re-raised: every touch, every release of the owner.
     TouchStickView::TouchStickViewDelegate EventTouch;
     TouchStickView::TouchStickViewDelegate EventRelease;

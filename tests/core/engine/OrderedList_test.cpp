@@ -155,7 +155,8 @@ TEST(OrderedList, WalkBackwardHandsAheadTheItemsToCome) {
         std::vector<int> ahead;
         list.WalkBackward([&](Item& aItem) { visited.push_back(aItem.id); },
                           [&](const Item& aItem) {
-                              ASSERT_EQ(aItem.id + List::AHEAD, size - 1 - static_cast<int>(visited.size()));
+                              ASSERT_EQ(aItem.id + List::AHEAD,
+                                        size - 1 - static_cast<int>(visited.size()));
                               ahead.push_back(aItem.id);
                           });
         std::vector<int> expected;

@@ -18,7 +18,10 @@ namespace ContentTesting {
 LevelPlay::LevelPlay() = default;
 
 bool LevelPlay::Load(std::string_view aScene) {
-    Platform::Scene* scene = Platform::SceneManager::LoadScene(aScene);
+    // Beside the test scene, as the game loads levels: a level opened alone would bring
+    // the main scene in.
+    Platform::Scene* scene =
+        Platform::SceneManager::LoadScene(aScene, Platform::LoadSceneMode::Additive);
     if (scene == nullptr) {
         return false;
     }

@@ -50,6 +50,9 @@ public:
     }
     void HideTransition() override { calls.Add("hide-transition"); }
     void ShowLobby() override { calls.Add("lobby"); }
+    [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const override {
+        return std::string(LevelFlowName(aFlow));
+    }
 };
 
 /// The parts of a ball built in code, as a level template authors it.

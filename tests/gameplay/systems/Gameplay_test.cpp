@@ -9,6 +9,7 @@
 #include "core/engine/KorEngine.h"
 #include "gameplay/support/GameplayTest.h"
 #include "gameplay/systems/CatapultDetectionSystem.h"
+#include "gameplay/systems/CrystalSystem.h"
 #include "gameplay/systems/CurveDetectionSystem.h"
 #include "gameplay/systems/EmotionSystem.h"
 #include "gameplay/systems/EnemyAttackSystem.h"
@@ -35,13 +36,15 @@ std::vector<const std::type_info*> RunOrder(const List& aList) {
     return order;
 }
 
-TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheEnemiesSwingThenTheRest) {
+TEST_F(GameplayScenarioTest, TheFaceIsWrittenFirstThenTheCrystalsCountedThenTheEnemiesSwing) {
     const auto* gameplay = KorEngine::Get<Gameplay>();
     ASSERT_NE(gameplay, nullptr);
     const std::vector<const std::type_info*> expected = {
-        &typeid(EmotionSystem),        &typeid(EnemyAttackSystem),   &typeid(CatapultDetectionSystem),
-        &typeid(InputSystem),          &typeid(ZControlSystem),      &typeid(CurveDetectionSystem),
-        &typeid(SkillChangeSystem),    &typeid(RopeConnectionSystem)};
+        &typeid(EmotionSystem),        &typeid(CrystalSystem),
+        &typeid(EnemyAttackSystem),    &typeid(CatapultDetectionSystem),
+        &typeid(InputSystem),          &typeid(ZControlSystem),
+        &typeid(CurveDetectionSystem), &typeid(SkillChangeSystem),
+        &typeid(RopeConnectionSystem)};
     const auto order = RunOrder(gameplay->Systems());
     ASSERT_EQ(order.size(), expected.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -55,6 +58,7 @@ TEST_F(GameplayScenarioTest, RemovingTheScenarioRemovesEverySystem) {
     gameplay->RemovedFromEngine();
     EXPECT_TRUE(gameplay->Systems().empty());
     EXPECT_EQ(gameplay->Get<EmotionSystem>(), nullptr);
+    EXPECT_EQ(gameplay->Get<CrystalSystem>(), nullptr);
     EXPECT_EQ(gameplay->Get<EnemyAttackSystem>(), nullptr);
 }
 

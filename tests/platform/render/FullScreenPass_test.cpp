@@ -94,3 +94,29 @@ TEST_F(FullScreenPassTest, ShaderFilesAreFoundInTheAssetsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FullScreenPassTest, AMeshWhoseMaterialNamesAShaderIsDrawnThroughItWithItsParameters) {
+    Shader::Register("Test/UvColour",
+                     "uniform float _Value;\n"
+                     "void main() { fragColor = vec4(uv, _Value, 1.0); }\n");
+    auto& object = world.Create("Sprite");
+    auto material = std::make_shared<Platform::Material>(Shader::Find("Test/UvColour"));
+    material->SetFloat("_Value", 1.0f);
+    object.AddComponent<Platform::MeshRenderer>(Platform::MeshBuilders::Quad(), material);
+    object.Transform().LocalScale({3, 3, 3});
+    world.Step(1);
+    RENDER_OR_SKIP(image);
+    const glm::vec4 middle = image.ColorAt(WIDTH / 2, HEIGHT / 2);
+    EXPECT_NEAR(middle.b, 1.0f, 0.02f);
+    EXPECT_NEAR(middle.r, 0.5f, 0.1f);
+    EXPECT_NEAR(middle.g, 0.5f, 0.1f);
+    // Across the quad the texture coordinates change: one side is redder than the other.
+    EXPECT_GT(std::abs(image.ColorAt(WIDTH / 2 - 8, HEIGHT / 2).r -
+                       image.ColorAt(WIDTH / 2 + 8, HEIGHT / 2).r),
+              0.1f);
+    EXPECT_NEAR(image.ColorAt(1, 1).g, BACKGROUND.g, 0.03f);
+}
+
+}  // namespace

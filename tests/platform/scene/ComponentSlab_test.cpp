@@ -31,7 +31,9 @@ struct Refusing : Component {
     Refusing() { throw std::runtime_error("refused"); }
 };
 
-std::uintptr_t Address(const void* aPointer) { return reinterpret_cast<std::uintptr_t>(aPointer); }
+std::uintptr_t Address(const void* aPointer) {
+    return reinterpret_cast<std::uintptr_t>(aPointer);
+}
 
 using ComponentSlabTest = TestSupport::WorldTest;
 

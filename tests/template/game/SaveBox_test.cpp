@@ -67,4 +67,36 @@ TEST_F(SaveBoxTest, AStaleCopyWrittenLaterPutsBackOlderValues) {
     EXPECT_TRUE(now->enableVibro);  // the record's whole-copy writes, as designed
 }
 
+TEST_F(SaveBoxTest, ChangesByTwoHoldersLoseNoValue) {
+    auto settingsCopy = SaveBoxLoader::Load();
+    auto leaderboardCopy = SaveBoxLoader::Load();
+    SaveBoxLoader::Change(*settingsCopy, &SaveBox::enableVibro, [](bool& aOn) { aOn = !aOn; });
+    // Each copy is stale when it changes next: the other wrote since it was loaded.
+    SaveBoxLoader::Change(*leaderboardCopy, &SaveBox::leadboardPlace,
+                          [](int& aPlace) { aPlace -= 4; });
+    SaveBoxLoader::Change(*settingsCopy, &SaveBox::enableSounds, [](bool& aOn) { aOn = !aOn; });
+    EXPECT_EQ(settingsCopy->leadboardPlace, 20);  // re-read before its change
+
+    Store::Close();
+    ASSERT_TRUE(Store::Open(folder.Path()));
+    const auto reread = SaveBoxLoader::Load();
+    EXPECT_FALSE(reread->enableSounds);
+    EXPECT_FALSE(reread->enableVibro);
+    EXPECT_EQ(reread->leadboardPlace, 20);
+}
+
+TEST_F(SaveBoxTest, AChangeWritesOnlyItsOwnKeyInItsFormat) {
+    auto box = SaveBoxLoader::Load();
+    const bool& on =
+        SaveBoxLoader::Change(*box, &SaveBox::enableSounds, [](bool& aOn) { aOn = false; });
+    EXPECT_FALSE(on);
+    EXPECT_EQ(Store::GetInt("enableSounds", -1), 0);
+    for (const char* key :
+         {"enableVibro", "levelIndex", "displayLevelIndex", "coins", "leadboardPlace"}) {
+        EXPECT_FALSE(Store::HasKey(key)) << key;
+    }
+    SaveBoxLoader::Change(*box, &SaveBox::coins, [](int& aCoins) { aCoins = 35; });
+    EXPECT_EQ(Store::GetInt("coins", -1), 35);
+}
+
 }  // namespace

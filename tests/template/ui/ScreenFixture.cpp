@@ -19,11 +19,19 @@ Platform::UiRoot& MakeRoot(TestSupport::TestWorld& aWorld) {
     return object.AddComponent<Platform::UiRoot>();
 }
 
+/// The bootstrapper, awake (it has found the scene's objects) but never started.
+Tovrik::Game& MakeGame(Tovrik::ResizeScreenHandler& aResize) {
+    auto& game = aResize.Object().AddComponent<Tovrik::Game>();
+    game.Enabled(false);
+    return game;
+}
+
 }  // namespace
 
 ScreenFixture::ScreenFixture(const char* aAssets)
     : root(MakeRoot(world)),
       resize(world.Create("Game").AddComponent<Tovrik::ResizeScreenHandler>()),
+      game(MakeGame(resize)),
       menu(Korvel::Core::KorEngine::Add<Tovrik::Menu>(0)) {
     if (aAssets != nullptr) {
         Platform::Resources::SetAssetsRoot(aAssets);
@@ -32,6 +40,7 @@ ScreenFixture::ScreenFixture(const char* aAssets)
     auto container = std::make_shared<Korvel::Inject::KorInjectContainer>();
     container->RegisterSingleton<Platform::UiRoot>(&root);
     container->RegisterSingleton<Tovrik::ResizeScreenHandler>(&resize);
+    container->RegisterSingleton<Tovrik::Game>(&game);
     Korvel::Inject::KorInject::SetInjector(container);
     Korvel::Core::A::stripHtmlTags = true;
     Korvel::Core::A::SetSink([this](Korvel::Core::A::LogKind, std::string_view aText,

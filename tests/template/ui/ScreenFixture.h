@@ -6,8 +6,9 @@
 #include "core/engine/KorEngine.h"
 #include "core/inject/KorInjectContainer.h"
 #include "platform/ui/UiRoot.h"
-#include "support/Recorder.h"
 #include "support/GameTest.h"
+#include "support/Recorder.h"
+#include "template/game/Game.h"
 #include "template/ui/Menu.h"
 #include "template/ui/ResizeScreenHandler.h"
 
@@ -20,7 +21,9 @@ namespace ScreenTest {
 /// Fresh layers (platform, core, framework, game) with what screens stand on, as the
 /// bootstrap leaves it:
 /// a widget root with its camera on a design-sized screen (828 × 1792 pixels), the
-/// `ResizeScreenHandler`, an injector that knows both, the `Menu` in the engine, the
+/// bootstrap object with the `ResizeScreenHandler` and the bootstrapper `Tovrik::Game`
+/// (switched off: it found the root, and starts nothing), an injector that knows the
+/// three, the `Menu` in the engine, the
 /// screen components registered, and the logger recorded without markup. Templates are
 /// read from `aAssets` (the game's by default).
 class ScreenFixture : public TestSupport::GameTest {
@@ -37,6 +40,7 @@ protected:
 
     Platform::UiRoot& root;
     Tovrik::ResizeScreenHandler& resize;
+    Tovrik::Game& game;
     Tovrik::Menu& menu;
     TestSupport::Recorder log;
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gameplay/level/LevelScreens.h"
+#include "platform/scene/Ref.h"
+
+class BallStarter;
+
+namespace Platform {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Tovrik {
+
+class LevelManager;
+
+/// The level pieces' way to the screens of the `Menu`: the finish (or a track's end)
+/// hides the in-game screen and completes the level, the grill's failure is reported to
+/// analytics, the transition cover and the lobby are the menu's. It also follows the level
+/// flow for a run to show: "loaded" when the level manager on its object has loaded a
+/// level, "started" when that level's ball is released, "completed" and "failed". Until
+/// the debriefing screen exists, a completed level stays at its end.
+class MenuScreens final : public LevelScreens {
+public:
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    /// Whether the loaded level waits for the touch that starts it.
+    [[nodiscard]] bool IsWaitingForStart() const;
+
+    void HideInGame() override;
+    void ShowDebriefing() override;
+    void ReportLevelFailed(int aLevelNumber) override;
+    void ShowTransition(std::function<void()> aOnShowComplete) override;
+    void HideTransition() override;
+    void ShowLobby() override;
+    [[nodiscard]] std::string FlowLine(LevelFlow aFlow) const override;
+
+    static void Describe(Platform::TypeBuilder<MenuScreens>& aType);
+
+private:
+    enum class State { Loading, Waiting, Running, Over };
+
+    void LoadedHandler();
+    void EndReachedHandler();
+    void Report(LevelFlow aFlow);
+
+    Platform::Ref<Tovrik::LevelManager> _manager;
+    Platform::Ref<BallStarter> _starter;
+    State _state = State::Loading;
+};
+
+}  // namespace Tovrik
