@@ -18,6 +18,7 @@ class TypeBuilder;
 
 class SceneObject;
 class Spline;
+class MeshRenderer;
 
 /// Base of the track generators. A generator sits on the object above its spline: the
 /// spline is the first one found on the generator's object or below it, and each
