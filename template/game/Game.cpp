@@ -28,6 +28,8 @@
 #include "template/ui/PopupNotifyController.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/debriefing/DebriefingController.h"
+#include "template/ui/debriefing/GameOverController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarController.h"
@@ -188,6 +190,8 @@ void Game::InitializeUI() {
     menu.Create<FlyingCoinsController>();
     menu.Create<LobbyController>();
     menu.Create<InGameController>();
+    menu.Create<DebriefingController>();
+    menu.Create<GameOverController>();
     menu.Create<TouchStickController>();
     menu.Create<PopupNotifyController>();
     menu.Create<LeadboardController>();

@@ -6,12 +6,15 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/World.h"
+#include "template/levels/LevelEndTriggers.h"
 #include "template/levels/LevelManager.h"
 #include "template/services/StatsWrapper.h"
 #include "template/ui/MenuLookup.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/debriefing/DebriefingController.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/InGameController.h"
+#include "template/ui/leaderboard/LeadboardController.h"
 #include "template/ui/lobby/LobbyController.h"
 
 namespace Tovrik {
@@ -80,6 +83,21 @@ void MenuScreens::ShowDebriefing() {
     }
     _state = State::Over;
     Report(LevelFlow::Completed);
+    // The player's climb on the leaderboard first, then the level's result.
+    LeadboardController* board = MenuController<LeadboardController>();
+    if (board == nullptr) {
+        if (DebriefingController* debriefing = MenuController<DebriefingController>()) {
+            debriefing->Show();
+        }
+        return;
+    }
+    board->SetRange(LevelCompleteTrigger::PLACES_FROM, LevelCompleteTrigger::PLACES_TO)
+        .OnNext([] {
+            if (DebriefingController* debriefing = MenuController<DebriefingController>()) {
+                debriefing->Show();
+            }
+        })
+        .Show();
 }
 
 void MenuScreens::ReportLevelFailed(int aLevelNumber) {

@@ -19,10 +19,10 @@ class LevelManager;
 
 /// The level pieces' way to the screens of the `Menu`: the finish (or a track's end)
 /// hides the in-game screen and completes the level, the grill's failure is reported to
-/// analytics, the transition cover and the lobby are the menu's. It also follows the level
+/// analytics, the transition cover and the lobby are the menu's. A completed level shows the
+/// player's climb on the leaderboard, then the debriefing. It also follows the level
 /// flow for a run to show: "loaded" when the level manager on its object has loaded a
-/// level, "started" when that level's ball is released, "completed" and "failed". Until
-/// the debriefing screen exists, a completed level stays at its end.
+/// level, "started" when that level's ball is released, "completed" and "failed".
 class MenuScreens final : public LevelScreens {
 public:
     void Start() override;

@@ -9,6 +9,9 @@
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionView.h"
 #include "template/ui/UIButtonTrigger.h"
+#include "template/ui/debriefing/DebriefingView.h"
+#include "template/ui/debriefing/GameOverView.h"
+#include "template/ui/debriefing/RollerEnlarger.h"
 #include "template/ui/hud/FlyingCoin.h"
 #include "template/ui/hud/FlyingCoinsView.h"
 #include "template/ui/hud/FlyingLabel.h"
@@ -61,6 +64,9 @@ void RegisterUiTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<CashBar>()
         .AddComponent<CrossChair>()
         .AddComponent<MenuScreens>();
+    aRegistry.AddComponent<RollerEnlarger>()
+        .AddComponent<DebriefingView>()
+        .AddComponent<GameOverView>();
 }
 
 }  // namespace Tovrik

@@ -31,6 +31,8 @@
 #include "template/ui/leaderboard/LeadboardController.h"
 #include "template/ui/ResizeScreenHandler.h"
 #include "template/ui/TransitionController.h"
+#include "template/ui/debriefing/DebriefingController.h"
+#include "template/ui/debriefing/GameOverController.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/FlyingLabelsController.h"
 #include "template/ui/hud/HealthBarController.h"
@@ -137,6 +139,7 @@ TEST_F(GameStartTest, StartsInOrderAndLoadsTheSavedLevelBehindTheCover) {
     const std::vector<const std::type_info*> controllers = {
         &typeid(Tovrik::TransitionController),   &typeid(Tovrik::FlyingCoinsController),
         &typeid(Tovrik::LobbyController),        &typeid(Tovrik::InGameController),
+        &typeid(Tovrik::DebriefingController),   &typeid(Tovrik::GameOverController),
         &typeid(Tovrik::TouchStickController),   &typeid(Tovrik::PopupNotifyController),
         &typeid(Tovrik::LeadboardController),
         &typeid(Tovrik::FlyingLabelsController), &typeid(Tovrik::HealthBarController),

@@ -196,7 +196,7 @@ TEST_F(LobbyTest, RestartReloadsTheLevelBehindTheCoverAndBringsTheLobbyBack) {
     log.Clear();
 
     Tap(*bar.btnRestart);
-    EXPECT_NE(log.Joined().find("Sent <b>RestartDuring</b>"), std::string::npos) << log.Joined();
+    EXPECT_NE(log.Joined().find("Sent RestartDuring."), std::string::npos) << log.Joined();
     EXPECT_FALSE(stick->View()->IsEnabled());
     EXPECT_TRUE(transition->View()->Object().ActiveSelf());
     EXPECT_EQ(loads, 1);  // the cover first

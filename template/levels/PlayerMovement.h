@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace Platform {
+class Rigidbody;
+template <class T>
+class TypeBuilder;
+}  // namespace Platform
+
+namespace Tovrik {
+
+/// The joystick-driven character of the template's levels. Before the first frame it
+/// measures its
+/// distance to `target` and requests a player's health bar. Every frame the bar follows
+/// it (at `healthBarOffset`) showing `Health` / 100, and its body's velocity becomes the
+/// stick's direction (x, 0, y) turned by the main camera's rotation, times
+/// `movementSpeed`, flat: the vertical velocity is 0 every frame. The bar is released when
+/// the character goes. The touch stick and the health bars are the menu's, looked up when
+/// used (they are the menu's to destroy); without them the character stands still.
+class PlayerMovement : public Platform::Component {
+public:
+    static constexpr float FULL_HEALTH = 100.0f;
+
+    float movementSpeed = 2.8f;
+    glm::vec3 healthBarOffset{0.0f, 0.75f, 0.0f};
+    Platform::Ref<Platform::Transform> target;
+
+    [[nodiscard]] float Health() const { return _health; }
+    void Health(float aValue) { _health = aValue; }
+    /// The distance to `target` at the start.
+    [[nodiscard]] float TotalDist() const { return _totalDist; }
+    [[nodiscard]] int HealthBarIndex() const { return _healthBarIndex; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void Describe(Platform::TypeBuilder<PlayerMovement>& aType);
+
+private:
+    Platform::Ref<Platform::Transform> _t;
+    Platform::Ref<Platform::Rigidbody> _body;
+    int _healthBarIndex = -1;
+    float _totalDist = 0.0f;
+    float _health = FULL_HEALTH;
+};
+
+}  // namespace Tovrik
