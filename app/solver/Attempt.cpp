@@ -17,6 +17,7 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
@@ -76,7 +77,9 @@ private:
 
     void Watch() {
         MainBall* ball = Platform::World::FindFirst<MainBall>();
-        if (_ball != nullptr && ball != _ball) {
+        // Held weakly: the reloaded level's ball may take the old one's memory, so only a
+        // live handle tells that the ball is still the one this try started with.
+        if (_sawBall && (!_ball || ball != _ball.Get())) {
             Stop();  // the level went: failed (or finished) and reloading
             return;
         }
@@ -89,7 +92,8 @@ private:
             return;
         }
         const glm::vec3 at = body->Position();
-        if (_ball == nullptr) {
+        if (!_sawBall) {
+            _sawBall = true;
             _ball = ball;
             _catapult = ball->Get<CatapultSkill>();
             _out.firstBallFrame = _frame;
@@ -150,8 +154,10 @@ private:
         return bits;
     }
 
+    /// Stops at this frame, or sooner where a stop was already due (the recording's end
+    /// after the finish comes forward to the reload).
     void Stop() {
-        if (_stopAt == 0) {
+        if (_stopAt == 0 || _frame < _stopAt) {
             _stopAt = _frame;
         }
     }
@@ -165,7 +171,8 @@ private:
     bool _held = false;
     std::uint64_t _releasedAt = 0;
     glm::vec2 _pointer = PRESS_POINT;
-    MainBall* _ball = nullptr;
+    Platform::Ref<MainBall> _ball;
+    bool _sawBall = false;
     CatapultSkill* _catapult = nullptr;
     glm::vec3 _start{0.0f};
     glm::vec3 _end{0.0f};

@@ -15,8 +15,23 @@ void CatapultPoint::Awake() {
     }
 }
 
+namespace {
+/// The bands run from the ball to the two anchors: content must name both.
+std::string CatapultProblem(const CatapultPoint& aCatapult) {
+    if (!aCatapult.leftPoint && !aCatapult.rightPoint) {
+        return "a CatapultPoint needs its two anchors, leftPoint and rightPoint; it has neither";
+    }
+    if (!aCatapult.leftPoint || !aCatapult.rightPoint) {
+        return std::string("a CatapultPoint needs its two anchors; it has no ") +
+               (!aCatapult.leftPoint ? "leftPoint" : "rightPoint");
+    }
+    return {};
+}
+}  // namespace
+
 void CatapultPoint::Describe(Platform::TypeBuilder<CatapultPoint>& aType) {
     aType.Name("CatapultPoint")
         .Field("leftPoint", &CatapultPoint::leftPoint)
-        .Field("rightPoint", &CatapultPoint::rightPoint);
+        .Field("rightPoint", &CatapultPoint::rightPoint)
+        .Check(&CatapultProblem);
 }

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/FieldCodec.h"
 #include "platform/resources/ReadContext.h"
 #include "platform/resources/Resource.h"
 #include "platform/scene/Layers.h"
@@ -100,7 +101,31 @@ std::unique_ptr<SceneObject> ObjectReader::ReadAt(const Json& aObject, int aDept
         auto scope = _context.At("children");
         ReadChildren(*children, *object, aDepth);
     }
+    // An instance's copied objects may have been changed by its overrides: they are
+    // checked again, here, as the objects of this file.
+    DeferChecks(*object, isInstance);
     return object;
+}
+
+void ObjectReader::DeferChecks(SceneObject& aObject, bool aWithDescendants) {
+    for (const auto& each : aObject.Components()) {
+        Component& component = *each;
+        const ComponentType* type = _registry.FindComponent(typeid(component));
+        if (type == nullptr || !type->description->HasCheck()) {
+            continue;
+        }
+        _context.DeferCheck([&aObject, &component, type] {
+            const std::string problem = type->description->Problem(type->instance(component));
+            return problem.empty() ? problem
+                                   : "`" + CodecDetail::PathOf(aObject) + "`: " + problem;
+        });
+    }
+    if (aWithDescendants) {
+        const Transform& transform = aObject.Transform();
+        for (int i = 0; i < transform.ChildCount(); ++i) {
+            DeferChecks(transform.GetChild(i).Object(), true);
+        }
+    }
 }
 
 std::unique_ptr<SceneObject> ObjectReader::StartInstance(const Json& aObject) {

@@ -28,6 +28,7 @@ private:
     void ReadOverrides(const Json& aOverrides, SceneObject& aInstance);
     void ReadComponents(const Json& aComponents, SceneObject& aTarget);
     void ReadChildren(const Json& aChildren, SceneObject& aTarget, int aDepth);
+    void DeferChecks(SceneObject& aObject, bool aWithDescendants);
 
     ReadContext& _context;
     const ComponentRegistry& _registry;

@@ -52,6 +52,10 @@ void ReadContext::DeferReference(std::string aObjectPath, Binder aBind) {
     _pending.push_back({_path, std::move(aObjectPath), std::move(aBind)});
 }
 
+void ReadContext::DeferCheck(Checker aCheck) {
+    _checks.push_back({_path, std::move(aCheck)});
+}
+
 void ReadContext::ResolveReferences(const std::function<SceneObject*(std::string_view)>& aFind) {
     std::vector<Pending> pending;
     pending.swap(_pending);
@@ -64,6 +68,13 @@ void ReadContext::ResolveReferences(const std::function<SceneObject*(std::string
         }
         if (!bound) {
             throw ContentError(_file, JoinPointer(reference.where), bound.Error());
+        }
+    }
+    std::vector<PendingCheck> checks;
+    checks.swap(_checks);
+    for (PendingCheck& check : checks) {
+        if (std::string problem = check.check(); !problem.empty()) {
+            throw ContentError(_file, JoinPointer(check.where), problem);
         }
     }
 }

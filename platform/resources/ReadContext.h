@@ -49,6 +49,11 @@ public:
     /// Binds the deferred references; `aFind` maps a path of the file to its object.
     void ResolveReferences(const std::function<SceneObject*(std::string_view)>& aFind);
 
+    /// Checks an object once the references are bound (by `ResolveReferences`, after them);
+    /// the problem it returns ("" when none) refuses the file at the place deferred from.
+    using Checker = std::function<std::string()>;
+    void DeferCheck(Checker aCheck);
+
     /// Another resource this file names (loaded once, kept); a failure is a failure here.
     Resource& LoadResource(std::string_view aName, std::type_index aKind);
 
@@ -59,9 +64,15 @@ private:
         Binder bind;
     };
 
+    struct PendingCheck {
+        std::vector<std::string> where;
+        Checker check;
+    };
+
     std::string _file;
     std::vector<std::string> _path;
     std::vector<Pending> _pending;
+    std::vector<PendingCheck> _checks;
 };
 
 /// "a string", "an array", "the number 1.5": what a JSON value is, for error messages.

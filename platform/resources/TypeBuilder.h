@@ -76,6 +76,17 @@ public:
         return Field<ColourCodec>(std::move(aName), aMember);
     }
 
+    /// A rule a whole instance read from content must keep, over several fields or over
+    /// references: `aProblem` says what is wrong ("" when nothing). It runs once the file's
+    /// references are bound, on every object the file makes or overrides; a problem refuses
+    /// the file at that object.
+    TypeBuilder& Check(std::string (*aProblem)(const T&)) {
+        _description._check = [aProblem](const void* aInstance) {
+            return aProblem(*static_cast<const T*>(aInstance));
+        };
+        return *this;
+    }
+
     /// The fields of a described base class, first.
     template <Described Base>
     requires std::is_base_of_v<Base, T> TypeBuilder& Inherit() {

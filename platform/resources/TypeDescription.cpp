@@ -4,6 +4,10 @@
 
 namespace Platform {
 
+std::string TypeDescription::Problem(const void* aInstance) const {
+    return _check ? _check(aInstance) : std::string();
+}
+
 std::string_view FieldKindName(FieldKind aKind) {
     switch (aKind) {
         case FieldKind::Bool:

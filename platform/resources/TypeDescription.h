@@ -67,6 +67,10 @@ public:
     [[nodiscard]] Json WriteFields(const void* aInstance) const;
     /// Copies every field of `aFrom` onto `aTo`, both of the exact type, in declaration order.
     void CopyFields(void* aTo, const void* aFrom) const;
+    /// What is wrong with a whole instance read from content, beyond each field's own kind
+    /// and range ("" when nothing, or when the type has no `Check`).
+    [[nodiscard]] std::string Problem(const void* aInstance) const;
+    [[nodiscard]] bool HasCheck() const { return static_cast<bool>(_check); }
 
 private:
     template <class T>
@@ -75,6 +79,7 @@ private:
     std::string _name;
     std::type_index _type;
     std::vector<FieldDescription> _fields;
+    std::function<std::string(const void* aInstance)> _check;
 };
 
 }  // namespace Platform

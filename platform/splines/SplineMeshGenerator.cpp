@@ -40,9 +40,13 @@ void SplineMeshGenerator::SyncMaterials() {
     if (renderer == nullptr) {
         return;
     }
+    // Only a change of the generator's own materials reaches the renderer: what others
+    // gave the renderer since (the level's palette) stays.
     ComposeMaterials(_composed);
-    if (renderer->Materials() != _composed) {
+    if (renderer != _syncedRenderer.Get() || _composed != _synced) {
         renderer->Materials(_composed);
+        _synced = _composed;
+        _syncedRenderer = renderer;
     }
 }
 

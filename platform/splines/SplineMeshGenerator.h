@@ -18,6 +18,7 @@ class TypeBuilder;
 
 class SceneObject;
 class Spline;
+class MeshRenderer;
 
 /// Base of the track generators. A generator sits on the object above its spline: the
 /// spline is the first one found on the generator's object or below it, and each
@@ -86,6 +87,8 @@ private:
     glm::mat4 _builtPlacement{0.0f};
     bool _built = false;
     std::vector<MaterialPtr> _composed;  // reused to compare without allocating
+    std::vector<MaterialPtr> _synced;    // what the piece's renderer was last given
+    Ref<MeshRenderer> _syncedRenderer;
 };
 
 }  // namespace Platform

@@ -1,6 +1,9 @@
 // What content files may say about the splines module's types, field by field.
 #include "platform/splines/SplineTypes.h"
 
+#include <span>
+#include <string>
+
 #include "platform/render/RenderTypes.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/TypeBuilder.h"
@@ -12,8 +15,25 @@
 
 namespace Platform {
 
+namespace {
+/// A track piece needs a curve to follow: two distinct points at least (a point repeated
+/// in a row counts once, as the curve merges it).
+std::string SplineProblem(const Spline& aSpline) {
+    const std::span<const glm::vec3> points = aSpline.ControlPoints();
+    std::size_t distinct = points.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        distinct += points[i] != points[i - 1] ? 1 : 0;
+    }
+    if (distinct >= 2) {
+        return {};
+    }
+    return "a Spline needs at least two distinct control points, found " +
+           std::to_string(distinct);
+}
+}  // namespace
+
 void Spline::Describe(TypeBuilder<Spline>& aType) {
-    aType.Name("Spline").Field("controlPoints", &Spline::_controlPoints);
+    aType.Name("Spline").Field("controlPoints", &Spline::_controlPoints).Check(&SplineProblem);
 }
 
 void CrossSection::Describe(TypeBuilder<CrossSection>& aType) {

@@ -140,6 +140,17 @@ std::string Expand(std::string aText, const fs::path& aSpare) {
 const std::vector<std::string> SANDBOX_LEVEL1 = {"--headless", "--frames", "30", "--sandbox",
                                                  "Level1"};
 
+// A level of its own: a ball on its start and `aPiece`, the object under test, beside it.
+const std::vector<std::string> SANDBOX_BROKEN = {"--headless", "--frames", "30", "--sandbox",
+                                                 "Broken"};
+
+void WriteLevel(const fs::path& aAssets, const std::string& aPiece) {
+    Write(aAssets / "scenes/Broken.json",
+          R"({"objects": [{"name": "Stage", "components": [{"type": "MaterialsSetup"}],
+              "children": [{"template": "Pieces/Ball", "name": "Ball"}, )" +
+              aPiece + "]}]}");
+}
+
 std::string Nested(int aDepth) {
     return std::string(static_cast<std::size_t>(aDepth), '[') +
            std::string(static_cast<std::size_t>(aDepth), ']');
@@ -270,6 +281,55 @@ const Case CASES[] = {
      {"--headless", "--frames", "3", "--sandbox", "NoStage"},
      1,
      "assets/scenes/NoStage.json: the level has no active `Stage` object to hold its objects"},
+    {"a level naming a template that does not exist",
+     [](const fs::path& aAssets, const fs::path&) {
+         WriteLevel(aAssets, R"({"template": "Pieces/Ramp", "name": "Ramp"})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1/template: resource `Pieces/Ramp` "
+     "cannot be loaded: assets/resources/Pieces/Ramp.json: the file does not exist"},
+    {"a level whose spline has one point",
+     [](const fs::path& aAssets, const fs::path&) {
+         WriteLevel(aAssets, R"({"template": "Pieces/HalfTube", "name": "Chute", "overrides": [
+             {"path": "Spline", "component": "Spline", "fields": {"controlPoints": [[0, 0, 0]]}}]})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1: `Stage/Chute/Spline`: a Spline needs "
+     "at least two distinct control points, found 1"},
+    {"a level whose spline repeats one point",
+     [](const fs::path& aAssets, const fs::path&) {
+         WriteLevel(aAssets, R"({"name": "Track", "children": [{"name": "Line", "components": [
+             {"type": "Spline", "fields": {"controlPoints": [[1, 2, 0], [1, 2, 0]]}}]}]})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1/children/0: `Stage/Track/Line`: a "
+     "Spline needs at least two distinct control points, found 1"},
+    {"a template whose spline has no points names the template",
+     [](const fs::path& aAssets, const fs::path&) {
+         Edit(aAssets / "resources/Pieces/Rails.json", "[[0, 0, 0], [4, -0.4, 0], [8, -0.8, 0]]",
+              "[]");
+         WriteLevel(aAssets, R"({"template": "Pieces/Rails", "name": "Rails"})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1/template: resource `Pieces/Rails` "
+     "cannot be loaded: assets/resources/Pieces/Rails.json: at /object/children/0: "
+     "`Rails/Spline`: a Spline needs at least two distinct control points, found 0"},
+    {"a level whose catapult has no anchors",
+     [](const fs::path& aAssets, const fs::path&) {
+         WriteLevel(aAssets, R"({"template": "Pieces/Catapult", "name": "Catapult", "overrides": [
+             {"component": "CatapultPoint", "fields": {"leftPoint": null, "rightPoint": null}}]})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1: `Stage/Catapult`: a CatapultPoint "
+     "needs its two anchors, leftPoint and rightPoint; it has neither"},
+    {"a level whose catapult lacks one anchor",
+     [](const fs::path& aAssets, const fs::path&) {
+         WriteLevel(aAssets, R"({"name": "Sling", "components": [
+             {"type": "CatapultPoint", "fields": {"leftPoint": "Stage/Sling"}}]})");
+     },
+     SANDBOX_BROKEN, 1,
+     "assets/scenes/Broken.json: at /objects/0/children/1: `Stage/Sling`: a CatapultPoint needs "
+     "its two anchors; it has no rightPoint"},
     {"an empty data directory",
      [](const fs::path&, const fs::path&) {},
      {"--headless", "--frames", "3", "--data-dir", ""},

@@ -80,27 +80,28 @@ App::Options HeadlessLevel(const TestSupport::TempFolder& aFolder, int aLevel) {
 }
 
 TEST(LevelWithScreens,
-     Level1sRecordingShowsTheLobbyStartsOnItsFirstPressCountsEveryCrystalAndEnds) {
+     Level2sRecordingShowsTheLobbyStartsOnItsFirstPressCountsTheCrystalsAndEnds) {
     TestSupport::TempFolder folder;
     Seen seen;
-    App::Options options = HeadlessLevel(folder, 1);
+    App::Options options = HeadlessLevel(folder, 2);
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
+        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level2.replay").string();
     options.inputSource = std::make_shared<ScreensProbe>(seen);
 
     const App::RunSummary summary = App::Run(options);
 
     ASSERT_EQ(summary.error, "");
     EXPECT_TRUE(seen.lobbyShownBeforeStart);
-    EXPECT_EQ(seen.lobbyLabel, "Level 1");
-    // The recording presses first at frame 84: the touch of that frame releases the ball,
-    // seen at the start of the next.
-    EXPECT_EQ(seen.startFrame, 85u);
-    EXPECT_EQ(seen.barMax, 3);
-    EXPECT_EQ(seen.barCurrent, 3);
-    EXPECT_EQ(seen.sessionMax, 3);
-    EXPECT_EQ(seen.sessionCurrent, 3);
-    const std::vector<std::string> flow{"Level1: loaded", "Level1: started", "Level1: completed"};
+    EXPECT_EQ(seen.lobbyLabel, "Level 2");
+    // The recording presses first at frame 24, before the lobby waits for the touch: the
+    // press waits for it (frame 36) and releases the ball, seen at the start of the next.
+    EXPECT_EQ(seen.startFrame, 37u);
+    // Nine crystals, every one shattered on the way.
+    EXPECT_EQ(seen.barMax, 9);
+    EXPECT_EQ(seen.barCurrent, 9);
+    EXPECT_EQ(seen.sessionMax, 9);
+    EXPECT_EQ(seen.sessionCurrent, 9);
+    const std::vector<std::string> flow{"Level2: loaded", "Level2: started", "Level2: completed"};
     EXPECT_EQ(summary.flow, flow);
 }
 
@@ -124,17 +125,17 @@ TEST(LevelWithScreens, APressBeforeTheLobbyIsLostAndTheNextOneStarts) {
 TEST(LevelWithScreens, ALevelNumberPastTheListCyclesThroughItAndShowsItsOwnNumber) {
     TestSupport::TempFolder folder;
     Seen seen;
-    App::Options options = HeadlessLevel(folder, 6);
+    App::Options options = HeadlessLevel(folder, 26);
     options.frames = 90;
     options.inputSource = std::make_shared<ScreensProbe>(seen);
 
     const App::RunSummary summary = App::Run(options);
 
     ASSERT_EQ(summary.error, "");
-    // Four levels ship: number 6 plays the second one.
+    // Twenty-four levels ship: number 26 plays the second one.
     ASSERT_FALSE(summary.flow.empty());
     EXPECT_EQ(summary.flow.front(), "Level2: loaded");
-    EXPECT_EQ(seen.lobbyLabel, "Level 6");
+    EXPECT_EQ(seen.lobbyLabel, "Level 26");
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ void ExpectCompletedOnce(const App::RunSummary& aRun) {
     EXPECT_EQ(aRun.flowCounts.failed, 0u);
 }
 
-TEST(SandboxLevels, Level2HasOneEnemyBatTheBallBackAndTheBallKnockAnotherOut) {
+TEST(SandboxLevels, Level5HasOneEnemyBatTheBallBackAndTheBallKnockAnotherOut) {
     Seen seen;
-    const App::RunSummary run = Replay("Level2", seen);
+    const App::RunSummary run = Replay("Level5", seen);
     ExpectCompletedOnce(run);
     EXPECT_TRUE(seen.swung);
     EXPECT_TRUE(seen.batted);
@@ -123,9 +123,9 @@ TEST(SandboxLevels, Level2HasOneEnemyBatTheBallBackAndTheBallKnockAnotherOut) {
 
 namespace {
 
-TEST(SandboxLevels, Level3BoostsTheBallOverTheGrillSpringsItAndFloatsItToTheFinish) {
+TEST(SandboxLevels, Level7BoostsTheBallOverTheGrillSpringsItAndFloatsItToTheFinish) {
     Seen seen;
-    const App::RunSummary run = Replay("Level3", seen);
+    const App::RunSummary run = Replay("Level7", seen);
     ExpectCompletedOnce(run);
     EXPECT_TRUE(seen.boosted);
     EXPECT_FALSE(seen.grilled);
@@ -138,9 +138,9 @@ TEST(SandboxLevels, Level3BoostsTheBallOverTheGrillSpringsItAndFloatsItToTheFini
 
 namespace {
 
-TEST(SandboxLevels, Level4IsCrossedByTheMagnetsPullAndPushPastTheJumpCapsules) {
+TEST(SandboxLevels, Level6IsCrossedByTheMagnetsPullAndPushPastTheJumpCapsules) {
     Seen seen;
-    const App::RunSummary run = Replay("Level4", seen);
+    const App::RunSummary run = Replay("Level6", seen);
     ExpectCompletedOnce(run);
     EXPECT_TRUE(seen.pulled);
     EXPECT_TRUE(seen.pushed);

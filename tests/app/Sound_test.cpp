@@ -1,5 +1,5 @@
 // The game's sound through the real driver, headless (no device: the mix is not heard,
-// but what starts is counted): Level1's recording sounds the events it plays, and with
+// but what starts is counted): Level8's recording sounds the events it plays, and with
 // the stored sound setting off the same kind of run starts nothing.
 #include <gtest/gtest.h>
 
@@ -63,12 +63,12 @@ App::Options HeadlessIn(const TestSupport::TempFolder& aFolder) {
     return options;
 }
 
-TEST(Sound, Level1sRecordingSoundsWhatItPlays) {
+TEST(Sound, Level8sRecordingSoundsEverySkillItPlays) {
     TestSupport::TempFolder folder;
     Heard heard;
     App::Options options = HeadlessIn(folder);
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
+        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level8.replay").string();
     options.inputSource = std::make_shared<SoundProbe>(heard, nullptr);
 
     const App::RunSummary summary = App::Run(options);

@@ -23,7 +23,7 @@ namespace {
 
 class CatapultPieceTest : public GameplayTest {
 protected:
-    CatapultPieceTest() : GameplayTest("Level3") {}
+    CatapultPieceTest() : GameplayTest("Level4") {}
 };
 
 TEST_F(CatapultPieceTest, TheAuthoredCatapultAndItsCameraPullAndLaunchTheBall) {

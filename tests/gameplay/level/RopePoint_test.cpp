@@ -35,7 +35,7 @@ public:
 // Rope points are open from level 2 in the shipped settings.
 class RopePointTest : public GameplayTest {
 protected:
-    RopePointTest() : GameplayTest("Level2") {}
+    RopePointTest() : GameplayTest("Level3") {}
 
     /// The ball hanging from `aPoint` after holding the pointer.
     void Hang(Ball& aBall, RopePoint& aPoint) {

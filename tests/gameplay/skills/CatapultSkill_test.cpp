@@ -36,7 +36,7 @@ constexpr float TOLERANCE = 2e-3f;
 /// on it with gravity off, a fixed main camera in front, the pointer plane and "CM Catapult".
 class CatapultSkillTest : public GameplayTest {
 protected:
-    CatapultSkillTest() : GameplayTest("Level3") {
+    CatapultSkillTest() : GameplayTest("Level4") {
         catapult = &MakeCatapult(CATAPULT_AT);
         ball = MakeBall(CATAPULT_AT, false);
         camera = &MakePointerView(ball, {4, 1.5f, -10});

@@ -24,7 +24,7 @@ constexpr float STEP = 0.02f;  // one physics step per frame
 // Rope points are open from level 2 in the shipped settings.
 class RopeSkillTest : public GameplayTest {
 protected:
-    RopeSkillTest() : GameplayTest("Level2") {}
+    RopeSkillTest() : GameplayTest("Level3") {}
 
     [[nodiscard]] static float DistanceTo(const Ball& aBall, const RopePoint& aPoint) {
         return glm::distance(aBall.Position(), aPoint.Transform().Position());

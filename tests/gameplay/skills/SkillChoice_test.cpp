@@ -103,9 +103,10 @@ TEST_F(SkillChoiceTest, TheLevelNumberFollowsTheFiveCharacterPrefix) {
 }
 
 TEST_F(SkillChoiceTest, WithoutInjectedSettingsTheMainSettingsAssetIsUsed) {
-    // The authored asset opens demolish and clamber from level 1; demolish comes first.
+    // The authored asset opens clamber at level 1 and demolish, which comes first, at 2.
     Ball ball = BallNearGlassAndEscalator();
-    EXPECT_EQ(ChosenIn("Level1", ball), ball.demolish);
+    EXPECT_EQ(ChosenIn("Level1", ball), ball.clamber);
+    EXPECT_EQ(ChosenIn("Level2", ball), ball.demolish);
 }
 
 }  // namespace

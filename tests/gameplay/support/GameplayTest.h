@@ -78,8 +78,9 @@ struct Ball {
 class GameplayTest : public TestSupport::GameTest {
 protected:
     /// `aDriveEngine` false leaves the scenario and the engine's phases to the test (a
-    /// bootstrapper under test).
-    explicit GameplayTest(std::string aSceneName = "Level1", bool aDriveEngine = true);
+    /// bootstrapper under test). The scene's name gives the level number that opens the
+    /// skills: by level 4 the authored settings open every one.
+    explicit GameplayTest(std::string aSceneName = "Level4", bool aDriveEngine = true);
 
     /// A ball at `aAt`, registered with the engine: rigid body, sphere collider (radius
     /// 0.5), tag "Player", every skill, spikes with two segments each, a rope of four

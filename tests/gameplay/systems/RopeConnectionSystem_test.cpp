@@ -18,7 +18,7 @@ namespace {
 // Rope points are open from level 2 in the shipped settings.
 class RopeConnectionTest : public GameplayTest {
 protected:
-    RopeConnectionTest() : GameplayTest("Level2") {}
+    RopeConnectionTest() : GameplayTest("Level3") {}
 
     [[nodiscard]] static std::vector<RopePoint*> Listed(const Ball& aBall) {
         std::vector<RopePoint*> points;

@@ -155,6 +155,27 @@ const BadCase CASES[] = {
       {"resources/P.json", R"({"object":{"name":"P"}})"}},
      "assets/scenes/Bad.json: at /objects/0/overrides/0/component: the object `P` of the template "
      "has no `Spinner` component"},
+    {"whole-object rule broken",
+     {{"scenes/Bad.json", SPIN + R"({"mode":"Wobble"}}]}]})"}},
+     "assets/scenes/Bad.json: at /objects/0: `A`: a wobbling Spinner needs a target"},
+    {"dangling reference told before a whole-object rule",
+     {{"scenes/Bad.json",
+       R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Spinner","fields":{"mode":"Wobble","target":"A/Gone"}}]}]}]})"}},
+     "assets/scenes/Bad.json: at /objects/0/children/0/components/0/fields/target: dangling "
+     "reference: no object at `A/Gone` in this file"},
+    {"whole-object rule broken by an instance's override",
+     {{"scenes/Bad.json",
+       R"({"objects":[{"name":"A"},{"template":"P","overrides":[{"path":"Arm","component":"Spinner","fields":{"target":null}}]}]})"},
+      {"resources/P.json",
+       R"({"object":{"name":"P","children":[{"name":"Arm","components":[{"type":"Spinner","fields":{"mode":"Wobble","target":"P"}}]}]}})"}},
+     "assets/scenes/Bad.json: at /objects/1: `P/Arm`: a wobbling Spinner needs a target"},
+    {"whole-object rule broken inside a template",
+     {{"scenes/Bad.json", R"({"objects":[{"name":"A"},{"template":"P"}]})"},
+      {"resources/P.json",
+       R"({"object":{"name":"P","children":[{"name":"Arm","components":[{"type":"Spinner","fields":{"mode":"Wobble"}}]}]}})"}},
+     "assets/scenes/Bad.json: at /objects/1/template: resource `P` cannot be loaded: "
+     "assets/resources/P.json: at /object/children/0: `P/Arm`: a wobbling Spinner needs a "
+     "target"},
     {"resource name leaving the folder",
      {{"scenes/Bad.json", SPIN + R"({"tuning":"../x"}}]}]})"}},
      "assets/scenes/Bad.json: at /objects/0/components/0/fields/tuning: `../x` is not a resource "

@@ -27,6 +27,14 @@ void Tuning::Describe(Platform::TypeBuilder<Tuning>& aType) {
         .Field("palettes", &Tuning::palettes);
 }
 
+namespace {
+/// A rule over two fields and a reference, checked on the whole object.
+std::string SpinnerProblem(const Spinner& aSpinner) {
+    return aSpinner.mode == Mode::Wobble && !aSpinner.target ? "a wobbling Spinner needs a target"
+                                                             : std::string();
+}
+}  // namespace
+
 void Spinner::Describe(Platform::TypeBuilder<Spinner>& aType) {
     aType.Name("Spinner")
         .Field("flag", &Spinner::flag)
@@ -45,7 +53,8 @@ void Spinner::Describe(Platform::TypeBuilder<Spinner>& aType) {
         .Field("partner", &Spinner::partner)
         .Field("tuning", &Spinner::tuning)
         .Field("prefab", &Spinner::prefab)
-        .Field("greeting", &Spinner::greeting);
+        .Field("greeting", &Spinner::greeting)
+        .Check(&SpinnerProblem);
 }
 
 void FastSpinner::Describe(Platform::TypeBuilder<FastSpinner>& aType) {

@@ -161,6 +161,29 @@ TEST_F(GeneratorTest, RailsAndInputMeshesShareAGeneratorEachWithItsPiece) {
     EXPECT_EQ(gearRenderer->Materials()[1], brass);
 }
 
+TEST_F(GeneratorTest, AMaterialGivenToThePieceStaysUntilTheGeneratorsOwnChange) {
+    auto& tube = MakeTrack<HalfTubeGenerator>();
+    auto authored = std::make_shared<Material>();
+    auto palette = std::make_shared<Material>();
+    auto edited = std::make_shared<Material>();
+    tube.materials = {authored};
+    world.Step();
+    ASSERT_NE(tube.Piece(), nullptr);
+    auto* renderer = tube.Piece()->Get<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->Material(), authored);
+    // The level's palette colours the piece itself (through its marker): frames go by
+    // and it stays.
+    renderer->Material(palette);
+    world.Step();
+    world.Step();
+    EXPECT_EQ(renderer->Material(), palette);
+    // A change of the generator's own materials still wins.
+    tube.materials = {edited};
+    world.Step();
+    EXPECT_EQ(renderer->Material(), edited);
+}
+
 TEST_F(GeneratorTest, MissingSplineIsReportedAndBuildsNothing) {
     std::vector<std::string> errors;
     Diagnostics::SetSink(

@@ -1,10 +1,10 @@
-// Level1 through the real driver, headless: its recorded input replays every skill once,
+// Level8 through the real driver, headless: its recorded input replays every skill once,
 // shatters every crystal and reaches the end of the track. A pilot that watches the ball
 // wrote that recording; it is kept here so the recording can be made again after the
 // level changes:
 //
 //     KORVEL_ASSETS=$PWD/assets build/release/tests/app/korvel_app_tests
-//         --gtest_also_run_disabled_tests --gtest_filter='Level1Replay.DISABLED_*'
+//         --gtest_also_run_disabled_tests --gtest_filter='Level8Replay.DISABLED_*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -116,14 +116,14 @@ private:
 
 }  // namespace
 
-TEST(Level1Replay, TheRecordingPlaysEverySkillShattersTheCrystalsAndReachesTheEnd) {
+TEST(Level8Replay, TheRecordingPlaysEverySkillShattersTheCrystalsAndReachesTheEnd) {
     TestSupport::TempFolder folder;
     Milestones seen;
     App::Options options;
     options.headless = true;
     options.dataDir = (folder.Path() / "data").string();
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
+        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level8.replay").string();
     options.verbosity = Korvel::Core::Verbosity::Errors;
     options.inputSource = std::make_shared<MilestoneProbe>(seen);
 
@@ -141,12 +141,12 @@ TEST(Level1Replay, TheRecordingPlaysEverySkillShattersTheCrystalsAndReachesTheEn
     EXPECT_EQ(summary.flowCounts.failed, 0u);
 }
 
-TEST(Level1Replay, WithoutHoldingTheBallCannotClimbTheEscalator) {
+TEST(Level8Replay, WithoutHoldingTheBallCannotClimbTheEscalator) {
     TestSupport::TempFolder folder;
     App::Options options;
     options.headless = true;
     options.dataDir = (folder.Path() / "data").string();
-    options.sandbox = "Level1";
+    options.sandbox = "Level8";
     options.frames = 60 * 20;
     options.verbosity = Korvel::Core::Verbosity::Errors;
     // A tap releases the ball; nothing is held after it.
@@ -166,11 +166,11 @@ TEST(Level1Replay, WithoutHoldingTheBallCannotClimbTheEscalator) {
 
 namespace {
 
-/// Plays Level1 as a player would, deciding each press from where the ball is: a tap to
+/// Plays Level8 as a player would, deciding each press from where the ball is: a tap to
 /// start, hold up the escalator until the climb ends, hold at the glass until it breaks,
 /// hold on the rope point and let go on the way up, hold into the catapult, drag it
 /// back and let go. Stops the run once the ball reaches the end.
-class Level1Pilot final : public Platform::InputSource {
+class Level8Pilot final : public Platform::InputSource {
 public:
     void Poll(double /*aSeconds*/) override;
 
@@ -200,7 +200,7 @@ private:
     glm::vec2 _pointer{207.0f, 448.0f};
 };
 
-void Level1Pilot::Poll(double /*aSeconds*/) {
+void Level8Pilot::Poll(double /*aSeconds*/) {
     const LevelView view = LevelView::Now();
     if (!view.IsPlaying()) {
         return;
@@ -294,16 +294,16 @@ void Level1Pilot::Poll(double /*aSeconds*/) {
 
 }  // namespace
 
-TEST(Level1Replay, DISABLED_WriteTheRecording) {
+TEST(Level8Replay, DISABLED_WriteTheRecording) {
     TestSupport::TempFolder folder;
     App::Options options;
     options.headless = true;
     options.dataDir = (folder.Path() / "data").string();
-    options.sandbox = "Level1";
+    options.sandbox = "Level8";
     options.frames = 60 * 90;
     options.recordFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
-    options.inputSource = std::make_shared<Level1Pilot>();
+        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level8.replay").string();
+    options.inputSource = std::make_shared<Level8Pilot>();
     const App::RunSummary summary = App::Run(options);
     ASSERT_EQ(summary.error, "");
     EXPECT_EQ(summary.flowCounts.completed, 1u);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/engine/KorEngine.h"
 #include "gameplay/content/LevelPlay.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/CrystalGem.h"
+#include "gameplay/level/Finish.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/level/TrackEnd.h"
 #include "gameplay/nodes/LevelNodes.h"
 #include "gameplay/nodes/MainBallNode.h"
 #include "platform/base/Diagnostics.h"
@@ -22,11 +25,12 @@ using Korvel::Core::KorEngine;
 
 namespace {
 
-class Level1Test : public LevelPlay {};
+/// Every shipped level, by name.
+class ShippedLevel : public LevelPlay, public ::testing::WithParamInterface<std::string> {};
 
-TEST_F(Level1Test, LoadsWithoutErrorsAndRegistersItsBallAndCrystals) {
+TEST_P(ShippedLevel, LoadsWithoutErrorsAndRegistersItsBallCrystalsAndFinish) {
     const unsigned errorsBefore = Platform::Diagnostics::ErrorCount();
-    ASSERT_TRUE(Load("Level1"));
+    ASSERT_TRUE(Load(GetParam()));
     world.Step(5);
     EXPECT_EQ(Platform::Diagnostics::ErrorCount(), errorsBefore);
 
@@ -34,7 +38,8 @@ TEST_F(Level1Test, LoadsWithoutErrorsAndRegistersItsBallAndCrystals) {
     EXPECT_EQ(KorEngine::GetNodes<CrystalNode>()->Count(),
               static_cast<int>(Platform::World::FindAll<CrystalGem>().size()));
     EXPECT_GE(Platform::World::FindAll<CrystalGem>().size(), 3u);
-    EXPECT_EQ(Platform::World::FindAll<Glass>().size(), 1u);
+    EXPECT_EQ(Platform::World::FindAll<Finish>().size() + Platform::World::FindAll<TrackEnd>().size(),
+              1u);
 
     // Waiting at the start: everything the start area holds is weightless.
     const auto* starter = Platform::World::FindFirst<BallStarter>();
@@ -53,14 +58,34 @@ TEST_F(Level1Test, LoadsWithoutErrorsAndRegistersItsBallAndCrystals) {
     EXPECT_TRUE(isFollowed);
 }
 
-TEST_F(Level1Test, TheMainSettingsOpenEverySkillFromLevelOne) {
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> names;
+    for (int number = 1; number <= 24; ++number) {
+        names.push_back("Level" + std::to_string(number));
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& aInfo) { return aInfo.param; });
+
+class UnlockCurve : public LevelPlay {};
+
+TEST_F(UnlockCurve, TheFirstFourLevelsOpenOneSkillEachInTurn) {
     const auto* settings = Platform::Resources::Load<MainSettings>("Data/MainSettings");
     ASSERT_NE(settings, nullptr);
-    for (SkillType type :
-         {SkillType::Rope, SkillType::Demolish, SkillType::Clamber, SkillType::Catapult}) {
-        const SkillInfo* info = settings->GetSkillInfo(type);
-        ASSERT_NE(info, nullptr) << static_cast<int>(type);
-        EXPECT_LE(info->openSinceLevel, 1) << static_cast<int>(type);
+    struct Case {
+        SkillType type;
+        int openSinceLevel;
+    };
+    const Case cases[] = {{SkillType::Clamber, 1},
+                          {SkillType::Demolish, 2},
+                          {SkillType::Rope, 3},
+                          {SkillType::Catapult, 4}};
+    for (const Case& c : cases) {
+        const SkillInfo* info = settings->GetSkillInfo(c.type);
+        ASSERT_NE(info, nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(info->openSinceLevel, c.openSinceLevel) << static_cast<int>(c.type);
     }
 }
 
