@@ -211,10 +211,12 @@ void MaterialsSetup::Apply(const ::MaterialSettings& aPalette) {
     if (Platform::FluidRenderer* fluid = c._fluidParticleRenderer.Get()) {
         fluid->particleColor = aPalette.fluidColor;
     }
-    // A palette without `back` keeps the camera's authored background.
+    // A palette without `back` keeps the camera's authored background; with it, the
+    // background is the horizon of a sky the track stands in.
     Platform::Camera* camera = Platform::Camera::Main();
     if (camera != nullptr && aPalette.back) {
         camera->BackgroundColor(aPalette.back->color);
+        camera->sky.enabled = true;
     }
 }
 

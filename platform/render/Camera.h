@@ -35,6 +35,16 @@ public:
     /// Cameras draw in increasing depth; later ones draw over earlier ones.
     float depth = 0.0f;
 
+    /// Instead of a flat background: a sky from the background colour at the horizon to a
+    /// deeper zenith, a far hill line, and lit surfaces fading into the horizon colour
+    /// between the fog distances (from the eye).
+    struct Sky {
+        bool enabled = false;
+        float fogStart = 30.0f;
+        float fogEnd = 140.0f;
+    };
+    Sky sky;
+
     [[nodiscard]] glm::vec4 BackgroundColor() const { return _backgroundColor; }
     void BackgroundColor(const glm::vec4& aColor) { _backgroundColor = aColor; }
 
