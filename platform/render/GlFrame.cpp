@@ -291,7 +291,8 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
     glUniform1i(_u.texture, 0);
     const Camera::Sky& sky = aCamera.sky;
     glUniform3fv(_u.fogColor, 1, glm::value_ptr(glm::vec3(aCamera.BackgroundColor())));
-    glUniform2f(_u.fog, sky.fogStart, sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f);
+    glUniform2f(_u.fog, sky.fogStart,
+                sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f);
 }
 
 void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection,
@@ -299,7 +300,8 @@ void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProject
     const glm::vec3 horizon(aCamera.BackgroundColor());
     // A deeper, bluer zenith over the palette's horizon; the hills take the ground tone
     // seen through haze.
-    const glm::vec3 zenith = horizon * glm::vec3(0.55f, 0.65f, 0.85f) + glm::vec3(0.0f, 0.02f, 0.08f);
+    const glm::vec3 zenith =
+        horizon * glm::vec3(0.55f, 0.65f, 0.85f) + glm::vec3(0.0f, 0.02f, 0.08f);
     const glm::vec3 hills = glm::mix(horizon * 0.7f, aSettings.ambientGround, 0.35f);
     glUseProgram(_programs.sky);
     glUniformMatrix4fv(_u.skyInverseViewProjection, 1, GL_FALSE,
