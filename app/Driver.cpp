@@ -16,6 +16,7 @@
 #include "gameplay/level/SandboxLevel.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/input/Input.h"
@@ -249,6 +250,10 @@ RunSummary Play(const Options& aOptions) {
             summary.error = opened.Error();
             return summary;
         }
+    }
+    if (!aOptions.headless) {
+        // Without a device the game plays on in silence.
+        static_cast<void>(Platform::Audio::Open());
     }
     if (!aOptions.headless || screenshots.Active()) {
         Platform::Window::Settings settings;

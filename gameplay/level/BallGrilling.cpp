@@ -9,6 +9,7 @@
 #include "core/inject/Members.h"
 #include "core/logger/A.h"
 #include "gameplay/level/LevelScreens.h"
+#include "platform/audio/Audio.h"
 #include "platform/fx/FluidEmitter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -80,6 +81,7 @@ void BallGrilling::StartGrill() {
         return;
     }
     isGrilling = true;
+    Platform::Audio::Play(Platform::Sound::GrillSizzle);
     if (Platform::FluidRenderer* fluid = CameraFluid()) {
         fluid->Enabled(true);
     }

@@ -1,5 +1,6 @@
 #include "gameplay/level/Booster.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,6 +23,7 @@ void Booster::AddForce() {
     if (body == nullptr) {
         return;
     }
+    Platform::Audio::Play(Platform::Sound::Booster);
     body->AddForce(KICK, Platform::ForceMode::VelocityChange);
     body->Constraints(Platform::RigidbodyConstraints::FREEZE_POSITION_Z);
 }

@@ -1,6 +1,7 @@
 #include "gameplay/level/CrystalGem.h"
 
 #include "gameplay/level/DestructableObstacle.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/resources/TypeBuilder.h"
@@ -14,6 +15,7 @@ void CrystalGem::OnTriggerEnter(Platform::Collider& aOther) {
     if (!aOther.Object().CompareTag("Player")) {
         return;
     }
+    Platform::Audio::Play(Platform::Sound::CrystalShatter);
     if (DestructableObstacle* obstacle = _obstacle.Get()) {
         obstacle->Demolish();
     }

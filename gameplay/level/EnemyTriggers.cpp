@@ -5,6 +5,7 @@
 
 #include "gameplay/level/Enemy.h"
 #include "gameplay/level/MainBall.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -55,6 +56,7 @@ void EnemyHammerTrigger::OnTriggerEnter(Platform::Collider& aOther) {
         return;
     }
     _r = body;
+    Platform::Audio::Play(Platform::Sound::EnemyHammer);
     const glm::vec3 v = body->Velocity();
     const float s = glm::length(v);
     glm::vec2 direction(v.x, v.y);

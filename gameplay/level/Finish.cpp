@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "gameplay/level/LevelScreens.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -51,6 +52,7 @@ void Finish::OnCollisionEnter(const Platform::Collision& aCollision) {
             mesh->Enabled(false);
         }
         player = nullptr;
+        Platform::Audio::Play(Platform::Sound::Finish);
         Platform::Time::TimeScale(1.0f);
         if (Platform::ParticleSystem* burst = gold.Get()) {
             if (!aCollision.contacts.empty()) {

@@ -1,5 +1,6 @@
 #include "gameplay/level/GemTrigger.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +16,7 @@ void GemTrigger::OnTriggerEnter(Platform::Collider& aOther) {
         labels->SpawnLabel(VALUE, aOther.Transform().Position(), LabelKind::Coin,
                            FlyingLabelsController::ValueMode::Add);
     }
+    Platform::Audio::Play(Platform::Sound::Coin);
     Object().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/logger/A.h"
 #include "gameplay/level/CatapultPoint.h"
+#include "platform/audio/Audio.h"
 #include "platform/fx/VirtualCamera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -83,6 +84,7 @@ void CatapultSkill::StartSkill() {
         return;
     }
     _isActive = true;
+    Platform::Audio::Play(Platform::Sound::CatapultStretch);
     if (Platform::Rigidbody* body = _rigidbody.Get()) {
         body->UseGravity(false);
         body->IsKinematic(true);
@@ -149,6 +151,7 @@ void CatapultSkill::StopSkill() {
         return;
     }
     _isActive = false;
+    Platform::Audio::Play(Platform::Sound::CatapultLaunch);
     if (Platform::Rigidbody* body = _rigidbody.Get()) {
         body->UseGravity(true);
         body->IsKinematic(false);

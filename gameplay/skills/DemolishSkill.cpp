@@ -4,6 +4,7 @@
 
 #include "core/delayed/KorDelayed.h"
 #include "gameplay/level/DestructableObstacle.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/TypeBuilder.h"
@@ -39,8 +40,7 @@ void DemolishSkill::Awake() {
 
 void DemolishSkill::Update() {
     _isNearObstacle =
-        !Platform::Physics::OverlapSphere(Transform().Position(), NEAR_GLASS_RADIUS, GlassMask())
-             .empty();
+        Platform::Physics::CheckSphere(Transform().Position(), NEAR_GLASS_RADIUS, GlassMask());
 }
 
 void DemolishSkill::StartSkill() {
@@ -56,11 +56,14 @@ void DemolishSkill::StartSkill() {
 
 void DemolishSkill::SkillUpdate() {
     _timer -= Platform::Time::DeltaTime();
-    for (Platform::Collider* glass :
-         Platform::Physics::OverlapSphere(Transform().Position(), TOUCH_RADIUS, GlassMask())) {
+    Platform::Physics::OverlapSphere(Transform().Position(), TOUCH_RADIUS, GlassMask(), _touching);
+    for (Platform::Collider* glass : _touching) {
         auto* obstacle = glass->Object().Get<DestructableObstacle>();
         if (obstacle == nullptr) {
             continue;
+        }
+        if (!obstacle->isReadyToDemolish) {
+            Platform::Audio::Play(Platform::Sound::GlassBreak);
         }
         obstacle->Demolish();
         _timer = std::min(_timer, _cooldown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "gameplay/skills/ISkill.h"
 #include "gameplay/skills/SpikeSet.h"
@@ -11,6 +12,7 @@ namespace Korvel::Core {
 class DelayedCall;
 }
 namespace Platform {
+class Collider;
 class Transform;
 template <class T>
 class TypeBuilder;
@@ -48,6 +50,7 @@ private:
 
     SpikeSet _poleAnimators;
     bool _isNearObstacle = false;
+    std::vector<Platform::Collider*> _touching;  // the glass in reach, reused frame to frame
     bool _isSkill = false;
     float _timer = 0.0f;
     float _cooldown = 1.0f;

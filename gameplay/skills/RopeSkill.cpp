@@ -4,6 +4,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "gameplay/skills/PoleAnimator.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/TypeBuilder.h"
@@ -56,6 +57,7 @@ void RopeSkill::SkillUpdate() {
             _poleAnimator->Show(distance, connectionTime, ROPE_FORWARD);
         }
         _isConnected = true;
+        Platform::Audio::Play(Platform::Sound::RopeThrow);
     }
     if (target != nullptr) {
         AimRope(*target);
@@ -83,6 +85,7 @@ void RopeSkill::Connect(RopePoint& aPoint) {
         joint->ConnectedBody(body);
     }
     connectedRopePoint = &aPoint;
+    Platform::Audio::Play(Platform::Sound::RopeCatch);
     if (body != nullptr) {
         body->UseGravity(false);
     }

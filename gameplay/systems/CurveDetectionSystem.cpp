@@ -7,8 +7,10 @@
 #include "core/engine/KorEngine.h"
 #include "gameplay/nodes/MainBallNode.h"
 #include "gameplay/skills/ClamberSkill.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Transform.h"
 #include "platform/splines/Spline.h"
@@ -52,8 +54,9 @@ void CurveDetectionSystem::ExecuteFixed() {
 
 void CurveDetectionSystem::Detect(MainBallNode& aBall) {
     const glm::vec3 ballAt = aBall.Entity()->Position();
-    const std::vector<Platform::Collider*> found = Platform::Physics::OverlapSphere(
-        ballAt, SEARCH_RADIUS, Platform::Layers::MaskOf(Platform::Layers::CURVE));
+    std::vector<Platform::Collider*>& found = _found;
+    Platform::Physics::OverlapSphere(ballAt, SEARCH_RADIUS,
+                                     Platform::Layers::MaskOf(Platform::Layers::CURVE), found);
     _colliders.clear();
     _splines.clear();
     // Only the hits at even positions (0, 2, 4, ...) are visited; the levels are tuned to it.
@@ -94,4 +97,8 @@ void CurveDetectionSystem::Detect(MainBallNode& aBall) {
             best = distance;
         }
     }
+    // The ball is heard rolling while a piece of track is within reach.
+    const Platform::Rigidbody* body = aBall.Rigidbody();
+    Platform::Audio::Rolling(found.empty() || body == nullptr ? 0.0f
+                                                              : glm::length(body->Velocity()));
 }

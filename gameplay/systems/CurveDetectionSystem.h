@@ -31,6 +31,7 @@ private:
     void Detect(MainBallNode& aBall);
 
     std::shared_ptr<Korvel::Core::KorNodeList<MainBallNode>> _mainBallNodes;
+    std::vector<Platform::Collider*> _found;  // the query's hits, reused frame to frame
     std::vector<Platform::Collider*> _colliders;
     std::vector<Platform::Spline*> _splines;
 };

@@ -49,9 +49,8 @@ bool ZControlSystem::IsDepthLocked(const MainBallNode& aBall) const {
         return true;
     }
     const glm::vec3 at = aBall.Entity()->Position();
-    if (!Platform::Physics::OverlapSphere(at, ENEMY_LOCK_RADIUS,
-                                          Platform::Layers::MaskOf(Platform::Layers::ENEMY))
-             .empty()) {
+    if (Platform::Physics::CheckSphere(at, ENEMY_LOCK_RADIUS,
+                                       Platform::Layers::MaskOf(Platform::Layers::ENEMY))) {
         return true;
     }
     for (const JumpCapsuleNode& capsule : *_jumpCapsuleNodes) {

@@ -1,5 +1,6 @@
 #include "platform/app/Runtime.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/fx/FxTypes.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -27,6 +28,7 @@ Runtime::Runtime(std::uint64_t aSeed) : _random(aSeed) {
     FrameLoop::AddHook(Stage::Tweens, [this] { _render.AdvanceAnimators(); });
     FrameLoop::AddHook(Stage::Tweens, &Tweens::Advance);
     FrameLoop::AddHook(Stage::Tweens, [this] { _sdk.AfterUpdate(); });
+    FrameLoop::AddHook(Stage::Tweens, &Audio::Update);
     FrameLoop::AddHook(Stage::Render, &Graphics::RenderFrame);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/app/FrameLoopState.h"
+#include "platform/audio/AudioState.h"
 #include "platform/base/DiagnosticsState.h"
 #include "platform/fx/FxState.h"
 #include "platform/input/InputState.h"
@@ -46,6 +47,7 @@ private:
     ResourcesState _resources;
     StoreState _store;
     InputState _input;
+    AudioState _audio;
     PhysicsState _physics;
     RenderState _render;
     UiState _ui;

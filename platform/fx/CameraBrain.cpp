@@ -9,13 +9,7 @@
 namespace Platform {
 
 VirtualCamera* CameraBrain::Choose() {
-    VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : VirtualCamera::Live()) {
-        if (best == nullptr || camera->Priority() >= best->Priority()) {
-            best = camera;
-        }
-    }
-    return best;
+    return VirtualCamera::Highest();
 }
 
 void CameraBrain::LateUpdate() {

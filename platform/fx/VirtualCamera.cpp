@@ -43,6 +43,19 @@ std::vector<VirtualCamera*> VirtualCamera::Live() {
     return result;
 }
 
+VirtualCamera* VirtualCamera::Highest() {
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Ref<VirtualCamera>& aEntry) { return !aEntry; });
+    VirtualCamera* best = nullptr;
+    for (const auto& entry : registry) {
+        VirtualCamera* camera = entry.Get();
+        if (best == nullptr || camera->Priority() >= best->Priority()) {
+            best = camera;
+        }
+    }
+    return best;
+}
+
 void VirtualCamera::OnEnable() {
     Registry().emplace_back(this);
 }

@@ -34,6 +34,9 @@ public:
 
     /// Live virtual cameras, in the order they became live.
     [[nodiscard]] static std::vector<VirtualCamera*> Live();
+    /// The live camera of the highest priority (the last enabled among equals), without
+    /// building the list.
+    [[nodiscard]] static VirtualCamera* Highest();
 
     void OnEnable() override;
     void OnDisable() override;

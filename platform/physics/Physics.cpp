@@ -33,11 +33,31 @@ void Physics::Gravity(const glm::vec3& aGravity) {
 
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& aCenter, float aRadius,
                                               std::uint32_t aLayerMask) {
+    std::vector<Collider*> found;
+    OverlapSphere(aCenter, aRadius, aLayerMask, found);
+    return found;
+}
+
+void Physics::OverlapSphere(const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask,
+                            std::vector<Collider*>& aFound) {
+    aFound.clear();
     auto* world = PhysicsDetail::PhysicsWorld::Current();
     if (world == nullptr || !(aRadius >= 0.0f) || !std::isfinite(aRadius) || !IsFinite(aCenter)) {
-        return {};
+        return;
     }
-    return world->OverlapSphere(aCenter, aRadius, aLayerMask);
+    world->OverlapSphere(aCenter, aRadius, aLayerMask, aFound);
+}
+
+bool Physics::CheckSphere(const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask) {
+    auto* world = PhysicsDetail::PhysicsWorld::Current();
+    if (world == nullptr) {
+        return false;
+    }
+    std::vector<Collider*>& found = world->QueryScratch();
+    OverlapSphere(aCenter, aRadius, aLayerMask, found);
+    const bool any = !found.empty();
+    found.clear();
+    return any;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& aOrigin, const glm::vec3& aDirection,

@@ -33,6 +33,13 @@ public:
     /// the sphere, in the order they joined the simulation.
     [[nodiscard]] static std::vector<Collider*> OverlapSphere(
         const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask = Layers::ALL);
+    /// The same into `aFound` (cleared first), which the caller keeps between frames so
+    /// that a query a frame allocates nothing.
+    static void OverlapSphere(const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask,
+                              std::vector<Collider*>& aFound);
+    /// Whether any collider on the layers of `aLayerMask` touches or lies in the sphere.
+    [[nodiscard]] static bool CheckSphere(const glm::vec3& aCenter, float aRadius,
+                                          std::uint32_t aLayerMask = Layers::ALL);
     /// The nearest collider (triggers included) on the layers of `aLayerMask` along the
     /// ray, within `aMaxDistance`; nothing for a zero direction.
     [[nodiscard]] static std::optional<RaycastHit> Raycast(

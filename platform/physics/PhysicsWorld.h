@@ -107,6 +107,10 @@ public:
     /// Queries (Queries.cpp); see `Physics`.
     [[nodiscard]] std::vector<Collider*> OverlapSphere(const glm::vec3& aCenter, float aRadius,
                                                        std::uint32_t aLayerMask);
+    void OverlapSphere(const glm::vec3& aCenter, float aRadius, std::uint32_t aLayerMask,
+                       std::vector<Collider*>& aFound);
+    /// A scratch list for queries whose caller only asks whether anything was found.
+    [[nodiscard]] std::vector<Collider*>& QueryScratch() { return _queryScratch; }
     [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& aOrigin,
                                                     const glm::vec3& aDirection, float aMaxDistance,
                                                     std::uint32_t aLayerMask);
@@ -164,6 +168,9 @@ private:
     std::vector<std::unique_ptr<Proxy>> _bodies;
     std::vector<std::unique_ptr<Proxy>> _statics;  // static and trigger colliders
     std::vector<Collider*> _pending;               // live colliders not yet attached
+    // Reused by the queries so that a query a frame allocates nothing once warm.
+    std::vector<btCollisionObject*> _overlapCandidates;
+    std::vector<Collider*> _queryScratch;
     std::vector<JointLink> _joints;
     bool _bodiesDirty = false;
     bool _jointsDirty = false;

@@ -38,7 +38,11 @@ Collider* ColliderOf(const btCollisionObjectWrapper& aWrapper) {
 /// a collider on the masked layers (a compound's children are told apart later).
 struct OverlapCandidates final : btBroadphaseAabbCallback {
     std::uint32_t layerMask = 0;
-    std::vector<btCollisionObject*> objects;
+    std::vector<btCollisionObject*>& objects;  // the world's scratch list, reused
+
+    explicit OverlapCandidates(std::vector<btCollisionObject*>& aObjects) : objects(aObjects) {
+        objects.clear();
+    }
 
     bool process(const btBroadphaseProxy* aProxy) override {
         auto* object = static_cast<btCollisionObject*>(aProxy->m_clientObject);
@@ -147,17 +151,24 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& aCenter, float aRadius,
                                                    std::uint32_t aLayerMask) {
     std::vector<Collider*> found;
+    OverlapSphere(aCenter, aRadius, aLayerMask, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSphere(const glm::vec3& aCenter, float aRadius,
+                                 std::uint32_t aLayerMask, std::vector<Collider*>& aFound) {
+    aFound.clear();
     if (!(aRadius >= 0.0f)) {
-        return found;
+        return;
     }
     FlushStructure();
     const btVector3 center = ToBt(aCenter);
     const btVector3 reach(aRadius, aRadius, aRadius);
-    OverlapCandidates candidates;
+    OverlapCandidates candidates(_overlapCandidates);
     candidates.layerMask = aLayerMask;
     _broadphase->aabbTest(center - reach, center + reach, candidates);
     if (candidates.objects.empty()) {
-        return found;
+        return;
     }
     btSphereShape sphere(aRadius);
     btCollisionObject probe;
@@ -166,22 +177,21 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& aCenter, flo
     OverlapCallback callback;
     callback.probe = &probe;
     callback.layerMask = aLayerMask;
-    callback.found = &found;
+    callback.found = &aFound;
     for (btCollisionObject* object : candidates.objects) {
         // Triangle meshes are only ever a root shape, never a compound's child.
         if (object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
             if (SphereTouchesMesh(*object, center, aRadius)) {
-                found.push_back(ProxyOf(*object).ColliderAt(0));
+                aFound.push_back(ProxyOf(*object).ColliderAt(0));
             }
         } else {
             _dynamics->contactPairTest(&probe, object, callback);
         }
     }
-    std::sort(found.begin(), found.end(), [](const Collider* aLeft, const Collider* aRight) {
+    std::sort(aFound.begin(), aFound.end(), [](const Collider* aLeft, const Collider* aRight) {
         return aLeft->_serial < aRight->_serial;
     });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    aFound.erase(std::unique(aFound.begin(), aFound.end()), aFound.end());
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& aOrigin,

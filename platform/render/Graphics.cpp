@@ -132,15 +132,20 @@ void ReleaseTemporaries() {
     }
 }
 
-std::vector<Camera*> CamerasInOrder() {
-    std::vector<Camera*> cameras;
+/// The active cameras by depth, equal depths in the order they became live: an insertion
+/// sort into the runtime's scratch list (a handful of cameras; no temporary buffer).
+const std::vector<Camera*>& CamerasInOrder() {
+    std::vector<Camera*>& cameras = R().camerasInOrder;
+    cameras.clear();
     for (Camera* camera : LiveList<Camera>::All()) {
         if (camera->IsActiveAndEnabled()) {
-            cameras.push_back(camera);
+            auto at = cameras.end();
+            while (at != cameras.begin() && (*(at - 1))->depth > camera->depth) {
+                --at;
+            }
+            cameras.insert(at, camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* aA, const Camera* aB) { return aA->depth < aB->depth; });
     return cameras;
 }
 
@@ -168,7 +173,7 @@ void DrawFrame() {
     R().stats = {};
     const int width = Surface::Width();
     const int height = Surface::Height();
-    const std::vector<Camera*> cameras = CamerasInOrder();
+    const std::vector<Camera*>& cameras = CamerasInOrder();
     if (!s.renderer) {
         // No GL: the passes' own logic still runs every frame.
         for (Camera* camera : cameras) {
@@ -419,13 +424,14 @@ void RenderState::PumpEvents() {
 
 void RenderState::AdvanceAnimators() {
     // Weak handles: an animation event may destroy another animated object at once.
-    std::vector<Ref<Animator>> animators(LiveList<Animator>::All().begin(),
-                                         LiveList<Animator>::All().end());
+    std::vector<Ref<Animator>>& animators = animatorsToAdvance;
+    animators.assign(LiveList<Animator>::All().begin(), LiveList<Animator>::All().end());
     for (const Ref<Animator>& animator : animators) {
         if (animator && animator->IsActiveAndEnabled()) {
             animator->Advance(Time::DeltaTime());
         }
     }
+    animators.clear();
 }
 
 void Graphics::SetOverlay(Overlay aOverlay) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Current.h"
 #include "platform/render/AnimationEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LiveList.h"
 #include "platform/render/Shader.h"
+#include "platform/scene/Ref.h"
 
 namespace Platform {
 
@@ -52,6 +54,10 @@ struct RenderState : Current<RenderState> {
     LiveListState<ParticleSystem> particleSystems;
     LiveListState<ParticleSource> particleSources;
     LiveListState<Animator> animators;
+
+    // Scratch lists refilled every frame, kept so that a steady frame allocates nothing.
+    std::vector<Camera*> camerasInOrder;
+    std::vector<Ref<Animator>> animatorsToAdvance;
 };
 
 }  // namespace Platform

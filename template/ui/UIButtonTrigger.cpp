@@ -1,6 +1,7 @@
 #include "template/ui/UIButtonTrigger.h"
 
 #include "core/logger/A.h"
+#include "platform/audio/Audio.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -105,6 +106,8 @@ void UIButtonTrigger::OnPress(bool aIsDown) {
 void UIButtonTrigger::OnClick() {
     if (!_isDisabled) {
         EventClick.Raise();
+        // After the listeners: the sound toggle turned off is not heard, turned on is.
+        Platform::Audio::Play(Platform::Sound::ButtonTap);
     }
 }
 

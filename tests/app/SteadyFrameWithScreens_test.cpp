@@ -1,8 +1,8 @@
-// Steady play with the screens allocates nothing more than play without them: Level1 from
-// its recording, once in the sandbox and once with the lobby, the in-game screen and every
-// screen there is, counting every heap allocation (support/CountingAllocator.cpp) over the
-// same whole frames of the rolling ball. (What the frame allocates without screens is the
-// physics' own, measured in bench/.)
+// Steady play allocates nothing, with the screens or without: Level1 from its recording,
+// once in the sandbox and once with the lobby, the in-game screen and every screen there
+// is, counting every heap allocation (support/CountingAllocator.cpp) over the same whole
+// frames of the rolling ball: skills, sphere queries, the camera brain, the animators and
+// the renderer's camera order all reuse their lists.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +53,7 @@ std::size_t AllocationsOfRollingFrames(const std::function<LevelScreens*()>& aOp
     return counted;
 }
 
-TEST(SteadyFrameWithScreens, RollingFramesWithTheScreensAllocateNoMoreThanWithout) {
+TEST(SteadyFrameWithScreens, RollingFramesAllocateNothingWithTheScreensOrWithout) {
     bool sandboxStarted = false;
     const std::size_t sandbox = AllocationsOfRollingFrames(
         []() -> LevelScreens* {
@@ -70,7 +70,8 @@ TEST(SteadyFrameWithScreens, RollingFramesWithTheScreensAllocateNoMoreThanWithou
         screensStarted);
     ASSERT_TRUE(sandboxStarted);
     ASSERT_TRUE(screensStarted);
-    EXPECT_EQ(screens, sandbox);
+    EXPECT_EQ(sandbox, 0u);
+    EXPECT_EQ(screens, 0u);
 }
 
 }  // namespace
