@@ -78,6 +78,24 @@ void InitAll(const Refs<DestructableObstacle>& aObstacles) {
 
 }  // namespace
 
+void MaterialsSetup::Start() {
+    Platform::Camera* camera = Platform::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    // The sky takes the place of the flat back wall, with the wall's colour on its
+    // horizon (the palette's `back` gives both the same colour).
+    camera->sky.enabled = true;
+    if (SceneObject* wall = Platform::World::Find("BackWall")) {
+        if (MeshRenderer* renderer = wall->Get<MeshRenderer>()) {
+            if (renderer->Material()) {
+                camera->BackgroundColor(renderer->Material()->color);
+            }
+            renderer->Enabled(false);
+        }
+    }
+}
+
 void MaterialsSetup::StartSetup() {
     Collect();
     if (_materialSettings == nullptr) {
@@ -211,12 +229,10 @@ void MaterialsSetup::Apply(const ::MaterialSettings& aPalette) {
     if (Platform::FluidRenderer* fluid = c._fluidParticleRenderer.Get()) {
         fluid->particleColor = aPalette.fluidColor;
     }
-    // A palette without `back` keeps the camera's authored background; with it, the
-    // background is the horizon of a sky the track stands in.
+    // A palette without `back` keeps the camera's authored background.
     Platform::Camera* camera = Platform::Camera::Main();
     if (camera != nullptr && aPalette.back) {
         camera->BackgroundColor(aPalette.back->color);
-        camera->sky.enabled = true;
     }
 }
 

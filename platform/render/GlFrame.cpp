@@ -103,6 +103,7 @@ Result<void> FrameRenderer::Init() {
     _u.skyHorizon = location(_programs.sky, "uHorizon");
     _u.skyZenith = location(_programs.sky, "uZenith");
     _u.skyHills = location(_programs.sky, "uHills");
+    _u.skyTravel = location(_programs.sky, "uTravel");
     _u.unlitViewProjection = location(_programs.unlit, "uViewProjection");
     _u.unlitUseTexture = location(_programs.unlit, "uUseTexture");
     _u.unlitTexture = location(_programs.unlit, "uTexture");
@@ -296,19 +297,22 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
 }
 
 void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection,
-                            const RenderSettings& aSettings, FrameStats& aStats) {
+                            const glm::vec3& aEye, const RenderSettings& aSettings,
+                            FrameStats& aStats) {
     const glm::vec3 horizon(aCamera.BackgroundColor());
-    // A deeper, bluer zenith over the palette's horizon; the hills take the ground tone
-    // seen through haze.
+    // A deeper, bluer zenith over the palette's horizon; the hills a darker, greener
+    // tone of the horizon, as far land looks through haze.
     const glm::vec3 zenith =
         horizon * glm::vec3(0.55f, 0.65f, 0.85f) + glm::vec3(0.0f, 0.02f, 0.08f);
-    const glm::vec3 hills = glm::mix(horizon * 0.7f, aSettings.ambientGround, 0.35f);
+    const glm::vec3 hills =
+        glm::mix(horizon * glm::vec3(0.55f, 0.78f, 0.62f), aSettings.ambientGround, 0.15f);
     glUseProgram(_programs.sky);
     glUniformMatrix4fv(_u.skyInverseViewProjection, 1, GL_FALSE,
                        glm::value_ptr(glm::inverse(aViewProjection)));
     glUniform3fv(_u.skyHorizon, 1, glm::value_ptr(horizon));
     glUniform3fv(_u.skyZenith, 1, glm::value_ptr(zenith));
     glUniform3fv(_u.skyHills, 1, glm::value_ptr(hills));
+    glUniform1f(_u.skyTravel, aEye.x);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -432,7 +436,7 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         ++aStats.drawCalls;
     }
     if (aClearColor && aCamera.sky.enabled) {
-        DrawSky(aCamera, viewProjection, aSettings, aStats);
+        DrawSky(aCamera, viewProjection, eye, aSettings, aStats);
     }
 
     glEnable(GL_BLEND);

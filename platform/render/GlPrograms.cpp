@@ -176,44 +176,53 @@ void main() {
 )";
 
 // A full-screen triangle on the far plane (drawn after the opaque surfaces, so the depth
-// test leaves only the empty pixels), with the world direction of each corner's view ray.
+// test leaves only the empty pixels), with the world direction of each corner's view ray
+// and its height on the screen.
 const char* const SKY_VERTEX = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
+out float vScreenY;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vScreenY = corner.y * 0.5 + 0.5;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
-// Zenith to horizon gradient, a soft glow at the horizon, two ranges of far hills that
-// fade into the haze, and a darker floor below them.
+// The horizon sits at a fixed height of the picture, whatever the camera's pitch, so a
+// camera looking down on the track still has sky above it: a gradient from the horizon
+// up to the zenith with a soft glow at the horizon, two ranges of far hills (shaped by
+// the view's heading, sliding by with the eye's travel) fading into the haze, and a hazy
+// valley below them.
 const char* const SKY_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec3 vRay;
+in float vScreenY;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uHills;
+uniform float uTravel;  // the eye's x: the ranges slide by at different speeds
 out vec4 fragColor;
+const float HORIZON = 0.35;
 float Ridge(float a, float seed) {
     return 0.035 * sin(a * 3.0 + seed) + 0.022 * sin(a * 7.0 + seed * 2.3) +
            0.012 * sin(a * 17.0 + seed * 4.1);
 }
 void main() {
     vec3 d = normalize(vRay);
-    float up = d.y;
-    float a = atan(d.z, d.x);
-    vec3 color = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.6));
-    color += uHorizon * 0.18 * exp(-abs(up) * 14.0);
-    float farRidge = 0.07 + Ridge(a, 0.0);
-    float nearRidge = 0.03 + Ridge(a, 2.7) * 0.8;
-    float edge = 0.004;
-    color = mix(color, mix(uHills, uHorizon, 0.55), smoothstep(farRidge + edge, farRidge - edge, up));
+    float up = vScreenY - HORIZON;
+    float a = atan(d.z, d.x) * 3.0;
+    vec3 color = mix(uHorizon, uZenith, pow(clamp(up / (1.0 - HORIZON), 0.0, 1.0), 0.8));
+    color += uHorizon * 0.12 * exp(-abs(up) * 30.0);
+    float farRidge = 0.09 + Ridge(a + uTravel * 0.01, 0.0);
+    float nearRidge = 0.035 + Ridge(a + uTravel * 0.03, 2.7) * 0.7;
+    float edge = 0.003;
+    color = mix(color, mix(uHills, uHorizon, 0.5), smoothstep(farRidge + edge, farRidge - edge, up));
     color = mix(color, uHills, smoothstep(nearRidge + edge, nearRidge - edge, up));
-    color = mix(color, uHills * 0.8, smoothstep(0.0, -0.3, up));
+    color = mix(color, mix(uHills, uHorizon, 0.6), smoothstep(-0.02, -HORIZON, up));
     fragColor = vec4(color, 1.0);
 }
 )";

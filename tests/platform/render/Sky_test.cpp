@@ -26,10 +26,11 @@ protected:
 TEST_F(SkyTest, GradientRunsFromADeeperZenithToTheBackgroundAtTheHorizonOverDarkerHills) {
     AddSphere({0, 0, 0}, {1, 0, 0, 1});
     RENDER_OR_SKIP(image);
-    // The camera looks level: the horizon is the middle row; the top row looks 30° up.
+    // The horizon lies a third of the way up the picture; the hills rise at most a sixth
+    // of the picture above it.
     const glm::vec4 zenith = image.ColorAt(2, HEIGHT - 1);
-    const glm::vec4 aboveHills = image.ColorAt(2, HEIGHT / 2 + 14);
-    const glm::vec4 below = image.ColorAt(2, 1);
+    const glm::vec4 aboveHills = image.ColorAt(2, HEIGHT * 55 / 100);
+    const glm::vec4 below = image.ColorAt(2, HEIGHT * 31 / 100);
     EXPECT_TRUE(Near(aboveHills, BACKGROUND, 0.12f));
     EXPECT_LT(Brightness(zenith), Brightness(aboveHills) - 0.05f);
     EXPECT_LT(Brightness(below), Brightness(BACKGROUND) - 0.1f);
