@@ -84,12 +84,12 @@ void MaterialsSetup::Start() {
         return;
     }
     // The sky takes the place of the flat back wall, with the wall's colour on its
-    // horizon (the palette's `back` gives both the same colour).
+    // horizon (a palette's `back` colours both).
     camera->sky.enabled = true;
     if (SceneObject* wall = Platform::World::Find("BackWall")) {
         if (MeshRenderer* renderer = wall->Get<MeshRenderer>()) {
             if (renderer->Material()) {
-                camera->BackgroundColor(renderer->Material()->color);
+                camera->sky.horizon = renderer->Material()->color;
             }
             renderer->Enabled(false);
         }
@@ -233,6 +233,7 @@ void MaterialsSetup::Apply(const ::MaterialSettings& aPalette) {
     Platform::Camera* camera = Platform::Camera::Main();
     if (camera != nullptr && aPalette.back) {
         camera->BackgroundColor(aPalette.back->color);
+        camera->sky.horizon = aPalette.back->color;
     }
 }
 

@@ -291,7 +291,8 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
     glUniform1f(_u.reflection, probe ? aSettings.reflection * probeIntensity : 0.0f);
     glUniform1i(_u.texture, 0);
     const Camera::Sky& sky = aCamera.sky;
-    glUniform3fv(_u.fogColor, 1, glm::value_ptr(glm::vec3(aCamera.BackgroundColor())));
+    const glm::vec3 horizon = sky.Horizon(aCamera.BackgroundColor());
+    glUniform3fv(_u.fogColor, 1, glm::value_ptr(horizon));
     glUniform2f(_u.fog, sky.fogStart,
                 sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f);
 }
@@ -299,7 +300,7 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
 void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection,
                             const glm::vec3& aEye, const RenderSettings& aSettings,
                             FrameStats& aStats) {
-    const glm::vec3 horizon(aCamera.BackgroundColor());
+    const glm::vec3 horizon = aCamera.sky.Horizon(aCamera.BackgroundColor());
     // A deeper, bluer zenith over the palette's horizon; the hills a darker, greener
     // tone of the horizon, as far land looks through haze.
     const glm::vec3 zenith =
