@@ -78,6 +78,24 @@ void InitAll(const Refs<DestructableObstacle>& aObstacles) {
 
 }  // namespace
 
+void MaterialsSetup::Start() {
+    Platform::Camera* camera = Platform::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    // The sky takes the place of the flat back wall, with the wall's colour on its
+    // horizon (a palette's `back` colours both).
+    camera->sky.enabled = true;
+    if (SceneObject* wall = Platform::World::Find("BackWall")) {
+        if (MeshRenderer* renderer = wall->Get<MeshRenderer>()) {
+            if (renderer->Material()) {
+                camera->sky.horizon = renderer->Material()->color;
+            }
+            renderer->Enabled(false);
+        }
+    }
+}
+
 void MaterialsSetup::StartSetup() {
     Collect();
     if (_materialSettings == nullptr) {
@@ -215,6 +233,7 @@ void MaterialsSetup::Apply(const ::MaterialSettings& aPalette) {
     Platform::Camera* camera = Platform::Camera::Main();
     if (camera != nullptr && aPalette.back) {
         camera->BackgroundColor(aPalette.back->color);
+        camera->sky.horizon = aPalette.back->color;
     }
 }
 

@@ -26,7 +26,9 @@ class TypeBuilder;
 /// hierarchy with `mainBallSkills`; the fluid and, when the palette asks, the ball's
 /// particles take `fluidColor`; the camera's background takes the colour of `back`
 /// (a palette without `back` leaves the authored background). A palette without
-/// reflection probes switches every probe and each jump capsule's light off.
+/// reflection probes switches every probe and each jump capsule's light off. From its
+/// start on, the main camera draws the level standing in its sky, which replaces the
+/// drawing of the back wall.
 class MaterialsSetup final : public Platform::Component {
 public:
     [[nodiscard]] ::MaterialSettings* MaterialSettings() const { return _materialSettings; }
@@ -35,6 +37,8 @@ public:
 
     /// Collects and applies; called once per level start.
     void StartSetup();
+
+    void Start() override;
 
     static void Describe(Platform::TypeBuilder<MaterialsSetup>& aType);
 

@@ -35,6 +35,20 @@ public:
     /// Cameras draw in increasing depth; later ones draw over earlier ones.
     float depth = 0.0f;
 
+    /// Instead of a flat background: a sky from the horizon colour (the background colour
+    /// unless set) to a deeper zenith, far hill ranges, and lit surfaces fading into the
+    /// horizon colour between the fog distances (from the eye).
+    struct Sky {
+        bool enabled = false;
+        std::optional<glm::vec4> horizon;
+        float fogStart = 30.0f;
+        float fogEnd = 140.0f;
+        [[nodiscard]] glm::vec3 Horizon(const glm::vec4& aBackground) const {
+            return glm::vec3(horizon.value_or(aBackground));
+        }
+    };
+    Sky sky;
+
     [[nodiscard]] glm::vec4 BackgroundColor() const { return _backgroundColor; }
     void BackgroundColor(const glm::vec4& aColor) { _backgroundColor = aColor; }
 

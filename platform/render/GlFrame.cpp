@@ -97,6 +97,13 @@ Result<void> FrameRenderer::Init() {
     _u.smoothness = location(lit, "uSmoothness");
     _u.useTexture = location(lit, "uUseTexture");
     _u.texture = location(lit, "uTexture");
+    _u.fogColor = location(lit, "uFogColor");
+    _u.fog = location(lit, "uFog");
+    _u.skyInverseViewProjection = location(_programs.sky, "uInverseViewProjection");
+    _u.skyHorizon = location(_programs.sky, "uHorizon");
+    _u.skyZenith = location(_programs.sky, "uZenith");
+    _u.skyHills = location(_programs.sky, "uHills");
+    _u.skyTravel = location(_programs.sky, "uTravel");
     _u.unlitViewProjection = location(_programs.unlit, "uViewProjection");
     _u.unlitUseTexture = location(_programs.unlit, "uUseTexture");
     _u.unlitTexture = location(_programs.unlit, "uTexture");
@@ -275,6 +282,35 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
     glUniform1f(_u.rim, aSettings.rim);
     glUniform1f(_u.reflection, probe ? aSettings.reflection * probeIntensity : 0.0f);
     glUniform1i(_u.texture, 0);
+    const Camera::Sky& sky = aCamera.sky;
+    const glm::vec3 horizon = sky.Horizon(aCamera.BackgroundColor());
+    glUniform3fv(_u.fogColor, 1, glm::value_ptr(horizon));
+    glUniform2f(_u.fog, sky.fogStart,
+                sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f);
+}
+
+void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection,
+                            const glm::vec3& aEye, const RenderSettings& aSettings,
+                            FrameStats& aStats) {
+    const glm::vec3 horizon = aCamera.sky.Horizon(aCamera.BackgroundColor());
+    // A deeper, bluer zenith over the palette's horizon; the hills a darker, greener
+    // tone of the horizon, as far land looks through haze.
+    const glm::vec3 zenith =
+        horizon * glm::vec3(0.55f, 0.65f, 0.85f) + glm::vec3(0.0f, 0.02f, 0.08f);
+    const glm::vec3 hills =
+        glm::mix(horizon * glm::vec3(0.55f, 0.78f, 0.62f), aSettings.ambientGround, 0.15f);
+    glUseProgram(_programs.sky);
+    glUniformMatrix4fv(_u.skyInverseViewProjection, 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(aViewProjection)));
+    glUniform3fv(_u.skyHorizon, 1, glm::value_ptr(horizon));
+    glUniform3fv(_u.skyZenith, 1, glm::value_ptr(zenith));
+    glUniform3fv(_u.skyHills, 1, glm::value_ptr(hills));
+    glUniform1f(_u.skyTravel, aEye.x);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++aStats.drawCalls;
 }
 
 void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
@@ -391,6 +427,9 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         DrawInstanced(batch.key, batch.firstInstance, batch.instances.size());
         aStats.objects += static_cast<int>(batch.instances.size());
         ++aStats.drawCalls;
+    }
+    if (aClearColor && aCamera.sky.enabled) {
+        DrawSky(aCamera, viewProjection, eye, aSettings, aStats);
     }
 
     glEnable(GL_BLEND);

@@ -76,7 +76,8 @@ private:
     struct Uniforms {
         GLint viewProjection, cameraPosition, skyColor, groundColor, directionalCount,
             directionalDirection, directionalColor, pointCount, pointPositionRange, pointColor, rim,
-            reflection, smoothness, useTexture, texture;
+            reflection, smoothness, useTexture, texture, fogColor, fog;
+        GLint skyInverseViewProjection, skyHorizon, skyZenith, skyHills, skyTravel;
         GLint unlitViewProjection, unlitUseTexture, unlitTexture, unlitBlob;
         GLint particleViewProjection, particleRight, particleUp;
     };
@@ -85,6 +86,9 @@ private:
                  const glm::mat4& aViewProjection);
     void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye);
     void UploadInstances();
+    /// The camera's sky over every pixel no surface has covered yet.
+    void DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection, const glm::vec3& aEye,
+                 const RenderSettings& aSettings, FrameStats& aStats);
     void UseMaterial(const Material& aMaterial, bool aLit);
     /// Binds the program drawing meshes through the material's named shader, with its
     /// parameters; false when that program cannot be had.

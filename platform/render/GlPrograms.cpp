@@ -54,6 +54,8 @@ uniform float uReflection;
 uniform float uSmoothness;
 uniform bool uUseTexture;
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, end; end 0 = no fog
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -94,6 +96,10 @@ void main() {
     // instead of clipping to white.
     vec3 over = max(color - 0.8, 0.0);
     color = min(color, 0.8) + over * 0.2 / (over + 0.2);
+    if (uFog.y > 0.0) {
+        float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
+        color = mix(color, uFogColor, fog * 0.85);
+    }
     fragColor = vec4(color, base.a);
 }
 )";
@@ -166,6 +172,58 @@ out vec2 uv;
 void main() {
     uv = aUv;
     gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+// A full-screen triangle on the far plane (drawn after the opaque surfaces, so the depth
+// test leaves only the empty pixels), with the world direction of each corner's view ray
+// and its height on the screen.
+const char* const SKY_VERTEX = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+out float vScreenY;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vScreenY = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+// The horizon sits at a fixed height of the picture, whatever the camera's pitch, so a
+// camera looking down on the track still has sky above it: a gradient from the horizon
+// up to the zenith with a soft glow at the horizon, two ranges of far hills (shaped by
+// the view's heading, sliding by with the eye's travel) fading into the haze, and a hazy
+// valley below them.
+const char* const SKY_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vRay;
+in float vScreenY;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uHills;
+uniform float uTravel;  // the eye's x: the ranges slide by at different speeds
+out vec4 fragColor;
+const float HORIZON = 0.35;
+float Ridge(float a, float seed) {
+    return 0.035 * sin(a * 3.0 + seed) + 0.022 * sin(a * 7.0 + seed * 2.3) +
+           0.012 * sin(a * 17.0 + seed * 4.1);
+}
+void main() {
+    vec3 d = normalize(vRay);
+    float up = vScreenY - HORIZON;
+    float a = atan(d.z, d.x) * 3.0;
+    vec3 color = mix(uHorizon, uZenith, pow(clamp(up / (1.0 - HORIZON), 0.0, 1.0), 0.8));
+    color += uHorizon * 0.12 * exp(-abs(up) * 30.0);
+    float farRidge = 0.09 + Ridge(a + uTravel * 0.01, 0.0);
+    float nearRidge = 0.035 + Ridge(a + uTravel * 0.03, 2.7) * 0.7;
+    float edge = 0.003;
+    color = mix(color, mix(uHills, uHorizon, 0.5), smoothstep(farRidge + edge, farRidge - edge, up));
+    color = mix(color, uHills, smoothstep(nearRidge + edge, nearRidge - edge, up));
+    color = mix(color, mix(uHills, uHorizon, 0.6), smoothstep(-0.02, -HORIZON, up));
+    fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -253,6 +311,7 @@ Result<void> Programs::Build() {
         {&unlit, MESH_VERTEX, UNLIT_FRAGMENT},
         {&particles, PARTICLE_VERTEX, PARTICLE_FRAGMENT},
         {&copy, FULL_SCREEN_VERTEX, CompletePassSource(COPY_FRAGMENT)},
+        {&sky, SKY_VERTEX, SKY_FRAGMENT},
     };
     for (const auto& each : all) {
         Result<GLuint> linked = LinkProgram(each.vertex, each.fragment);
@@ -266,7 +325,7 @@ Result<void> Programs::Build() {
 }
 
 void Programs::Release() {
-    for (GLuint* program : {&lit, &unlit, &particles, &copy}) {
+    for (GLuint* program : {&lit, &unlit, &particles, &copy, &sky}) {
         if (*program != 0) {
             glDeleteProgram(*program);
             *program = 0;

@@ -13,6 +13,7 @@ struct Programs {
     GLuint unlit = 0;      // unlit and additive surfaces, blob shadows (instanced)
     GLuint particles = 0;  // camera-facing particle quads (instanced)
     GLuint copy = 0;       // full-screen copy
+    GLuint sky = 0;        // sky gradient and far hills, behind everything
 
     /// Compiles the built-in programs; the failure carries the compiler's log.
     Result<void> Build();

@@ -187,11 +187,20 @@ TEST_F(MaterialsSetupTest, EveryMaterialGoesToThePiecesOfItsKind) {
     EXPECT_EQ(ballParticles->StartColor(), palette.fluidColor);
     EXPECT_EQ(fluid->particleColor, palette.fluidColor);
     EXPECT_EQ(camera->BackgroundColor(), palette.back->color);
+    EXPECT_EQ(camera->sky.horizon, palette.back->color);
     EXPECT_TRUE(crystalObstacle->rigid->IsInitialized());
     EXPECT_EQ(crystalObstacle->rigid->SimulationType(), Platform::BreakableBody::DYNAMIC);
     // Reflection probes stay on with a palette that uses them.
     EXPECT_TRUE(probe->Enabled());
     EXPECT_TRUE(capsuleLight->Enabled());
+}
+
+TEST_F(MaterialsSetupTest, FromItsStartTheCameraDrawsTheSkyInPlaceOfTheBackWall) {
+    EXPECT_TRUE(camera->sky.enabled);
+    EXPECT_FALSE(wall->Enabled());
+    EXPECT_EQ(wall->Material(), authored);
+    EXPECT_EQ(camera->sky.horizon, authored->color) << "the wall's colour on the horizon";
+    EXPECT_EQ(camera->BackgroundColor(), glm::vec4(0, 0, 1, 1)) << "the background untouched";
 }
 
 TEST_F(MaterialsSetupTest, UnsetMaterialsLeaveTheirPiecesAsAuthoredAndUnprepared) {
