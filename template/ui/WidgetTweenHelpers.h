@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
+#include <utility>
 #include <type_traits>
 
 #include "platform/scene/Transform.h"
@@ -74,5 +76,20 @@ using UIWidgetExtension = UITweenExtension<Platform::Widget>;
 using UISpriteExtension = UITweenExtension<Platform::Sprite>;
 using UILabelExtension = UITweenExtension<Platform::Label>;
 using UIButtonTriggerExtension = UITweenExtension<UIButtonTrigger>;
+
+/// The bars' hide: `aWidget` slides to (0, `aRise`, 0) and fades to 0 over `aDuration`,
+/// both ease in-sine, each tween killing the previous one of its kind; `aDone` runs when
+/// the fade completes (the bars deactivate themselves there).
+inline void SlideUpAndFadeOut(Platform::Widget& aWidget, float aRise, float aDuration,
+                              Platform::Tween& aPosition, Platform::Tween& aAlpha,
+                              std::function<void()> aDone) {
+    aPosition.Kill();
+    aPosition = UIWidgetExtension::DoPosition(aWidget, {0, aRise, 0}, aDuration)
+                    .SetEase(Platform::Ease::InSine);
+    aAlpha.Kill();
+    aAlpha = UIWidgetExtension::DoAlpha(aWidget, 0.0f, aDuration)
+                 .SetEase(Platform::Ease::InSine)
+                 .OnComplete(std::move(aDone));
+}
 
 }  // namespace Tovrik

@@ -42,13 +42,8 @@ void CashBar::Show(bool aVisible) {
         Active(false);
         return;
     }
-    _tweenPosition.Kill();
-    _tweenPosition = UIWidgetExtension::DoPosition(*widget, {0, SLIDE, 0}, DURATION)
-                         .SetEase(Platform::Ease::InSine);
-    _tweenAlpha.Kill();
-    _tweenAlpha = UIWidgetExtension::DoAlpha(*widget, 0.0f, DURATION)
-                      .SetEase(Platform::Ease::InSine)
-                      .OnComplete([this] { Active(false); });
+    SlideUpAndFadeOut(*widget, SLIDE, DURATION, _tweenPosition, _tweenAlpha,
+                      [this] { Active(false); });
 }
 
 void CashBar::Update() {
