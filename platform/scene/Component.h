@@ -55,9 +55,11 @@ public:
     static void* operator new(std::size_t aSize, std::align_val_t aAlign) {
         return ::operator new(aSize, aAlign);
     }
-    static void operator delete(void* aPointer, std::size_t aSize,
+    static void operator delete(void* aPointer, std::size_t /*aSize*/,
                                 std::align_val_t aAlign) noexcept {
-        ::operator delete(aPointer, aSize, aAlign);
+        // The unsized form: clang declares the sized global ones only with
+        // -fsized-deallocation.
+        ::operator delete(aPointer, aAlign);
     }
     /// Placement, for `NewComponent`.
     static void* operator new(std::size_t, void* aPlace) noexcept { return aPlace; }

@@ -89,12 +89,14 @@ void ComponentSlab::Free(void* aPointer, std::size_t aSize) noexcept {
     if (aPointer == nullptr) {
         return;
     }
+    // The unsized global form throughout: clang declares the sized one only with
+    // -fsized-deallocation, and the global heap needs no size.
     if (aSize > MAX_SLOT) {
-        ::operator delete(aPointer, aSize);
+        ::operator delete(aPointer);
         return;
     }
 #ifdef KORVEL_HEAP_COMPONENTS
-    ::operator delete(aPointer, RoundToGrain(aSize == 0 ? 1 : aSize));
+    ::operator delete(aPointer);
 #else
     const auto address = reinterpret_cast<std::uintptr_t>(aPointer);
     ComponentSlab* owner = reinterpret_cast<Chunk*>(address & ~(CHUNK_SIZE - 1))->owner;
