@@ -52,6 +52,15 @@ public:
         return aSaveBox.*aField;
     }
 
+    /// One field as stored (the record's default when the key is absent), reading only
+    /// its key.
+    template <class M>
+    [[nodiscard]] static M Read(M SaveBox::*aField) {
+        M value = SaveBox{}.*aField;
+        Korvel::Prefs::KorPrefs::Read(KeyOf(aField), value);
+        return value;
+    }
+
 private:
     /// The store key of a marked field.
     template <class M>

@@ -5,9 +5,8 @@
 namespace Tovrik {
 
 bool IsSoundOn() {
-    SaveBox stored;
-    Korvel::Prefs::KorPrefs::Deserialize(stored);
-    return stored.enableSounds;
+    // Asked every frame and for every effect: one key, not the whole record.
+    return SaveBoxLoader::Read(&SaveBox::enableSounds);
 }
 
 }  // namespace Tovrik
