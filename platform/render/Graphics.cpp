@@ -150,10 +150,14 @@ const std::vector<Camera*>& CamerasInOrder() {
     return cameras;
 }
 
-std::vector<ImageEffect*> EffectsOf(const Camera& aCamera) {
-    std::vector<ImageEffect*> effects;
-    for (ImageEffect* effect : aCamera.Object().GetAll<ImageEffect>()) {
-        if (effect->IsActiveAndEnabled()) {
+/// The camera's active image effects in component order, in the runtime's scratch list
+/// (refilled per camera; a frame with filters allocates nothing once warm).
+const std::vector<ImageEffect*>& EffectsOf(const Camera& aCamera) {
+    std::vector<ImageEffect*>& effects = R().cameraEffects;
+    effects.clear();
+    for (const auto& component : aCamera.Object().Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component.get());
+        if (effect != nullptr && effect->IsActiveAndEnabled()) {
             effects.push_back(effect);
         }
     }
@@ -198,7 +202,7 @@ void DrawFrame() {
     bool first = true;
     for (Camera* camera : cameras) {
         // The first camera clears to its background; later ones draw over it.
-        const std::vector<ImageEffect*> effects = EffectsOf(*camera);
+        const std::vector<ImageEffect*>& effects = EffectsOf(*camera);
         if (effects.empty()) {
             glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
             s.renderer->DrawCamera(*camera, width, height, first, R().settings, R().stats);

@@ -19,6 +19,7 @@ namespace Platform {
 class Animator;
 class Camera;
 class ParticleSource;
+class ImageEffect;
 class ParticleSystem;
 class Renderer;
 
@@ -57,6 +58,7 @@ struct RenderState : Current<RenderState> {
 
     // Scratch lists refilled every frame, kept so that a steady frame allocates nothing.
     std::vector<Camera*> camerasInOrder;
+    std::vector<ImageEffect*> cameraEffects;
     std::vector<Ref<Animator>> animatorsToAdvance;
 };
 
