@@ -27,7 +27,7 @@
 #include "template/ui/MenuLookup.h"
 #include "template/ui/PopupNotifyController.h"
 #include "template/ui/UIButtonTrigger.h"
-#include "template/ui/debriefing/LevelChange.h"
+#include "template/ui/LevelChange.h"
 #include "template/ui/debriefing/RollerEnlarger.h"
 #include "template/ui/hud/FlyingCoinsController.h"
 #include "template/ui/hud/TouchStickController.h"

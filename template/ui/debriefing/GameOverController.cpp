@@ -14,7 +14,7 @@
 #include "template/ui/MenuLookup.h"
 #include "template/ui/PopupNotifyController.h"
 #include "template/ui/UIButtonTrigger.h"
-#include "template/ui/debriefing/LevelChange.h"
+#include "template/ui/LevelChange.h"
 
 namespace Tovrik {
 

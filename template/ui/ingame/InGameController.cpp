@@ -10,12 +10,11 @@
 #include "template/levels/LevelManager.h"
 #include "template/services/StatsWrapper.h"
 #include "template/ui/ButtonsBar.h"
+#include "template/ui/LevelChange.h"
 #include "template/ui/LevelProgress.h"
 #include "template/ui/MenuLookup.h"
-#include "template/ui/TransitionController.h"
 #include "template/ui/hud/TouchStickController.h"
 #include "template/ui/ingame/CashBar.h"
-#include "template/ui/lobby/LobbyController.h"
 
 namespace Tovrik {
 
@@ -161,28 +160,7 @@ void InGameController::RestartHandler() {
     }
     ShowRestartButton(false);
     ShowProgressBar(false);
-    if (TransitionController* transition = MenuController<TransitionController>()) {
-        transition->OnShowComplete([this] { ReloadLevel(); }).Show();
-    } else {
-        ReloadLevel();
-    }
-}
-
-void InGameController::ReloadLevel() {
-    Tovrik::LevelManager* manager = LevelManager.Get();
-    if (manager == nullptr) {
-        return;
-    }
-    manager
-        ->OnLoaded([] {
-            if (TransitionController* transition = MenuController<TransitionController>()) {
-                transition->Hide();
-            }
-            if (LobbyController* lobby = MenuController<LobbyController>()) {
-                lobby->Show();
-            }
-        })
-        .UnloadCurrentAndLoad(manager->LastScene());
+    ReloadBehindCover(LevelManager, 0.0f);
 }
 
 }  // namespace Tovrik

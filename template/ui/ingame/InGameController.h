@@ -54,7 +54,6 @@ public:
 
 private:
     void RestartHandler();
-    void ReloadLevel();
     [[nodiscard]] int LevelNumber() const;
 
     bool _isRestartSubscribed = false;

@@ -1,4 +1,4 @@
-#include "template/ui/debriefing/LevelChange.h"
+#include "template/ui/LevelChange.h"
 
 #include <functional>
 #include <utility>
