@@ -16,7 +16,6 @@
 #include "app/solver/Search.h"
 #include "gameplay/level/MainBall.h"
 #include "platform/input/Input.h"
-#include "platform/random/Random.h"
 #include "platform/resources/SceneFiles.h"
 #include "platform/scene/World.h"
 
@@ -48,7 +47,7 @@ private:
     fs::path _path;
 };
 
-/// Notes the first frame the level's ball is there and the random source's state then.
+/// Notes the first frame the level's ball is there.
 class BallWatch final : public Platform::InputSource {
 public:
     explicit BallWatch(Finger::Recording& aOut) : _out(aOut) {}
@@ -56,7 +55,6 @@ public:
         ++_frame;
         if (_out.ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
             _out.ballFrame = _frame;
-            _out.random = Platform::Random::Save();
         }
     }
 

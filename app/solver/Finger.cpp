@@ -142,12 +142,6 @@ void Finger::Poll(double /*aSeconds*/) {
     if (!_ball && !_playing) {
         _ball = Platform::World::FindFirst<MainBall>();
         _ballFrame = _frame;
-        if (_ball && manager != nullptr) {
-            if (const auto found = _recordings.find(manager->LastScene());
-                found != _recordings.end()) {
-                Platform::Random::Restore(found->second.random);
-            }
-        }
     }
     if (_playing) {
         if (!_ball) {

@@ -7,7 +7,6 @@
 
 #include "app/Replay.h"
 #include "platform/input/Input.h"
-#include "platform/random/Random.h"
 #include "platform/scene/Ref.h"
 
 class MainBall;
@@ -21,9 +20,9 @@ namespace App::Solver {
 ///   The touch comes as long after the level's ball appeared as the first press did in
 ///   the recording, or later when the lobby is not there by then or something (the
 ///   transition cover) still lies over the touch stick: what moves in the level before
-///   the start is then where it was when the recording started it. When the ball appears
-///   the random source is given the state it had when the recorded ball appeared, so the
-///   level draws the numbers it drew when recorded.
+///   the start is then where it was when the recording started it. (The level's random
+///   numbers and its physics start alike however it was reached: see `Random::Restart`
+///   and `BallStarter`.)
 /// - The level must then reach its track's end before the recording's own length after
 ///   its first press, plus `FINISH_MARGIN`; else the level is not finished by its input.
 /// - Between levels it taps through the screens that ask for a touch: the shown button,
@@ -41,12 +40,10 @@ public:
     static constexpr std::uint64_t TAP_FRAMES = 3;
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
 
-    /// A level's recording, with the frame its ball first was there in the sandbox and the
-    /// random source's state then.
+    /// A level's recording, with the frame its ball first was there in the sandbox.
     struct Recording {
         Replay replay;
         std::uint64_t ballFrame = 0;
-        Platform::Random::State random{};  // the random source when the ball appeared
     };
 
     /// `aRecordings`: the recording each level scene is played with.

@@ -14,7 +14,9 @@ namespace App::Solver {
 
 namespace {
 
-constexpr std::uint64_t START_DELAY = 20;
+// A second, as a player looks at the level before touching: by then the lobby waits for
+// the touch in every way a level is reached, so a recording starts its level alike in all.
+constexpr std::uint64_t START_DELAY = 60;
 constexpr std::uint32_t START_HOLD = 6;
 constexpr std::size_t MOMENTS_TRIED = 2;
 constexpr std::uint64_t BLIND_STEP = 30;

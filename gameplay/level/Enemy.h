@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -40,8 +42,10 @@ public:
     Platform::Ref<Platform::ParticleSystem> particleSystem;
     Platform::Ref<Platform::Animator> animator;
 
-    /// Game time of the last swing.
-    float timer = 0.0f;
+    /// Game time of the last swing. Before the first it is minus infinity: an enemy is
+    /// ready at once, however long the game ran before its level (from 0 it would wait
+    /// out a cooldown in a game just started and not behind a menu).
+    float timer = -std::numeric_limits<float>::infinity();
 
     /// Least time between two swings.
     [[nodiscard]] float Cooldown() const { return _cooldown; }

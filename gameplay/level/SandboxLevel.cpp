@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/delayed/KorDelayed.h"
 #include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/TrackEnd.h"
@@ -70,6 +71,11 @@ std::optional<float> LowestStaticPoint() {
 }
 
 void SandboxLevel::Start() {
+    // The game's start sequence has its delayed-call scenario in the engine before any
+    // level plays (the lobby is shown after one); made here as well, the first delayed
+    // call of a level waits exactly as long as behind the lobby, so a level plays frame
+    // for frame the same in both.
+    Korvel::Core::KorDelayed::Scenario();
     _manager = Get<Tovrik::LevelManager>();
     if (!_manager) {
         A::Error("The sandbox needs a LevelManager on its object.", SENDER);

@@ -38,7 +38,7 @@ void FluidEmitter::FixedUpdate() {
     const glm::vec3 centre = Transform().Position();
     for (int i = 0; i < count; ++i) {
         FluidParticle particle;
-        const glm::vec3 direction = Random::InsideUnitSphere();
+        const glm::vec3 direction = Random::Effects().InsideUnitSphere();
         particle.position = centre + direction * std::max(shape->radius, 0.0f);
         particle.velocity = direction * startSpeed;
         _particles.push_back(particle);

@@ -20,6 +20,18 @@ glm::vec3 Physics::Gravity() {
     return Current<PhysicsState>::Get().gravity;
 }
 
+bool Physics::AutoSimulation() {
+    return Current<PhysicsState>::Get().simulating;
+}
+
+void Physics::AutoSimulation(bool aOn) {
+    PhysicsState& state = Current<PhysicsState>::Get();
+    if (aOn && !state.simulating && state.world) {
+        state.world->Restart();
+    }
+    state.simulating = aOn;
+}
+
 void Physics::Gravity(const glm::vec3& aGravity) {
     if (!IsFinite(aGravity)) {
         Diagnostics::Error("gravity must be finite; it stays as it was");

@@ -28,6 +28,12 @@ public:
     [[nodiscard]] static glm::vec3 DefaultGravity() { return {0.0f, -9.81f, 0.0f}; }
     [[nodiscard]] static glm::vec3 Gravity();
     static void Gravity(const glm::vec3& aGravity);
+    /// Whether the fixed step moves the bodies (on at start). Off, the world holds
+    /// still: the bodies keep their poses and nothing touches, while queries still answer.
+    /// Turned on again, the simulation starts afresh from the bodies as they are: how
+    /// long it held and what came and went meanwhile do not change what follows.
+    [[nodiscard]] static bool AutoSimulation();
+    static void AutoSimulation(bool aOn);
 
     /// Colliders (triggers included) on the layers of `aLayerMask` that touch or lie in
     /// the sphere, in the order they joined the simulation.

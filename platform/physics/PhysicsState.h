@@ -23,6 +23,7 @@ struct PhysicsState : Current<PhysicsState> {
     void Step();
 
     glm::vec3 gravity = Physics::DefaultGravity();
+    bool simulating = true;
     std::unique_ptr<PhysicsDetail::PhysicsWorld> world;
 };
 

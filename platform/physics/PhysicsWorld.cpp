@@ -89,7 +89,7 @@ PhysicsState::PhysicsState() = default;
 PhysicsState::~PhysicsState() = default;
 
 void PhysicsState::Step() {
-    if (world) {
+    if (world && simulating) {
         world->Step(Time::FixedDeltaTime());
     }
 }
@@ -619,6 +619,39 @@ void PhysicsWorld::FlushStructure() {
                 RebuildBody(*proxy);
             }
         }
+    }
+}
+
+void PhysicsWorld::Restart() {
+    FlushStructure();
+    auto firstSerial = [](const Proxy& aProxy) {
+        std::uint64_t first = UINT64_MAX;
+        for (const auto* list : {&aProxy.colliders, &aProxy.triggers}) {
+            for (const Collider* collider : *list) {
+                first = std::min<std::uint64_t>(first, collider->_serial);
+            }
+        }
+        return first;
+    };
+    std::vector<std::pair<std::uint64_t, Proxy*>> members;
+    for (auto* list : {&_bodies, &_statics}) {
+        for (auto& proxy : *list) {
+            if (proxy->inWorld) {
+                members.emplace_back(firstSerial(*proxy), proxy.get());
+            }
+        }
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [](const auto& aLeft, const auto& aRight) { return aLeft.first < aRight.first; });
+    // Out without waking anyone (the poses and sleep states stay as they are).
+    for (auto& [serial, proxy] : members) {
+        _dynamics->removeCollisionObject(proxy->object.get());
+        proxy->inWorld = false;
+    }
+    _broadphase->resetPool(_dispatcher.get());
+    _solver->reset();
+    for (auto& [serial, proxy] : members) {
+        AddToWorld(*proxy);
     }
 }
 

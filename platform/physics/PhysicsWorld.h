@@ -103,6 +103,10 @@ public:
     /// Builds what registrations left pending, so queries and the step see it.
     void FlushStructure();
     void Step(float aSeconds);
+    /// Hands Bullet its members again, from an empty broadphase and solver, in the
+    /// colliders' order of creation: what came and went before (queries, bodies made and
+    /// destroyed) leaves no trace in how the next steps resolve contacts.
+    void Restart();
 
     /// Queries (Queries.cpp); see `Physics`.
     [[nodiscard]] std::vector<Collider*> OverlapSphere(const glm::vec3& aCenter, float aRadius,

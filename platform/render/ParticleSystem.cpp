@@ -65,9 +65,11 @@ void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) {
         return;
     }
-    const glm::vec3 direction = Random::OnUnitSphere();
+    // Only drawn: from the effects stream, so the game's numbers do not depend on it.
+    RandomStream& random = Random::Effects();
+    const glm::vec3 direction = random.OnUnitSphere();
     Particle particle;
-    particle.position = Transform().Position() + direction * (shapeRadius * Random::Value());
+    particle.position = Transform().Position() + direction * (shapeRadius * random.Value());
     particle.velocity = direction * startSpeed;
     particle.color = startColor;
     particle.size = startSize;

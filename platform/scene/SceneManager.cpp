@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneInternals.h"
@@ -84,6 +85,9 @@ Scene& Activate(const std::string& aName, const SceneBuilder& aBuilder, LoadScen
     if (aMode == LoadSceneMode::Single) {
         UnloadAllBut(&scene);
     }
+    // A scene's content (and what it draws at random as it comes alive) is the same
+    // however the run got here: a level recorded alone plays the same behind the menus.
+    Random::Restart();
     aBuilder(scene);
     SceneInternals::MarkLoaded(scene);
     for (SceneObject* root : scene.GetRootObjects()) {

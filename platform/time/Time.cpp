@@ -69,6 +69,12 @@ void Time::EndFixedStep() {
     C().inFixedStep = false;
 }
 
+void Time::RestartFixedSteps() {
+    if (!C().inFixedStep) {
+        C().fixedTime = C().time;
+    }
+}
+
 void Time::MarkLevelLoaded() {
     C().levelLoadTime = C().time;
 }

@@ -35,6 +35,9 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
     static void MarkLevelLoaded();
+    /// Counts the physics steps from now on: the next comes one fixed step from this
+    /// frame's time. Outside a step only.
+    static void RestartFixedSteps();
 };
 
 }  // namespace Platform

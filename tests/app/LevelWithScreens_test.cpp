@@ -80,28 +80,29 @@ App::Options HeadlessLevel(const TestSupport::TempFolder& aFolder, int aLevel) {
 }
 
 TEST(LevelWithScreens,
-     Level2sRecordingShowsTheLobbyStartsOnItsFirstPressCountsTheCrystalsAndEnds) {
+     Level1sRecordingShowsTheLobbyStartsOnItsFirstPressCountsTheCrystalsAndEnds) {
     TestSupport::TempFolder folder;
     Seen seen;
-    App::Options options = HeadlessLevel(folder, 2);
+    App::Options options = HeadlessLevel(folder, 1);
+    // Recorded in the sandbox: the level plays the same behind the lobby.
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level2.replay").string();
+        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
     options.inputSource = std::make_shared<ScreensProbe>(seen);
 
     const App::RunSummary summary = App::Run(options);
 
     ASSERT_EQ(summary.error, "");
     EXPECT_TRUE(seen.lobbyShownBeforeStart);
-    EXPECT_EQ(seen.lobbyLabel, "Level 2");
-    // The recording presses first at frame 24, before the lobby waits for the touch: the
-    // press waits for it (frame 36) and releases the ball, seen at the start of the next.
-    EXPECT_EQ(seen.startFrame, 37u);
-    // Nine crystals, every one shattered on the way.
-    EXPECT_EQ(seen.barMax, 9);
-    EXPECT_EQ(seen.barCurrent, 9);
-    EXPECT_EQ(seen.sessionMax, 9);
-    EXPECT_EQ(seen.sessionCurrent, 9);
-    const std::vector<std::string> flow{"Level2: loaded", "Level2: started", "Level2: completed"};
+    EXPECT_EQ(seen.lobbyLabel, "Level 1");
+    // The recording presses first at frame 64, when the lobby has long been waiting: the
+    // press releases the ball, seen at the start of the next frame.
+    EXPECT_EQ(seen.startFrame, 65u);
+    // Eight crystals, every one shattered on the way.
+    EXPECT_EQ(seen.barMax, 8);
+    EXPECT_EQ(seen.barCurrent, 8);
+    EXPECT_EQ(seen.sessionMax, 8);
+    EXPECT_EQ(seen.sessionCurrent, 8);
+    const std::vector<std::string> flow{"Level1: loaded", "Level1: started", "Level1: completed"};
     EXPECT_EQ(summary.flow, flow);
 }
 

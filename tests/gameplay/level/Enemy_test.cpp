@@ -96,22 +96,21 @@ TEST_F(EnemyTest, SwingsOnlyWhenTheBallHeadsForTheAttackPointAndWillSoonArrive) 
     }
 }
 
-TEST_F(EnemyTest, TheCooldownRunsOnGameTime) {
+TEST_F(EnemyTest, AnEnemyIsReadyAtOnceThenWaitsOutItsCooldownOnGameTime) {
     Enemy& enemy = MakeEnemy({10, 0, 1});
     const glm::vec3 point = enemy.attackPoint->Position();
     Ball ball = Flying(point - glm::vec3(5, 0, 0), {5, 0, 0});
     world.Step();
-    EXPECT_EQ(enemy.timer, 0.0f) << "the first 1.6 s of the game are a cooldown too";
+    // A level played at the very start of a game meets its enemies as ready as one
+    // played behind the menus.
+    const float first = enemy.timer;
+    EXPECT_NEAR(first, Platform::Time::TimeSinceStart(), 1e-4) << "the first swing needs no wait";
 
-    PassFirstCooldown();
     auto chance = [&] {
         ball.body->Position(point - glm::vec3(5, 0, 0));
         ball.body->Velocity({5, 0, 0});
         world.Step();
     };
-    chance();
-    const float first = enemy.timer;
-    EXPECT_NEAR(first, Platform::Time::TimeSinceStart(), 1e-4);
     world.StepSeconds(1.0f);
     chance();
     EXPECT_EQ(enemy.timer, first) << "1 s later the cooldown holds";
