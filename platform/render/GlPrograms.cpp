@@ -33,7 +33,10 @@ void main() {
 }
 )";
 
-// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight.
+// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight. A
+// material's own fresnel rim brightens its silhouette; on a transparent surface the
+// fresnel and the highlight also raise the opacity, as glass reflects more than it lets
+// through at grazing angles and a highlight on glass is light reflected, not seen through.
 const char* const LIT_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -52,6 +55,7 @@ uniform vec3 uPointColor[4];
 uniform float uRim;
 uniform float uReflection;
 uniform float uSmoothness;
+uniform float uMaterialRim;
 uniform bool uUseTexture;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
@@ -84,14 +88,18 @@ void main() {
     float facing = max(dot(n, v), 0.0);
     float edge = 1.0 - facing;
     float edge2 = edge * edge;
+    float fresnel = edge2 * edge2 * edge;
     vec3 color = base.rgb * diffuse + specular;
     color += uSkyColor * (edge2 * edge) * uRim;
+    color += mix(uSkyColor, vec3(1.0), 0.6) * (edge2 * edge) * uMaterialRim;
     if (uReflection > 0.0) {
         vec3 r = reflect(-v, n);
         vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
-        float fresnel = 0.1 + 0.9 * edge2 * edge2 * edge;
-        color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
+        color = mix(color, sky,
+                    clamp(uReflection * uSmoothness * (0.1 + 0.9 * fresnel), 0.0, 1.0));
     }
+    float gleam = max(max(specular.r, specular.g), specular.b);
+    float alpha = base.a + (1.0 - base.a) * clamp(max(fresnel * uMaterialRim, gleam), 0.0, 1.0);
     // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading
     // instead of clipping to white.
     vec3 over = max(color - 0.8, 0.0);
@@ -100,7 +108,7 @@ void main() {
         float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
         color = mix(color, uFogColor, fog * 0.85);
     }
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(color, alpha);
 }
 )";
 
