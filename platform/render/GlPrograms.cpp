@@ -76,8 +76,12 @@ void main() {
         float wrapped = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
         diffuse += uDirectionalColor[i] * wrapped * wrapped;
         vec3 h = normalize(l + v);
-        specular += uDirectionalColor[i] * pow(max(dot(n, h), 0.0), shininess) * uSmoothness *
-                    0.6 * smoothstep(0.0, 0.2, ndl);
+        float nh = max(dot(n, h), 0.0);
+        // A broad sheen beside the sharp highlight where the material has a rim of its
+        // own: the facets of a crystal and a glass pane flash as they turn to the light.
+        specular += uDirectionalColor[i] * smoothstep(0.0, 0.2, ndl) *
+                    (pow(nh, shininess) * uSmoothness * 0.6 +
+                     pow(nh, 12.0) * uSmoothness * 0.3 * uMaterialRim);
     }
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorld;
