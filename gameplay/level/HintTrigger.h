@@ -16,8 +16,6 @@ class HintTrigger final : public Platform::Component {
 public:
     Tovrik::HintKind kind = Tovrik::HintKind::Tap;
 
-    [[nodiscard]] bool IsShown() const { return _isShown; }
-
     void OnTriggerEnter(Platform::Collider& aOther) override;
     void OnTriggerExit(Platform::Collider& aOther) override;
     void Update() override;
