@@ -216,10 +216,6 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             "--level plays a level with its screens: not with --sandbox, --scene or --solve";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
-    } else if (!options.scene.empty() &&
-               (!options.recordFile.empty() || !options.replayFile.empty())) {
-        // A recording keeps a level, not a scene: it would replay something else.
-        result.error = "--record and --replay play levels: use --sandbox, not --scene";
     }
     return result;
 }
@@ -269,7 +265,8 @@ std::string Usage(const std::string& aProgram) {
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
            "                    --sandbox names one), its seed, its frame times and input;\n"
-           "                    stops where the recorded run stopped (or at --frames)\n"
+           "                    stops where the recorded run stopped (or at --frames); a\n"
+           "                    run recorded with --scene NAME replays with --scene NAME\n"
            "  --input FILE      play the input script FILE (times in seconds from the\n"
            "                    start; assets/README.md) as if a finger did it\n"
            "  --solve LEVEL     search, headless, for an input that finishes LEVEL and\n"

@@ -187,7 +187,7 @@ Result<Opened> OpenScenes(const Options& aOptions, const std::string& aLevel,
 /// One run from a fresh state to its summary.
 RunSummary Play(const Options& aOptions) {
     RunSummary summary;
-    // A replay decides the seed, and the level unless one is named.
+    // A replay decides the seed, and the level unless a level or a scene is named.
     std::optional<ReplayPlayer> replay;
     if (!aOptions.replayFile.empty()) {
         Result<Replay> loaded = Replay::Load(aOptions.replayFile);
@@ -200,7 +200,9 @@ RunSummary Play(const Options& aOptions) {
     const std::uint64_t seed = replay ? replay->Recorded().seed : aOptions.seed;
     const std::string level = !aOptions.sandbox.empty()
                                   ? aOptions.sandbox
-                                  : (replay && aOptions.level == 0 ? replay->Recorded().level : "");
+                                  : (replay && aOptions.level == 0 && aOptions.scene.empty()
+                                         ? replay->Recorded().level
+                                         : "");
 
     // A run that draws paints the UI's atlas meanwhile, on a core of its own: opening the
     // window and loading the scenes need not wait for it.
