@@ -362,6 +362,10 @@ void RequestStop() {
     g_stop = true;
 }
 
+bool StopRequested() {
+    return g_stop;
+}
+
 RunSummary Run(const Options& aOptions) {
     g_stop = false;
     return Play(aOptions);
