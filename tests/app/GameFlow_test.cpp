@@ -1,15 +1,19 @@
-// The whole game from a fresh data directory played from its kept recording: Level1 to
-// the finish, through the leaderboard and the debriefing to Level2's lobby. What it saves
-// is what the next start of the game finds.
+// The whole game through its screens, headless: from a fresh data directory Level1's kept
+// flow recording plays it to the finish, through the leaderboard and the debriefing to
+// Level2's lobby, and what it saves is what the next start finds; a ball that falls off
+// fails its level, which comes back behind the cover with nothing saved.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
 #include "app/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/store/Store.h"
 #include "support/TempFolder.h"
 #include "template/game/DataLoadSave.h"
@@ -46,7 +50,7 @@ App::Options Headless(const fs::path& aData) {
     return options;
 }
 
-TEST(Level1Flow, TheFirstLevelPlayedThroughItsScreensSavesTheNextAndTheNextStartBeginsThere) {
+TEST(GameFlow, TheFirstLevelPlayedThroughItsScreensSavesTheNextAndTheNextStartBeginsThere) {
     TestSupport::TempFolder folder;
     const fs::path data = folder.Path() / "data";
     App::Options first = Headless(data);
@@ -72,6 +76,23 @@ TEST(Level1Flow, TheFirstLevelPlayedThroughItsScreensSavesTheNextAndTheNextStart
     EXPECT_EQ(afterStart.levelNumber, 1);
     EXPECT_EQ(afterStart.leaderboardPlace, afterLevel1.leaderboardPlace)
         << "the leaderboard place climbed on Level1 is kept";
+}
+
+TEST(GameFlow, ABallThatFallsOffFailsTheLevelAndItsLobbyComesAgainWithNothingSaved) {
+    TestSupport::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    App::Options options = Headless(data);
+    options.level = 3;  // its first stretch drops a ball that is not helped off the track
+    options.frames = 1200;
+    options.inputSource = std::make_shared<Platform::ScriptedInput>(
+        *Platform::InputScript::Parse("1.1 press 207 448\n1.2 release 207 448\n"));
+
+    const App::RunSummary summary = App::Run(options);
+
+    ASSERT_EQ(summary.error, "");
+    EXPECT_EQ(summary.flow, (std::vector<std::string>{"Level3: loaded", "Level3: started",
+                                                      "Level3: failed", "Level3: loaded"}));
+    EXPECT_EQ(ReadStore(data).levelNumber, 0) << "a failed level moves nothing on";
 }
 
 }  // namespace
