@@ -19,6 +19,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/StartTimings.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
@@ -213,6 +214,7 @@ RunSummary Play(const Options& aOptions) {
     // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
     // scenes) is called once the run is over.
     Runtime runtime(seed);
+    Platform::StartTimings::Mark("runtime made");
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
@@ -230,6 +232,7 @@ RunSummary Play(const Options& aOptions) {
         Platform::Store::Close();
         Platform::Graphics::Close();
     });
+    Platform::StartTimings::Mark("store open");
     Opened scenes;
     // The flow callback points into this function's summary: it goes on every way out.
     const Platform::ScopeExit stopFollowingFlow([&scenes] {
@@ -245,6 +248,7 @@ RunSummary Play(const Options& aOptions) {
         summary.error = opened.Error();
         return summary;
     }
+    Platform::StartTimings::Mark("first scene open");
 
     // A window unless headless; headless draws (offscreen) only to take screenshots. A
     // missing window is not fatal: the game plays on without drawing.
@@ -254,10 +258,6 @@ RunSummary Play(const Options& aOptions) {
             summary.error = opened.Error();
             return summary;
         }
-    }
-    if (!aOptions.headless) {
-        // Without a device the game plays on in silence.
-        static_cast<void>(Platform::Audio::Open());
     }
     if (!aOptions.headless || screenshots.Active()) {
         Platform::Window::Settings settings;
@@ -271,6 +271,7 @@ RunSummary Play(const Options& aOptions) {
             std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
                          opened.Error().c_str());
         }
+        Platform::StartTimings::Mark("graphics open");
     }
 
     ReplayWriter recorder;
@@ -332,6 +333,12 @@ RunSummary Play(const Options& aOptions) {
             recorder.Frame(frame, seconds);
         }
         Platform::FrameLoop::RunFrame(seconds);
+        if (frame == 1 && !aOptions.headless) {
+            // After the first picture, not before it: finding the device takes long where
+            // there is none. Without one the game plays on in silence.
+            static_cast<void>(Platform::Audio::Open());
+            Platform::StartTimings::Mark("audio open");
+        }
         if (!aOptions.headless) {
             // The rate the game asks for, read each frame: it may ask at any time.
             const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
