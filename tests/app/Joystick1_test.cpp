@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRun.h"
 #include "app/Driver.h"
 #include "platform/input/InputScript.h"
 #include "platform/scene/SceneObject.h"
@@ -93,11 +94,8 @@ private:
 };
 
 App::Options Joystick1Run(const TestSupport::TempFolder& aFolder) {
-    App::Options options;
-    options.headless = true;
-    options.dataDir = (aFolder.Path() / "data").string();
+    App::Options options = TestSupport::HeadlessRun(aFolder.Path() / "data");
     options.scene = "Joystick1";
-    options.verbosity = Korvel::Core::Verbosity::Errors;
     return options;
 }
 
@@ -106,7 +104,7 @@ TEST(Joystick1, TheRecordingWalksRoundTheSpikesToTheGateAndTheDebriefing) {
     Seen seen;
     App::Options options = Joystick1Run(folder);
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Joystick1.replay").string();
+        TestSupport::ShippedFile("scenes/Joystick1.replay");
     options.inputSource = std::make_shared<Probe>(seen, std::nullopt);
 
     const App::RunSummary summary = App::Run(options);
