@@ -28,6 +28,7 @@ struct FrameStats {
     int objects = 0;    // renderer sub-meshes drawn
     int drawCalls = 0;  // instanced batches, single transparent draws, particle and blit draws
     int particles = 0;
+    int triangles = 0;  // of the meshes drawn, every instance counted
 };
 
 /// The process-wide renderer. Without `Open` (or when it fails) the backend is `None`:
