@@ -137,7 +137,7 @@ void FrameRenderer::Release() {
     _instanceBuffer = _cornerBuffer = _particleVao = _emptyVao = 0;
 }
 
-void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosition,
+void FrameRenderer::Collect(const Camera& aCamera, int aHeight, const glm::vec3& aCameraPosition,
                             const glm::mat4& aView, const glm::mat4& aViewProjection) {
     const Frustum frustum(aViewProjection);
     for (Batch& batch : _batches) {
@@ -147,6 +147,10 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
     _shadows.clear();
     _singles.clear();
     const glm::vec3 forward = -glm::vec3(aView[0][2], aView[1][2], aView[2][2]);
+    // Pixels of the picture's height per world unit, at view depth 1 under perspective.
+    const glm::mat4 projection = aCamera.ProjectionMatrix();
+    const bool perspective = projection[2][3] != 0.0f;
+    const float pixelsPerUnit = std::abs(projection[1][1]) * 0.5f * static_cast<float>(aHeight);
 
     for (Renderer* renderer : LiveList<Renderer>::All()) {
         if (!renderer->IsActiveAndEnabled() || !InMask(*renderer, aCamera.cullingMask)) {
@@ -157,9 +161,20 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             continue;
         }
         const glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
-        if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh->center, 1.0f)),
-                          mesh->radius * LargestScale(model))) {
+        const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->center, 1.0f));
+        const float radius = mesh->radius * LargestScale(model);
+        if (!frustum.Sees(center, radius)) {
             continue;
+        }
+        if (const Mesh& cpu = *renderer->DrawnMesh(); cpu.distant) {
+            // Perspective: pixels shrink with the view depth; orthographic: they do not.
+            const float depth =
+                perspective ? std::max(glm::dot(center - aCameraPosition, forward), 1e-3f) : 1.0f;
+            if (radius * pixelsPerUnit < cpu.distantBelowPixels * depth) {
+                if (const GpuMesh* distant = _resources.Get(cpu.distant)) {
+                    mesh = distant;
+                }
+            }
         }
         for (std::size_t slot = 0; slot < mesh->submeshes.size(); ++slot) {
             if (mesh->submeshes[slot].count == 0) {
@@ -417,7 +432,7 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
 
-    Collect(aCamera, eye, view, viewProjection);
+    Collect(aCamera, aHeight, eye, view, viewProjection);
     UploadInstances();
     SetLights(aCamera, aSettings, eye, viewProjection);
     glUseProgram(_programs.unlit);

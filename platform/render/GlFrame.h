@@ -87,8 +87,10 @@ private:
         GLint particleViewProjection, particleRight, particleUp;
     };
 
-    void Collect(const Camera& aCamera, const glm::vec3& aCameraPosition, const glm::mat4& aView,
-                 const glm::mat4& aViewProjection);
+    /// The frame's batches, transparent draws and shadows for `aCamera`; a mesh's distant
+    /// stand-in where it looks small in a picture `aHeight` pixels high.
+    void Collect(const Camera& aCamera, int aHeight, const glm::vec3& aCameraPosition,
+                 const glm::mat4& aView, const glm::mat4& aViewProjection);
     /// The camera's values for the lit programs.
     void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye,
                    const glm::mat4& aViewProjection);
