@@ -320,7 +320,8 @@ void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProject
         if (last <= first) {
             continue;
         }
-        const std::size_t program = 2 - static_cast<std::size_t>(band);  // by the rows' height
+        // The programs run from the top band down.
+        const std::size_t program = 2 - static_cast<std::size_t>(band);
         const Uniforms::Sky& u = _u.sky[program];
         glUseProgram(_programs.sky[program]);
         glUniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE,
