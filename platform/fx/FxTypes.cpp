@@ -63,7 +63,7 @@ void BreakableBody::Describe(TypeBuilder<BreakableBody>& aType) {
 }
 
 void Debris::Describe(TypeBuilder<Debris>& aType) {
-    aType.Name("Debris").Field("lifetime", &Debris::lifetime);
+    aType.Name("Debris").Field("lifetime", &Debris::lifetime).Field("tumble", &Debris::tumble);
 }
 
 void RagdollController::Describe(TypeBuilder<RagdollController>& aType) {
