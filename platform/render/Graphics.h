@@ -21,8 +21,9 @@ struct RenderSettings {
     /// Reflection strength while a reflection probe is live.
     float reflection = 0.6f;
     /// Where the frame is not multisampled, one edge-smoothing pass over the cameras'
-    /// picture (the overlay stays sharp).
-    bool edgeSmoothing = true;
+    /// picture (the overlay stays sharp). Off by default: on a software rasteriser the pass
+    /// costs far more than its share of the frame (bench/README.md), and a GPU multisamples.
+    bool edgeSmoothing = false;
 };
 
 /// What the last frame drew (for tests and benchmarks).
@@ -40,7 +41,8 @@ struct FrameStats {
 /// draws each live camera (in depth order) into the window or, offscreen, into an image
 /// of the `Surface` size, then the overlay. Edges are smoothed by multisampling where the
 /// device offers it cheaply (a GPU; a camera with image effects draws multisampled and is
-/// resolved for its effects), else by the edge-smoothing pass over the cameras' picture.
+/// resolved for its effects), or, when asked (`RenderSettings::edgeSmoothing`), by one
+/// edge-smoothing pass over the cameras' picture.
 class Graphics {
 public:
     enum class Backend { None, OpenGL };
