@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "app/Driver.h"
+#include "gameplay/level/BallStarter.h"
 #include "gameplay/level/Finish.h"
+#include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/MainBall.h"
-#include "gameplay/level/SandboxLevel.h"
+#include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/TrackEnd.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
@@ -99,7 +101,7 @@ private:
             _out.firstBallFrame = _frame;
             _start = at;
             _end = end->Transform().Position();
-            _fallHeight = LowestStaticPoint().value_or(at.y) - SandboxLevel::FALL_MARGIN;
+            _fallHeight = LowestStaticPoint().value_or(at.y) - BallStarter::FALL_MARGIN;
             _lastGain = _frame;
         }
         _out.endedAt = at;

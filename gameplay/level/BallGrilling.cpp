@@ -8,6 +8,7 @@
 #include "core/inject/KorInject.h"
 #include "core/inject/Members.h"
 #include "core/logger/A.h"
+#include "gameplay/level/LevelReload.h"
 #include "gameplay/level/LevelScreens.h"
 #include "platform/audio/Audio.h"
 #include "platform/fx/FluidEmitter.h"
@@ -144,29 +145,11 @@ Platform::Routine BallGrilling::GrillRoutine() {
     if (Platform::FluidEmitterSphereShape* shape = _emitterShape.Get()) {
         shape->Enabled(false);
     }
-    // Everything the reload runs after lives outside the level being unloaded.
-    auto reload = [screens] {
-        auto* levels = Platform::World::FindFirst<Tovrik::LevelManager>();
-        if (levels == nullptr) {
-            A::Error("The grill has no level manager to reload the level with.", SENDER);
-            return;
+    ReloadLevelBehindCover(screens, [] {
+        if (Platform::FluidRenderer* fluid = CameraFluid()) {
+            fluid->Enabled(false);
         }
-        levels->OnLoaded([screens] {
-               if (Platform::FluidRenderer* fluid = CameraFluid()) {
-                   fluid->Enabled(false);
-               }
-               if (LevelScreens* shown = screens.Get()) {
-                   shown->HideTransition();
-                   shown->ShowLobby();
-               }
-           })
-            .UnloadCurrentAndLoad(levels->LastScene());
-    };
-    if (LevelScreens* shown = screens.Get()) {
-        shown->ShowTransition(std::move(reload));
-    } else {
-        reload();
-    }
+    });
 }
 
 void BallGrilling::Describe(Platform::TypeBuilder<BallGrilling>& aType) {

@@ -1,8 +1,5 @@
 #include "gameplay/level/SandboxLevel.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/delayed/KorDelayed.h"
 #include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
@@ -10,11 +7,8 @@
 #include "gameplay/skills/SkillChoice.h"
 #include "gameplay/visuals/MaterialsSetup.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/TypeBuilder.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "template/game/GameSettings.h"
 #include "template/game/MainSettings.h"
@@ -25,50 +19,7 @@ using Korvel::Core::A;
 
 namespace {
 constexpr const char* SENDER = "[Sandbox]";
-
-/// The shape's box in its object's space.
-Platform::Bounds LocalBounds(const Platform::ColliderShape& aShape) {
-    using Kind = Platform::ColliderShape::Kind;
-    glm::vec3 half(aShape.radius);
-    switch (aShape.kind) {
-        case Kind::Sphere:
-            break;
-        case Kind::Box:
-            half = aShape.size * 0.5f;
-            break;
-        case Kind::Capsule:
-            half[aShape.direction] = std::max(aShape.radius, aShape.height * 0.5f);
-            break;
-        case Kind::TriangleMesh:
-        case Kind::ConvexHull:
-            if (aShape.mesh) {
-                return aShape.mesh->GetBounds();
-            }
-            return {aShape.center, aShape.center};
-    }
-    return {aShape.center - half, aShape.center + half};
-}
 }  // namespace
-
-std::optional<float> LowestStaticPoint() {
-    std::optional<float> lowest;
-    for (const Platform::Collider* collider : Platform::World::FindAll<Platform::Collider>()) {
-        const Platform::Rigidbody* body = collider->AttachedRigidbody();
-        if (collider->IsTrigger() || (body != nullptr && !body->IsKinematic())) {
-            continue;
-        }
-        const Platform::Bounds box = LocalBounds(collider->Shape());
-        const glm::mat4 toWorld = collider->Transform().LocalToWorldMatrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? box.max.x : box.min.x,
-                                  (corner & 2) ? box.max.y : box.min.y,
-                                  (corner & 4) ? box.max.z : box.min.z);
-            const float y = (toWorld * glm::vec4(local, 1.0f)).y;
-            lowest = lowest ? std::min(*lowest, y) : y;
-        }
-    }
-    return lowest;
-}
 
 void SandboxLevel::Start() {
     // The game's start sequence has its delayed-call scenario in the engine before any
@@ -143,20 +94,17 @@ void SandboxLevel::Update() {
         Release();
     } else if (_state == State::Running) {
         // Checked here rather than in the trigger, so the reload starts outside the
-        // physics step's callbacks. A ball that was destroyed (the grill) has failed too.
-        const std::optional<glm::vec3> ball = BallPosition();
+        // physics step's callbacks. A ball that is gone has failed (a fall or the grill
+        // report their failure themselves and load the level again).
         if (_endReached) {
             Finish(LevelFlow::Completed);
-        } else if (!ball || ball->y < _fallHeight) {
+        } else if (!BallPosition()) {
             Finish(LevelFlow::Failed);
         }
     }
 }
 
 void SandboxLevel::Release() {
-    // Measured at the release, when generated track pieces exist and nothing moves yet.
-    const float start = BallPosition().value_or(glm::vec3(0.0f)).y;
-    _fallHeight = LowestStaticPoint().value_or(start) - FALL_MARGIN;
     _starter->Release();
     _state = State::Running;
     Report(LevelFlow::Started);

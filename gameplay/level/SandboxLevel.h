@@ -24,17 +24,13 @@ class LevelManager;
 
 /// Plays one level without screens (a tool for trying levels): has the level manager on
 /// its object load `level`, releases the ball on the first press, and reloads the level
-/// when the ball reaches a `TrackEnd` or the finish (completed) or falls below the level
-/// (failed). It stands in for the screens: the finish's debriefing completes the level,
-/// the grill's failure is reported and its reload shows no cover, and the lobby's part
-/// after a reload is the release on the next press.
+/// when the ball reaches a `TrackEnd` or the finish (completed) or is gone (failed). It
+/// stands in for the screens: the finish's debriefing completes the level, a failure (the
+/// grill, a fall: see `BallStarter`) is reported and its reload shows no cover, and the
+/// lobby's part after a reload is the release on the next press.
 /// Every step of the flow is reported through `onFlow`.
 class SandboxLevel final : public LevelScreens {
 public:
-    /// How far below the lowest static collider the ball counts as fallen off: a level's
-    /// floor is its lowest solid, so a ball this far under it has nothing left to land on.
-    static constexpr float FALL_MARGIN = 5.0f;
-
     /// The level scene to play; set before the first frame.
     std::string level;
 
@@ -68,10 +64,6 @@ private:
     Platform::Ref<BallStarter> _starter;
     std::shared_ptr<LevelSettings> _settings;  // shared: copies of the component share it
     State _state = State::Loading;
-    float _fallHeight = 0.0f;
     bool _endReached = false;
 };
 
-/// The lowest point of every solid collider that does not move on its own (static, or
-/// on a kinematic body), in world space; nothing when there is none.
-[[nodiscard]] std::optional<float> LowestStaticPoint();

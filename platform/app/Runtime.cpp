@@ -1,5 +1,6 @@
 #include "platform/app/Runtime.h"
 
+#include "platform/app/ShadowGround.h"
 #include "platform/audio/Audio.h"
 #include "platform/fx/FxTypes.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,7 @@ Runtime::Runtime(std::uint64_t aSeed) : _random(aSeed) {
     RegisterRenderTypes(registry);
     RegisterSplineTypes(registry);
     RegisterFxTypes(registry);
+    BlobShadow::SetGroundProbe(&FindShadowGround);
 
     using Stage = FrameLoop::Stage;
     // The window's events are pumped before Input applies this frame's events.

@@ -74,13 +74,18 @@ bool Physics::CheckSphere(const glm::vec3& aCenter, float aRadius, std::uint32_t
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& aOrigin, const glm::vec3& aDirection,
                                            float aMaxDistance, std::uint32_t aLayerMask) {
+    return Raycast(aOrigin, aDirection, aMaxDistance, RaycastFilter{aLayerMask});
+}
+
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& aOrigin, const glm::vec3& aDirection,
+                                           float aMaxDistance, const RaycastFilter& aFilter) {
     auto* world = PhysicsDetail::PhysicsWorld::Current();
     const float length = glm::length(aDirection);
     if (world == nullptr || !(length > 1e-12f) || !std::isfinite(length) || !IsFinite(aOrigin) ||
         !(aMaxDistance > 0.0f)) {
         return std::nullopt;
     }
-    return world->Raycast(aOrigin, aDirection, aMaxDistance, aLayerMask);
+    return world->Raycast(aOrigin, aDirection, aMaxDistance, aFilter);
 }
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 namespace Platform {
 
 class Collider;
+class Rigidbody;
 
 /// The nearest collider a ray met.
 struct RaycastHit {
@@ -18,6 +19,14 @@ struct RaycastHit {
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
     Collider* collider = nullptr;
+};
+
+/// Which colliders a ray may meet: those on the layers of `layerMask`, triggers only when
+/// asked, and none of `ignoredBody` (a ray cast from inside a body passes out of it).
+struct RaycastFilter {
+    std::uint32_t layerMask = Layers::ALL;
+    bool hitTriggers = true;
+    const Rigidbody* ignoredBody = nullptr;
 };
 
 /// The simulation as a whole: gravity and scene queries. Bodies and colliders take part
@@ -52,6 +61,11 @@ public:
         const glm::vec3& aOrigin, const glm::vec3& aDirection,
         float aMaxDistance = std::numeric_limits<float>::infinity(),
         std::uint32_t aLayerMask = Layers::ALL);
+    /// The nearest collider along the ray, within `aMaxDistance`, that `aFilter` lets meet it.
+    [[nodiscard]] static std::optional<RaycastHit> Raycast(const glm::vec3& aOrigin,
+                                                           const glm::vec3& aDirection,
+                                                           float aMaxDistance,
+                                                           const RaycastFilter& aFilter);
 };
 
 }  // namespace Platform

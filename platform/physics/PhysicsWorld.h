@@ -117,7 +117,7 @@ public:
     [[nodiscard]] std::vector<Collider*>& QueryScratch() { return _queryScratch; }
     [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& aOrigin,
                                                     const glm::vec3& aDirection, float aMaxDistance,
-                                                    std::uint32_t aLayerMask);
+                                                    const RaycastFilter& aFilter);
 
     /// The nearest live body on the collider's object or above it.
     [[nodiscard]] static Rigidbody* NearestBody(const Collider& aCollider);

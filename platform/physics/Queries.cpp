@@ -110,9 +110,16 @@ bool SphereTouchesMesh(const btCollisionObject& aMesh, const btVector3& aCenter,
 }
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
-    std::uint32_t layerMask = 0;
+    RaycastFilter filter;
     Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
+
+    [[nodiscard]] bool Meets(const Collider& aCollider) const {
+        return OnLayers(aCollider, filter.layerMask) &&
+               (filter.hitTriggers || !aCollider.IsTrigger()) &&
+               (filter.ignoredBody == nullptr ||
+                aCollider.AttachedRigidbody() != filter.ignoredBody);
+    }
 
     bool needsCollision(btBroadphaseProxy* aProxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(aProxy->m_clientObject);
@@ -121,7 +128,7 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
             return true;  // children are told apart per hit
         }
         const Collider* only = proxy.ColliderAt(0);
-        return only != nullptr && OnLayers(*only, layerMask);
+        return only != nullptr && Meets(*only);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& aResult,
@@ -132,7 +139,7 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
                               ? aResult.m_localShapeInfo->m_triangleIndex
                               : 0;
         Collider* hit = proxy.ColliderAt(child);
-        if (hit == nullptr || !OnLayers(*hit, layerMask) ||
+        if (hit == nullptr || !Meets(*hit) ||
             aResult.m_hitFraction > m_closestHitFraction) {
             return m_closestHitFraction;
         }
@@ -196,12 +203,12 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& aCenter, float aRadius,
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& aOrigin,
                                                 const glm::vec3& aDirection, float aMaxDistance,
-                                                std::uint32_t aLayerMask) {
+                                                const RaycastFilter& aFilter) {
     FlushStructure();
     const float length = std::min(aMaxDistance, LONGEST_RAY);
     const glm::vec3 to = aOrigin + glm::normalize(aDirection) * length;
     RayCallback callback;
-    callback.layerMask = aLayerMask;
+    callback.filter = aFilter;
     _dynamics->rayTest(ToBt(aOrigin), ToBt(to), callback);
     if (callback.collider == nullptr) {
         return std::nullopt;

@@ -95,6 +95,7 @@ Result<void> FrameRenderer::Init() {
     _u.rim = location(lit, "uRim");
     _u.reflection = location(lit, "uReflection");
     _u.smoothness = location(lit, "uSmoothness");
+    _u.materialRim = location(lit, "uMaterialRim");
     _u.useTexture = location(lit, "uUseTexture");
     _u.texture = location(lit, "uTexture");
     _u.fogColor = location(lit, "uFogColor");
@@ -200,8 +201,9 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             }
         }
     }
-    std::sort(_transparent.begin(), _transparent.end(),
-              [](const Single& aA, const Single& aB) { return aA.depth > aB.depth; });
+    // Far to near; the slots of one object keep their order.
+    std::stable_sort(_transparent.begin(), _transparent.end(),
+                     [](const Single& aA, const Single& aB) { return aA.depth > aB.depth; });
 
     const GpuMesh* quad = _resources.Get(_shadowQuad);
     const auto probe = BlobShadow::GetGroundProbe();
@@ -211,7 +213,7 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
         }
         const glm::vec3 from = shadow->Transform().Position();
         BlobShadow::GroundHit hit{from - glm::vec3(0, shadow->fallbackDrop, 0), glm::vec3(0, 1, 0)};
-        if (probe != nullptr && !probe(from, shadow->maxDistance, hit)) {
+        if (probe != nullptr && !probe(shadow->Object(), from, shadow->maxDistance, hit)) {
             continue;  // no ground below within reach
         }
         const float drop = glm::length(from - hit.point);
@@ -325,6 +327,7 @@ void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
         glUseProgram(_programs.lit);
         glUniform1i(_u.useTexture, texture != 0);
         glUniform1f(_u.smoothness, std::clamp(aMaterial.smoothness, 0.0f, 1.0f));
+        glUniform1f(_u.materialRim, std::max(aMaterial.rim, 0.0f));
     } else {
         glUseProgram(_programs.unlit);
         glUniform1i(_u.unlitUseTexture, texture != 0);
@@ -457,13 +460,27 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (!material.Shader() ||
-            !UseNamedShader(material, _singles[single.instance].tint, viewProjection)) {
+        if (material.Shader() &&
+            UseNamedShader(material, _singles[single.instance].tint, viewProjection)) {
+            DrawInstanced(single.key, single.instance, 1);
+            ++aStats.drawCalls;
+        } else if (material.kind == ShaderKind::Transparent || IsOpaque(material.kind)) {
+            // The far side of a glass shell (or a faded solid) first, then its near side
+            // over it.
             UseMaterial(material, IsLit(material.kind));
+            glEnable(GL_CULL_FACE);
+            for (const GLenum culled : {GL_FRONT, GL_BACK}) {
+                glCullFace(culled);
+                DrawInstanced(single.key, single.instance, 1);
+                ++aStats.drawCalls;
+            }
+            glDisable(GL_CULL_FACE);
+        } else {
+            UseMaterial(material, IsLit(material.kind));
+            DrawInstanced(single.key, single.instance, 1);
+            ++aStats.drawCalls;
         }
-        DrawInstanced(single.key, single.instance, 1);
         ++aStats.objects;
-        ++aStats.drawCalls;
     }
     DrawParticles(aCamera, view, aStats);
     glDepthMask(GL_TRUE);

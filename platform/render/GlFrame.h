@@ -23,7 +23,8 @@ namespace Platform::Gl {
 /// Draws one camera's view of the live renderers, blob shadows and particles into the
 /// bound framebuffer, and full-screen passes. Opaque sub-meshes that share a mesh and a
 /// material are drawn as one instanced batch; transparent ones, those a renderer fades and
-/// those whose material names a shader program, one by one, back to front.
+/// those whose material names a shader program, one by one after them, back to front by
+/// view depth (a glass shell's far side before its near side).
 class FrameRenderer {
 public:
     FrameRenderer() = default;
@@ -76,7 +77,7 @@ private:
     struct Uniforms {
         GLint viewProjection, cameraPosition, skyColor, groundColor, directionalCount,
             directionalDirection, directionalColor, pointCount, pointPositionRange, pointColor, rim,
-            reflection, smoothness, useTexture, texture, fogColor, fog;
+            reflection, smoothness, materialRim, useTexture, texture, fogColor, fog;
         GLint skyInverseViewProjection, skyHorizon, skyZenith, skyHills, skyTravel;
         GLint unlitViewProjection, unlitUseTexture, unlitTexture, unlitBlob;
         GLint particleViewProjection, particleRight, particleUp;

@@ -33,7 +33,10 @@ void main() {
 }
 )";
 
-// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight.
+// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight. A
+// material's own fresnel rim brightens its silhouette; on a transparent surface the
+// fresnel and the highlight also raise the opacity, as glass reflects more than it lets
+// through at grazing angles and a highlight on glass is light reflected, not seen through.
 const char* const LIT_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
@@ -52,6 +55,7 @@ uniform vec3 uPointColor[4];
 uniform float uRim;
 uniform float uReflection;
 uniform float uSmoothness;
+uniform float uMaterialRim;
 uniform bool uUseTexture;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
@@ -72,8 +76,12 @@ void main() {
         float wrapped = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
         diffuse += uDirectionalColor[i] * wrapped * wrapped;
         vec3 h = normalize(l + v);
-        specular += uDirectionalColor[i] * pow(max(dot(n, h), 0.0), shininess) * uSmoothness *
-                    0.6 * smoothstep(0.0, 0.2, ndl);
+        float nh = max(dot(n, h), 0.0);
+        // A broad sheen beside the sharp highlight where the material has a rim of its
+        // own: the facets of a crystal and a glass pane flash as they turn to the light.
+        specular += uDirectionalColor[i] * smoothstep(0.0, 0.2, ndl) *
+                    (pow(nh, shininess) * uSmoothness * 0.6 +
+                     pow(nh, 12.0) * uSmoothness * 0.3 * uMaterialRim);
     }
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorld;
@@ -84,14 +92,18 @@ void main() {
     float facing = max(dot(n, v), 0.0);
     float edge = 1.0 - facing;
     float edge2 = edge * edge;
+    float fresnel = edge2 * edge2 * edge;
     vec3 color = base.rgb * diffuse + specular;
     color += uSkyColor * (edge2 * edge) * uRim;
+    color += mix(uSkyColor, vec3(1.0), 0.6) * (edge2 * edge) * uMaterialRim;
     if (uReflection > 0.0) {
         vec3 r = reflect(-v, n);
         vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
-        float fresnel = 0.1 + 0.9 * edge2 * edge2 * edge;
-        color = mix(color, sky, clamp(uReflection * uSmoothness * fresnel, 0.0, 1.0));
+        color = mix(color, sky,
+                    clamp(uReflection * uSmoothness * (0.1 + 0.9 * fresnel), 0.0, 1.0));
     }
+    float gleam = max(max(specular.r, specular.g), specular.b);
+    float alpha = base.a + (1.0 - base.a) * clamp(max(fresnel * uMaterialRim, gleam), 0.0, 1.0);
     // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading
     // instead of clipping to white.
     vec3 over = max(color - 0.8, 0.0);
@@ -100,7 +112,7 @@ void main() {
         float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
         color = mix(color, uFogColor, fog * 0.85);
     }
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(color, alpha);
 }
 )";
 

@@ -54,13 +54,15 @@ public:
     float maxDistance = 6.0f;
     float fallbackDrop = 0.5f;
 
-    /// Finds the ground below a point: the hit point and its normal. Physics installs one
-    /// (a ray cast); without it the shadow sits `fallbackDrop` below its object.
+    /// Finds the ground below a point of `aCaster`, whose own shapes do not count: the hit
+    /// point and its normal. The runtime installs one (a ray cast); without it the shadow
+    /// sits `fallbackDrop` below its object.
     struct GroundHit {
         glm::vec3 point;
         glm::vec3 normal;
     };
-    using GroundProbe = bool (*)(const glm::vec3& aFrom, float aMaxDistance, GroundHit& aHit);
+    using GroundProbe = bool (*)(const SceneObject& aCaster, const glm::vec3& aFrom,
+                                 float aMaxDistance, GroundHit& aHit);
     static void SetGroundProbe(GroundProbe aProbe);
     [[nodiscard]] static GroundProbe GetGroundProbe();
 

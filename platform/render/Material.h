@@ -39,6 +39,9 @@ public:
     TexturePtr mainTexture;  // null: plain colour
     /// Shininess of the soft specular highlight, 0 (matte) to 1.
     float smoothness = 0.5f;
+    /// A fresnel rim of sky light at the silhouette on top of the scene's rim (the ball,
+    /// glass); a transparent surface also turns more opaque towards grazing angles.
+    float rim = 0.0f;
 
     [[nodiscard]] const std::shared_ptr<const Platform::Shader>& Shader() const { return _shader; }
     /// Draws the material through a named shader program from now on (null: none).
@@ -64,7 +67,7 @@ public:
         return _textures;
     }
 
-    /// Fields of a material file: "kind", "color", "mainTexture", "smoothness".
+    /// Fields of a material file: "kind", "color", "mainTexture", "smoothness", "rim".
     static void Describe(TypeBuilder<Material>& aType);
 
 private:

@@ -57,7 +57,8 @@ void Material::Describe(TypeBuilder<Material>& aType) {
         .Field("kind", &Material::kind)
         .Colour("color", &Material::color)
         .Field("mainTexture", &Material::mainTexture)
-        .Field("smoothness", &Material::smoothness);
+        .Field("smoothness", &Material::smoothness)
+        .Field("rim", &Material::rim);
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& aType) {

@@ -1,4 +1,5 @@
 // The sandbox's fall rule: the lowest point of the solids that stay put.
+#include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/SandboxLevel.h"
 
 #include <gtest/gtest.h>

@@ -166,6 +166,48 @@ TEST_F(PhysicsQueryTest, RaycastMeetsTriangleMeshesAndBodyChildren) {
     EXPECT_EQ(&hit->collider->Object(), &part);
 }
 
+TEST_F(PhysicsQueryTest, RaycastFilterPassesTriggersAndTheIgnoredBodyThrough) {
+    Ground(0.0f);
+    Platform::Rigidbody& ball = Ball({0.0f, 3.0f, 0.0f});
+    ball.UseGravity(false);
+    Platform::SceneObject& shell = world.Create("Shell", &ball.Transform());
+    shell.Transform().LocalPosition({0.0f, -0.8f, 0.0f});
+    shell.AddComponent<Platform::BoxCollider>().Size({0.4f, 0.4f, 0.4f});  // top at 2.4
+    Platform::SceneObject& zone = world.Create("Zone");
+    zone.Transform().Position({0.0f, 1.0f, 0.0f});
+    auto& trigger = zone.AddComponent<Platform::BoxCollider>();  // top at 1.5
+    trigger.IsTrigger(true);
+
+    struct Case {
+        const char* what;
+        glm::vec3 from;
+        Platform::RaycastFilter filter;
+        const char* met;
+        float y;
+    };
+    const Case cases[] = {
+        {"everything", {0, 5, 0}, {}, "Ball", 3.5f},
+        {"not the ball's body (its child included)", {0, 5, 0}, {Layers::ALL, true, &ball},
+         "Zone", 1.5f},
+        {"no triggers", {0, 1.9f, 0}, {Layers::ALL, false, nullptr}, "Ground", 0.0f},
+        {"from inside the ball, solid ground only", {0, 3, 0}, {Layers::ALL, false, &ball},
+         "Ground", 0.0f},
+        {"the mask still picks", {0, 5, 0}, {Layers::MaskOf(Layers::CURVE), false, &ball}, "",
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = Platform::Physics::Raycast(c.from, {0, -1, 0}, 10.0f, c.filter);
+        if (*c.met == '\0') {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->Object().Name(), c.met);
+        EXPECT_NEAR(hit->point.y, c.y, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsQueryTest, QueriesSeeCollidersCreatedThisFrame) {
     StaticSphere("New", {0.0f, 0.0f, 0.0f}, Layers::DEFAULT);
     EXPECT_EQ(Platform::Physics::OverlapSphere({0, 0, 0}, 0.1f).size(), 1u);

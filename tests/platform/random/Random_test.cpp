@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/random/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
 using Platform::Random;
@@ -60,6 +63,52 @@ TEST(Random, VectorsAreDrawnLastComponentFirst) {
     EXPECT_EQ(Random::Range(glm::vec3(-1.0f, 2.0f, -20.0f), glm::vec3(1.0f, 8.0f, 2.0f)),
               glm::vec3(x, y, z));
     EXPECT_EQ(Random::Range(glm::vec2(0.0f, 5.0f), glm::vec2(1.0f, 6.0f)), glm::vec2(u, v));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<float> Draws(int aCount) {
+    std::vector<float> values;
+    for (int i = 0; i < aCount; ++i) {
+        values.push_back(Random::Value());
+    }
+    return values;
+}
+
+TEST(Random, EffectsDrawFromTheirOwnStreamAndLeaveTheGamesAlone) {
+    const TestSupport::TestWorld world;
+    Random::Seed(9);
+    const std::vector<float> alone = Draws(10);
+    Random::Seed(9);
+    std::vector<float> mixed;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < i; ++j) {
+            (void)Random::Effects().OnUnitSphere();  // a frame's particles, as many as shown
+        }
+        mixed.push_back(Random::Value());
+    }
+    EXPECT_EQ(mixed, alone);
+    Random::Seed(9);
+    EXPECT_NE(Random::Effects().Value(), alone[0]) << "the two streams are not one sequence";
+}
+
+TEST(Random, EverySceneIsBuiltFromTheSeedWhateverWasDrawnBefore) {
+    const TestSupport::TestWorld world(21);
+    std::vector<float> built;
+    Platform::SceneManager::RegisterScene(
+        "Draws", [&built](Platform::Scene& /*aScene*/) { built.push_back(Random::Value()); });
+    Random::Seed(21);
+    const float first = Random::Value();
+    (void)Draws(5);  // a menu's worth of numbers
+    (void)Random::Effects().Value();
+    ASSERT_NE(Platform::SceneManager::LoadScene("Draws", Platform::LoadSceneMode::Additive),
+              nullptr);
+    (void)Draws(3);  // a level played
+    ASSERT_NE(Platform::SceneManager::LoadScene("Draws", Platform::LoadSceneMode::Additive),
+              nullptr);
+    EXPECT_EQ(built, (std::vector<float>{first, first}));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "core/logger/A.h"
 #include "gameplay/level/BallStarter.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "template/game/GameData.h"
@@ -75,6 +77,11 @@ protected:
         Platform::SceneObject& start = world.Create("StartArea");
         ball = &world.Create("Ball").AddComponent<Platform::Rigidbody>();
         ball->UseGravity(false);
+        ball->Object().AddComponent<Platform::SphereCollider>();
+        // The track the released ball lands on: over nothing it would fall off and fail.
+        Platform::SceneObject& floor = world.Create("Floor");
+        floor.Transform().Position({0.0f, -1.0f, 0.0f});
+        floor.AddComponent<Platform::BoxCollider>().Size({20.0f, 1.0f, 20.0f});
         start.AddComponent<BallStarter>().ball = ball;
         world.Step();
     }
