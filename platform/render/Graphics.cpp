@@ -91,7 +91,8 @@ struct Target {
 struct State {
     std::unique_ptr<Window> window;
     std::unique_ptr<Gl::FrameRenderer> renderer;
-    std::unique_ptr<Gl::EdgeSmoothing> smoothing;  // null when it does not compile
+    std::unique_ptr<Gl::EdgeSmoothing> smoothing;  // made on first use
+    bool smoothingFailed = false;                  // it did not compile (reported once)
     Target frame;         // offscreen drawing surface (multisampled when offered)
     Target resolved;      // single-sampled copy of `frame` for reading back
     Target multisampled;  // where a camera with image effects draws, when multisampling
@@ -157,6 +158,21 @@ void DrawCameraInto(const Camera& aCamera, const RenderTexture& aTarget) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// The edge-smoothing pass, compiled when first asked for; false when it cannot be had.
+bool EnsureSmoothing() {
+    State& s = S();
+    if (!s.smoothing && !s.smoothingFailed) {
+        auto smoothing = std::make_unique<Gl::EdgeSmoothing>();
+        if (Result<void> ready = smoothing->Init(); ready) {
+            s.smoothing = std::move(smoothing);
+        } else {
+            s.smoothingFailed = true;
+            Diagnostics::Warning("Edges are drawn unsmoothed: " + ready.Error());
+        }
+    }
+    return s.smoothing != nullptr;
 }
 
 void EnsureOffscreenSurface() {
@@ -236,10 +252,11 @@ void DrawFrame() {
     }
     EnsureOffscreenSurface();
     s.renderer->BeginFrame();
-    // Without multisampling the cameras draw into a work image that the edge-smoothing
-    // pass then draws into the frame.
+    // Smoothed by the pass: the cameras draw into a work image that the pass then draws
+    // into the frame.
     RenderTexture picture;
-    if (s.smoothing && R().settings.edgeSmoothing && PictureSamples() <= 1 && !cameras.empty()) {
+    if (R().settings.edgeSmoothing && PictureSamples() <= 1 && !cameras.empty() &&
+        EnsureSmoothing()) {
         picture = Graphics::GetTemporary(width, height);
         s.picture = s.temporaries[picture.id - 1].framebuffer;
     }
@@ -324,12 +341,6 @@ Result<void> Graphics::Open(const Window::Settings& aSettings) {
     }
     s.window = std::move(*window);
     s.renderer = std::move(renderer);
-    auto smoothing = std::make_unique<Gl::EdgeSmoothing>();
-    if (Result<void> ready = smoothing->Init(); ready) {
-        s.smoothing = std::move(smoothing);
-    } else {
-        Diagnostics::Warning("Edges are drawn unsmoothed: " + ready.Error());
-    }
     if (aSettings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -362,6 +373,7 @@ void Graphics::Close() {
         S().overlay.release();
     }
     s.smoothing.reset();
+    s.smoothingFailed = false;
     s.renderer.reset();
     s.window.reset();
     s.unshown = false;
