@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +174,7 @@ BENCHMARK(BM_ProcessUntilFirstDrawnFrame)
 
 /// Resident memory of this process, in KiB.
 double ResidentKiB() {
+    ::malloc_trim(0);  // what the game holds, not the free pages the allocator keeps
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
