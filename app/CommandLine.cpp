@@ -171,6 +171,8 @@ Parsed Read(const std::vector<std::string>& aArgs) {
             options.autoplay = true;
         } else if (arg == "--test-ads") {
             options.testAds = true;
+        } else if (arg == "--timings") {
+            options.timings = true;
         } else if (arg == "--config") {
             const std::string* text = value("a file");
             if (text == nullptr) {
@@ -210,16 +212,12 @@ Parsed Read(const std::vector<std::string>& aArgs) {
         result.error = "--input plays its own input: not with --replay or --autoplay";
     } else if (!options.recordFile.empty() && options.recordFile == options.replayFile) {
         result.error = "--record would write over the file --replay plays";
-    } else if (options.level > 0 && (!options.sandbox.empty() || !options.scene.empty() ||
-                                     !options.solve.empty())) {
+    } else if (options.level > 0 &&
+               (!options.sandbox.empty() || !options.scene.empty() || !options.solve.empty())) {
         result.error =
             "--level plays a level with its screens: not with --sandbox, --scene or --solve";
     } else if (!options.sandbox.empty() && !options.scene.empty()) {
         result.error = "--scene and --sandbox both name the scene to open: give one";
-    } else if (!options.scene.empty() &&
-               (!options.recordFile.empty() || !options.replayFile.empty())) {
-        // A recording keeps a level, not a scene: it would replay something else.
-        result.error = "--record and --replay play levels: use --sandbox, not --scene";
     }
     return result;
 }
@@ -269,7 +267,8 @@ std::string Usage(const std::string& aProgram) {
            "                    keep a level's beside it: assets/scenes/LEVEL.replay)\n"
            "  --replay FILE     play a recorded run again, exactly: its level (unless\n"
            "                    --sandbox names one), its seed, its frame times and input;\n"
-           "                    stops where the recorded run stopped (or at --frames)\n"
+           "                    stops where the recorded run stopped (or at --frames); a\n"
+           "                    run recorded with --scene NAME replays with --scene NAME\n"
            "  --input FILE      play the input script FILE (times in seconds from the\n"
            "                    start; assets/README.md) as if a finger did it\n"
            "  --solve LEVEL     search, headless, for an input that finishes LEVEL and\n"
@@ -287,7 +286,9 @@ std::string Usage(const std::string& aProgram) {
            "  --test-ads        a test advert network: adverts are ready and show a\n"
            "                    placeholder with a countdown and a close button\n"
            "  --config FILE     configuration overrides (item name -> value) instead of\n"
-           "                    config.json in the data directory\n";
+           "                    config.json in the data directory\n"
+           "  --timings         print the start's milestones (window, first frame drawn)\n"
+           "                    with the milliseconds since the program started\n";
 }
 
 }  // namespace App

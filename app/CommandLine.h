@@ -38,6 +38,7 @@ struct Options {
     std::string galleryDir;  // write every view's picture here and exit; empty: play
     bool testAds = false;    // the test advert network: adverts ready, placeholders
     std::string configFile;  // configuration overrides; empty: the data dir's config.json
+    bool timings = false;    // print the start's milestones on standard error
 
     // Set by code, not by the command line (tests, the end-to-end run) ---------------------
     /// Fed into the input layer like a device from the first frame (a script).

@@ -19,6 +19,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Result.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/StartTimings.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Graphics.h"
@@ -187,7 +188,7 @@ Result<Opened> OpenScenes(const Options& aOptions, const std::string& aLevel,
 /// One run from a fresh state to its summary.
 RunSummary Play(const Options& aOptions) {
     RunSummary summary;
-    // A replay decides the seed, and the level unless one is named.
+    // A replay decides the seed, and the level unless a level or a scene is named.
     std::optional<ReplayPlayer> replay;
     if (!aOptions.replayFile.empty()) {
         Result<Replay> loaded = Replay::Load(aOptions.replayFile);
@@ -200,7 +201,9 @@ RunSummary Play(const Options& aOptions) {
     const std::uint64_t seed = replay ? replay->Recorded().seed : aOptions.seed;
     const std::string level = !aOptions.sandbox.empty()
                                   ? aOptions.sandbox
-                                  : (replay && aOptions.level == 0 ? replay->Recorded().level : "");
+                                  : (replay && aOptions.level == 0 && aOptions.scene.empty()
+                                         ? replay->Recorded().level
+                                         : "");
 
     // A run that draws paints the UI's atlas meanwhile, on a core of its own: opening the
     // window and loading the scenes need not wait for it.
@@ -211,6 +214,7 @@ RunSummary Play(const Options& aOptions) {
     // so nothing of the caller's (a test's log sink) or of this run (the recorder, the
     // scenes) is called once the run is over.
     Runtime runtime(seed);
+    Platform::StartTimings::Mark("runtime made");
     // A replay is its recorded input alone: a window's mouse and size do not join in.
     Platform::Input::ListenToDevices(!replay);
     if (aOptions.verbosity) {
@@ -228,6 +232,7 @@ RunSummary Play(const Options& aOptions) {
         Platform::Store::Close();
         Platform::Graphics::Close();
     });
+    Platform::StartTimings::Mark("store open");
     Opened scenes;
     // The flow callback points into this function's summary: it goes on every way out.
     const Platform::ScopeExit stopFollowingFlow([&scenes] {
@@ -243,6 +248,7 @@ RunSummary Play(const Options& aOptions) {
         summary.error = opened.Error();
         return summary;
     }
+    Platform::StartTimings::Mark("first scene open");
 
     // A window unless headless; headless draws (offscreen) only to take screenshots. A
     // missing window is not fatal: the game plays on without drawing.
@@ -252,10 +258,6 @@ RunSummary Play(const Options& aOptions) {
             summary.error = opened.Error();
             return summary;
         }
-    }
-    if (!aOptions.headless) {
-        // Without a device the game plays on in silence.
-        static_cast<void>(Platform::Audio::Open());
     }
     if (!aOptions.headless || screenshots.Active()) {
         Platform::Window::Settings settings;
@@ -269,6 +271,7 @@ RunSummary Play(const Options& aOptions) {
             std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
                          opened.Error().c_str());
         }
+        Platform::StartTimings::Mark("graphics open");
     }
 
     ReplayWriter recorder;
@@ -330,6 +333,12 @@ RunSummary Play(const Options& aOptions) {
             recorder.Frame(frame, seconds);
         }
         Platform::FrameLoop::RunFrame(seconds);
+        if (frame == 1 && !aOptions.headless) {
+            // After the first picture, not before it: finding the device takes long where
+            // there is none. Without one the game plays on in silence.
+            static_cast<void>(Platform::Audio::Open());
+            Platform::StartTimings::Mark("audio open");
+        }
         if (!aOptions.headless) {
             // The rate the game asks for, read each frame: it may ask at any time.
             const auto framePeriod = std::chrono::duration_cast<Clock::duration>(
@@ -358,6 +367,10 @@ RunSummary Play(const Options& aOptions) {
 
 void RequestStop() {
     g_stop = true;
+}
+
+bool StopRequested() {
+    return g_stop;
 }
 
 RunSummary Run(const Options& aOptions) {

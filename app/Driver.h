@@ -39,5 +39,7 @@ RunSummary Run(const Options& aOptions);
 
 /// Asks a running `Run` to stop after the current frame (signal-safe).
 void RequestStop();
+/// Whether the running `Run` was asked to stop.
+[[nodiscard]] bool StopRequested();
 
 }  // namespace App

@@ -8,6 +8,7 @@
 #include "app/Gallery.h"
 #include "app/LevelList.h"
 #include "app/solver/Commands.h"
+#include "platform/base/StartTimings.h"
 
 namespace {
 void OnSignal(int) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
                      App::Usage(program).c_str());
         return 2;
     }
+    Platform::StartTimings::Enable(parsed->timings);
+    Platform::StartTimings::Mark("main");
     if (parsed->help) {
         std::fputs(App::Usage(program).c_str(), stdout);
         return 0;

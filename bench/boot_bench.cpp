@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +25,7 @@
 #include "template/game/Game.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
+#include "template/levels/LevelSettings.h"
 
 extern char** environ;
 
@@ -90,8 +94,87 @@ void BM_ProcessFirstDrawnFrame(benchmark::State& aState) {
 }
 BENCHMARK(BM_ProcessFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// Runs the executable with `aArgs --timings` and returns the seconds from the spawn to
+/// the line saying its first frame has been drawn (offscreen: finished; in a window:
+/// presented), or a negative number when no such line came. The run is then let finish.
+double SecondsToFirstDrawnFrame(std::vector<std::string> aArgs) {
+    aArgs.insert(aArgs.begin(), KORVEL_BALL);
+    aArgs.push_back("--timings");
+    std::vector<char*> argv;
+    for (std::string& arg : aArgs) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return -1.0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    double seconds = -1.0;
+    std::string text;
+    char buffer[512];
+    ssize_t got = 0;
+    while (spawned && seconds < 0.0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.find("first frame drawn") != std::string::npos) {
+            seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    }
+    ::close(pipeEnds[0]);
+    if (spawned) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    return seconds;
+}
+
+/// From process start to the first frame drawn: `window` 0 offscreen (EGL), 1 in a visible
+/// window on $DISPLAY (an X server, Xvfb here). The whole game from its main scene.
+void BM_ProcessUntilFirstDrawnFrame(benchmark::State& aState) {
+    const bool window = aState.range(0) == 1;
+    if (window && std::getenv("DISPLAY") == nullptr) {
+        aState.SkipWithError("no $DISPLAY for a window");
+        return;
+    }
+    const fs::path data = Scratch("first-frame");
+    const fs::path shots = Scratch("first-frame-shots");
+    std::vector<std::string> args = {"--frames", "2", "--data-dir", data.string()};
+    if (!window) {
+        args.insert(args.end(), {"--headless", "--screenshot", shots.string()});
+    }
+    for (auto _ : aState) {
+        const double seconds = SecondsToFirstDrawnFrame(args);
+        if (seconds < 0.0) {
+            aState.SkipWithError("the game did not say it drew its first frame");
+            break;
+        }
+        aState.SetIterationTime(seconds);
+    }
+    fs::remove_all(data);
+    fs::remove_all(shots);
+}
+BENCHMARK(BM_ProcessUntilFirstDrawnFrame)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
 /// Resident memory of this process, in KiB.
 double ResidentKiB() {
+    ::malloc_trim(0);  // what the game holds, not the free pages the allocator keeps
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -141,27 +224,30 @@ void BM_LevelChangeLevel1(benchmark::State& aState) {
 }
 BENCHMARK(BM_LevelChangeLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Memory after the first level change, after one lap of the level list (four changes:
-/// every level's content read once) and after fifty, playing the list in order.
+/// Memory after the first level change, after one lap of the level list (every level's
+/// content read once, so every cache that content fills is full) and after fifty changes,
+/// playing the list in order. Growth per level shows as growth after the lap.
 void BM_MemoryAfterFiftyLevelChanges(benchmark::State& aState) {
     const fs::path data = Scratch("memory");
     for (auto _ : aState) {
         GameInProcess game(data);
+        const int lapLength = static_cast<int>(game.manager->LevelSettings()->levels.size());
         game.Replace(1);
         const double first = ResidentKiB();
         double lap = first;
         for (int change = 2; change <= 50; ++change) {
             game.Replace(change);
-            if (change == 4) {
-                lap = ResidentKiB();  // every level of the list has been loaded once
+            if (change == lapLength) {
+                lap = ResidentKiB();
             }
         }
         const double fiftieth = ResidentKiB();
+        aState.counters["levels in a lap"] = lapLength;
         aState.counters["KiB after 1"] = first;
-        aState.counters["KiB after 4"] = lap;
+        aState.counters["KiB after a lap"] = lap;
         aState.counters["KiB after 50"] = fiftieth;
         aState.counters["growth % from 1"] = (fiftieth - first) / first * 100.0;
-        aState.counters["growth % from 4"] = (fiftieth - lap) / lap * 100.0;
+        aState.counters["growth % from a lap"] = (fiftieth - lap) / lap * 100.0;
     }
     fs::remove_all(data);
 }

@@ -8,9 +8,7 @@
 #include "app/Driver.h"
 #include "gameplay/level/BallStarter.h"
 #include "gameplay/level/Finish.h"
-#include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/MainBall.h"
-#include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/TrackEnd.h"
 #include "gameplay/skills/CatapultSkill.h"
 #include "gameplay/skills/ClamberSkill.h"
@@ -101,7 +99,6 @@ private:
             _out.firstBallFrame = _frame;
             _start = at;
             _end = end->Transform().Position();
-            _fallHeight = LowestStaticPoint().value_or(at.y) - BallStarter::FALL_MARGIN;
             _lastGain = _frame;
         }
         _out.endedAt = at;
@@ -120,7 +117,9 @@ private:
             _stopAt = _recording ? _frame + FRAMES_AFTER_FINISH : _frame;
             return;
         }
-        if (at.y < _fallHeight) {
+        // Lost by the level's own rule (the start area's fall height from the release).
+        const auto* starter = Platform::World::FindFirst<BallStarter>();
+        if (starter != nullptr && starter->FallHeight() && at.y < *starter->FallHeight()) {
             _out.lost = true;
             Stop();
             return;
@@ -178,7 +177,6 @@ private:
     CatapultSkill* _catapult = nullptr;
     glm::vec3 _start{0.0f};
     glm::vec3 _end{0.0f};
-    float _fallHeight = 0.0f;
     std::uint64_t _lastGain = 0;
     std::uint8_t _usable = 0;
 };

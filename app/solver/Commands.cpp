@@ -2,22 +2,14 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <optional>
 
-#include "app/LevelList.h"
-#include "app/Replay.h"
 #include "app/solver/Finger.h"
-#include "app/solver/Search.h"
-#include "gameplay/level/MainBall.h"
-#include "platform/input/Input.h"
-#include "platform/resources/SceneFiles.h"
-#include "platform/scene/World.h"
+#include "app/solver/Preparer.h"
+#include "app/solver/Recordings.h"
 
 namespace App::Solver {
 
@@ -47,144 +39,6 @@ private:
     fs::path _path;
 };
 
-/// Notes the first frame the level's ball is there.
-class BallWatch final : public Platform::InputSource {
-public:
-    explicit BallWatch(Finger::Recording& aOut) : _out(aOut) {}
-    void Poll(double /*aSeconds*/) override {
-        ++_frame;
-        if (_out.ballFrame == 0 && Platform::World::FindFirst<MainBall>() != nullptr) {
-            _out.ballFrame = _frame;
-        }
-    }
-
-private:
-    Finger::Recording& _out;
-    std::uint64_t _frame = 0;
-};
-
-/// When the replay in `aFile` plays its level (or `aLevel`) to the track's end: the replay,
-/// with how its level began; else nothing.
-std::optional<Finger::Recording> Finishes(const fs::path& aFile, const std::string& aLevel,
-                                          const fs::path& aDataDir) {
-    Platform::Result<Replay> replay = Replay::Load(aFile);
-    if (!replay) {
-        return std::nullopt;
-    }
-    Finger::Recording recording{std::move(*replay)};
-    Options options;
-    options.headless = true;
-    options.sandbox = aLevel;
-    options.replayFile = aFile.string();
-    options.dataDir = aDataDir.string();
-    options.verbosity = Korvel::Core::Verbosity::None;
-    options.printFlow = false;
-    options.inputSource = std::make_shared<BallWatch>(recording);
-    const RunSummary summary = Run(options);
-    if (!summary.error.empty() || summary.flowCounts.completed == 0) {
-        return std::nullopt;
-    }
-    return recording;
-}
-
-std::size_t Presses(const Plan& aPlan) {
-    return aPlan.presses.size();
-}
-
-/// Interrupting the search ends it, the tries with it: they are in this process group,
-/// and a try that heard the game's own handler would only stop early and report.
-class DefaultSignals {
-public:
-    DefaultSignals()
-        : _interrupt(std::signal(SIGINT, SIG_DFL)), _terminate(std::signal(SIGTERM, SIG_DFL)) {}
-    ~DefaultSignals() {
-        std::signal(SIGINT, _interrupt);
-        std::signal(SIGTERM, _terminate);
-    }
-    DefaultSignals(const DefaultSignals&) = delete;
-    DefaultSignals& operator=(const DefaultSignals&) = delete;
-
-private:
-    void (*_interrupt)(int);
-    void (*_terminate)(int);
-};
-
-/// Solves `aLevel` and writes the recording; the problem, else empty.
-std::string SolveInto(const std::string& aLevel, double aBudget, const fs::path& aRecordFile,
-                      const fs::path& aScratch) {
-    const DefaultSignals signals;
-    const SearchReport report = Search(
-        aLevel, aBudget, aScratch, [&aLevel](float aBest, std::uint64_t aTries, double aSeconds) {
-            std::fprintf(stderr, "%s: solving: %3.0f%% of the track at best, %llu tries, %.0f s\n",
-                         aLevel.c_str(), static_cast<double>(aBest) * 100.0,
-                         static_cast<unsigned long long>(aTries), aSeconds);
-        });
-    if (!report.finished) {
-        const glm::vec3 at = report.outcome.endedAt;
-        char where[96];
-        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", static_cast<double>(at.x),
-                      static_cast<double>(at.y), static_cast<double>(at.z));
-        const std::string tried = std::to_string(report.attempts) + " tries";
-        return aLevel + ": not solved " +
-               (report.outOfTime
-                    ? "within " + std::to_string(static_cast<long>(aBudget)) + " s (" + tried + ")"
-                    : "by any input the search tries (" + tried + ")") +
-               ": the furthest try got " +
-               std::to_string(static_cast<int>(report.outcome.progress * 100.0f)) +
-               "% along the track with " + std::to_string(Presses(report.plan)) +
-               " presses, and the ball was " + (report.outcome.lost ? "lost" : "stuck") + " at " +
-               where;
-    }
-    const Outcome recorded = Attempt(aLevel, report.plan, aScratch / "record", aRecordFile);
-    if (!recorded.finished || !Finishes(aRecordFile, aLevel, aScratch / "check")) {
-        return aRecordFile.string() + ": the recording of the solution does not finish " + aLevel +
-               " when played again";
-    }
-    std::fprintf(stderr,
-                 "%s: solved in %.1f s, %llu tries: %zu presses, %llu frames; written to %s\n",
-                 aLevel.c_str(), report.seconds, static_cast<unsigned long long>(report.attempts),
-                 Presses(report.plan), static_cast<unsigned long long>(recorded.frames),
-                 aRecordFile.string().c_str());
-    return {};
-}
-
-/// A recording to play a level with, and how it went in the sandbox.
-struct Recording {
-    fs::path file;
-    Finger::Recording played;
-};
-
-/// The recording to play `aLevel` with: its kept one (`scenes/LEVEL.replay`) when that
-/// still finishes the level in the sandbox, else one solved now into `aScratch`.
-Platform::Result<Recording> RecordingFor(const std::string& aLevel, double aBudget,
-                                         const fs::path& aScratch) {
-    fs::path recording = Platform::SceneFiles::PathOf(aLevel).replace_extension(".replay");
-    std::error_code error;
-    if (fs::exists(recording, error)) {
-        if (std::optional<Finger::Recording> played =
-                Finishes(recording, aLevel, aScratch / "check")) {
-            return Recording{recording, std::move(*played)};
-        }
-    }
-    std::fprintf(stderr, "%s: no kept recording finishes the level; solving it\n", aLevel.c_str());
-    recording = aScratch / (aLevel + ".replay");
-    std::string problem;
-    try {
-        problem = SolveInto(aLevel, aBudget, recording, aScratch);
-    } catch (const std::exception& failure) {
-        problem = failure.what();
-    }
-    if (!problem.empty()) {
-        return Platform::Failure{problem};
-    }
-    std::optional<Finger::Recording> played = Finishes(recording, aLevel, aScratch / "check");
-    if (!played) {
-        return Platform::Failure{recording.string() + ": the solved recording does not finish " +
-                                 aLevel + " when played again"};
-    }
-    return Recording{recording, std::move(*played)};
-}
-
 }  // namespace
 
 int SolveCommand(const Options& aOptions) {
@@ -207,7 +61,7 @@ RunSummary Autoplay(const Options& aOptions) {
     ScratchFolder scratch;
     RunSummary failed;
     if (!aOptions.sandbox.empty()) {
-        const Platform::Result<Recording> recording =
+        const Platform::Result<LevelRecording> recording =
             RecordingFor(aOptions.sandbox, aOptions.budgetSeconds, scratch.Path());
         if (!recording) {
             failed.error = recording.Error();
@@ -219,27 +73,20 @@ RunSummary Autoplay(const Options& aOptions) {
         return Run(play);
     }
 
-    // The full game: every level of the list gets its input before the game starts, so
-    // no solve holds up the frames of a level.
-    const Platform::Result<std::vector<std::string>> levels = Levels();
-    if (!levels) {
-        failed.error = levels.Error();
+    // The full game: each level's recording is made the first time the game enters it.
+    Platform::Result<std::unique_ptr<Preparer>> preparer =
+        Preparer::Start(aOptions.budgetSeconds, scratch.Path());
+    if (!preparer) {
+        failed.error = preparer.Error();
         return failed;
     }
-    std::map<std::string, Finger::Recording> recordings;
-    for (const std::string& level : *levels) {
-        if (recordings.count(level) != 0) {
-            continue;
-        }
-        Platform::Result<Recording> found =
-            RecordingFor(level, aOptions.budgetSeconds, scratch.Path());
-        if (!found) {
-            failed.error = found.Error();
-            return failed;
-        }
-        recordings.emplace(level, std::move(found->played));
-    }
-    const auto finger = std::make_shared<Finger>(std::move(recordings));
+    // Headless, the frames wait for the recording: a run plays the same frames however
+    // long the recording took to make. In a window the game goes on meanwhile.
+    const bool wait = aOptions.headless;
+    const auto finger = std::make_shared<Finger>([&preparer, wait](const std::string& aLevel) {
+        return wait ? (*preparer)->Wait(aLevel, [] { return !StopRequested(); })
+                    : (*preparer)->Ready(aLevel);
+    });
     Options play = aOptions;
     play.autoplay = false;
     play.inputSource = finger;

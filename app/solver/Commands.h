@@ -15,8 +15,11 @@ namespace App::Solver {
 /// level is played with its kept recording (`scenes/LEVEL.replay`) when that still
 /// finishes it, else with an input solved first. With `--sandbox LEVEL` that level alone,
 /// without screens; else the full game, level after level, with `Finger` playing each
-/// level from the lobby's touch and tapping through the screens between levels. The
-/// summary's error tells the first failure: a level its input did not finish, an error.
+/// level from the lobby's touch and tapping through the screens between levels: the game
+/// starts at once, and each level's recording is made (`Preparer`) the first time the
+/// game enters the level, while the lobby waits (headless, the frames wait). The
+/// summary's error tells the first failure: a level its input did not finish or that
+/// cannot be played, an error.
 [[nodiscard]] RunSummary Autoplay(const Options& aOptions);
 
 }  // namespace App::Solver

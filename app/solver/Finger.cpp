@@ -128,8 +128,7 @@ std::optional<glm::vec2> ForwardButton() {
 
 }  // namespace
 
-Finger::Finger(std::map<std::string, Recording> aRecordings)
-    : _recordings(std::move(aRecordings)) {}
+Finger::Finger(Prepare aPrepare) : _prepare(std::move(aPrepare)) {}
 
 void Finger::Poll(double /*aSeconds*/) {
     ++_frame;
@@ -160,6 +159,12 @@ void Finger::Poll(double /*aSeconds*/) {
         }
         return;
     }
+    if (_frame > _movedAt + STUCK_FRAMES) {
+        Fail((manager != nullptr ? manager->LastScene() + ": " : std::string()) + "stuck for " +
+             std::to_string(STUCK_FRAMES) +
+             " frames: no level to start and no button shown that moves the game on");
+        return;
+    }
     if (waiting && manager != nullptr) {
         Start(manager->LastScene());
         return;
@@ -170,10 +175,18 @@ void Finger::Poll(double /*aSeconds*/) {
 }
 
 void Finger::Start(const std::string& aLevel) {
-    const auto found = _recordings.find(aLevel);
+    auto found = _recordings.find(aLevel);
     if (found == _recordings.end()) {
-        Fail(aLevel + ": no input to play the level with");
-        return;
+        std::optional<Platform::Result<Recording>> prepared = _prepare(aLevel);
+        if (!prepared) {
+            _movedAt = _frame;  // waiting for the recording is not being stuck
+            return;
+        }
+        if (!*prepared) {
+            Fail(prepared->Error());
+            return;
+        }
+        found = _recordings.emplace(aLevel, std::move(**prepared)).first;
     }
     const Replay& recording = found->second.replay;
     const std::uint64_t firstPress = recording.FirstPressFrame();
@@ -195,6 +208,7 @@ void Finger::Start(const std::string& aLevel) {
         ++playing.next;  // what came before the first press is the sandbox's, not the level's
     }
     _playing = playing;
+    _movedAt = _frame;
     Play(*_playing);
 }
 
@@ -207,6 +221,7 @@ void Finger::Play(Playing& aPlaying) {
         ++_finished;
         _playing.reset();
         _quietUntil = _frame + SETTLE_FRAMES;
+        _movedAt = _frame;
         return;
     }
     if (_frame > aPlaying.deadline) {
@@ -228,6 +243,7 @@ void Finger::TapThroughScreens() {
         return;
     }
     Platform::Input::Feed(DeviceEvent::Pointer(DeviceEvent::Type::PointerDown, *at));
+    _movedAt = _frame;
     _tapAt = at;
     _releaseAt = _frame + TAP_FRAMES;
 }

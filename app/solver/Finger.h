@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "app/Replay.h"
+#include "platform/base/Result.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Ref.h"
 
@@ -15,7 +17,7 @@ namespace App::Solver {
 
 /// The built-in player's finger in the full game, polled at every frame start:
 /// - When the lobby waits for the touch that starts a level, it plays that level's
-///   recording from its first press on: each recorded event `d` frames after the first
+///   recording (asked for the first time the level is there) from its first press on: each recorded event `d` frames after the first
 ///   press is fed `d` frames after the touch (frames of a fixed length keep it exact).
 ///   The touch comes as long after the level's ball appeared as the first press did in
 ///   the recording, or later when the lobby is not there by then or something (the
@@ -31,6 +33,8 @@ namespace App::Solver {
 ///   its object is active, it is fully faded in and neither disabled nor loading; the tap
 ///   is a press on its middle and a release `TAP_FRAMES` later, and the finger lets the
 ///   screen react for `SETTLE_FRAMES` before it looks again.
+/// - Out of a level, it is stuck when for `STUCK_FRAMES` it has neither tapped, started
+///   a level nor waited for a level's recording: a failure, not a game that runs on idle.
 /// The first failure stops the run and stays in `Failure`.
 class Finger final : public Platform::InputSource {
 public:
@@ -39,15 +43,20 @@ public:
     static constexpr std::uint64_t FINISH_MARGIN = 600;
     static constexpr std::uint64_t TAP_FRAMES = 3;
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
+    static constexpr std::uint64_t STUCK_FRAMES = 60 * 60;
 
     /// A level's recording, with the frame its ball first was there in the sandbox.
     struct Recording {
         Replay replay;
         std::uint64_t ballFrame = 0;
     };
+    /// The recording to play a level scene with, asked for each frame until it is given:
+    /// nothing while it is being made (the lobby waits for the touch meanwhile), a failure
+    /// (naming the level) when the level cannot be played.
+    using Prepare =
+        std::function<std::optional<Platform::Result<Recording>>(const std::string& aLevel)>;
 
-    /// `aRecordings`: the recording each level scene is played with.
-    explicit Finger(std::map<std::string, Recording> aRecordings);
+    explicit Finger(Prepare aPrepare);
 
     /// Why the run failed ("Level2: ..."), or empty.
     [[nodiscard]] const std::string& Failure() const { return _failure; }
@@ -72,7 +81,8 @@ private:
     void TapThroughScreens();
     void Fail(const std::string& aProblem);
 
-    std::map<std::string, Recording> _recordings;
+    Prepare _prepare;
+    std::map<std::string, Recording> _recordings;  // the levels' recordings given so far
     Platform::Ref<MainBall> _ball;  // the loaded level's ball
     std::uint64_t _ballFrame = 0;   // the frame it was first there
     std::optional<Playing> _playing;
@@ -81,6 +91,8 @@ private:
     std::optional<glm::vec2> _tapAt;
     std::uint64_t _releaseAt = 0;
     std::uint64_t _finished = 0;
+    std::uint64_t _movedAt = 0;  // the last frame it tapped, waited for a recording, started
+                                 // or finished a level
     std::string _failure;
 };
 

@@ -14,6 +14,7 @@
 #include "gameplay/level/GemRotator.h"
 #include "gameplay/level/GemTrigger.h"
 #include "gameplay/level/Grill.h"
+#include "gameplay/level/HintTrigger.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/Magnet.h"
 #include "gameplay/level/MainBall.h"
@@ -65,6 +66,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<ConstrainController>()
         .AddComponent<TimeScale>()
         .AddComponent<SpeedFixTrigger>()
+        .AddComponent<HintTrigger>()
         .AddComponent<CurveSpeedFixer>()
         .AddComponent<JumpCapsule>()
         .AddComponent<Glass>()

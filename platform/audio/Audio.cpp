@@ -39,9 +39,8 @@ Result<void> Audio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return Failure{std::string("no audio: ") + SDL_GetError()};
     }
-    for (Sound sound : ALL_SOUNDS) {
-        (void)state.Clip(sound);
-    }
+    // Made meanwhile: the device plays silence until the first effect asks for its clip.
+    state.SynthesiseInBackground();
     SDL_AudioSpec want{};
     want.freq = SAMPLE_RATE;
     want.format = AUDIO_F32SYS;

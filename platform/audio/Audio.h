@@ -24,8 +24,9 @@ public:
     /// ended, the game paused).
     static constexpr double ROLLING_HOLD = 0.1;
 
-    /// Synthesises every effect, then opens and starts the default output device. Fails
-    /// when there is none (no error is reported: the game plays on in silence).
+    /// Opens and starts the default output device, and synthesises every effect on a
+    /// thread of its own meanwhile. Fails when there is none (no error is reported: the
+    /// game plays on in silence).
     static Result<void> Open();
     [[nodiscard]] static bool IsOpen();
     /// Stops and closes the device (the runtime's end does it too).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
+#include "platform/base/StartTimings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -100,7 +101,8 @@ struct State {
     int offscreenSamples = 0;
     GLuint picture = 0;  // while smoothing: the framebuffer the cameras draw into
     Graphics::Overlay overlay;
-    bool unshown = false;  // the window's back buffer holds a frame not yet presented
+    bool unshown = false;   // the window's back buffer holds a frame not yet presented
+    bool drawnAny = false;  // a frame has been drawn since the device opened
 };
 
 // The graphics device: SDL video and a GL context are the process's, and reopening them
@@ -339,6 +341,7 @@ Result<void> Graphics::Open(const Window::Settings& aSettings) {
     if (Result<void> ready = renderer->Init(); !ready) {
         return ready;
     }
+    StartTimings::Mark("renderer ready");
     s.window = std::move(*window);
     s.renderer = std::move(renderer);
     if (aSettings.mode == Window::Mode::Offscreen) {
@@ -377,6 +380,7 @@ void Graphics::Close() {
     s.renderer.reset();
     s.window.reset();
     s.unshown = false;
+    s.drawnAny = false;
 }
 
 Graphics::Backend Graphics::GetBackend() {
@@ -417,13 +421,26 @@ void Graphics::RenderFrame() {
     if (!s.renderer) {
         return;
     }
+    const bool first = !s.drawnAny;
+    s.drawnAny = true;
+    if (first && !visible && StartTimings::Enabled()) {
+        glFinish();
+        StartTimings::Mark("first frame drawn");
+    }
     if (R().captureReceiver) {
         // One-shot: clear it first, so the receiver may ask for the next frame.
         auto receiver = std::move(R().captureReceiver);
         R().captureReceiver = nullptr;
         receiver(ReadBack());
     }
-    if (visible) {
+    if (!visible) {
+        return;
+    }
+    if (first) {
+        // The first picture is shown at once: there is no frame before it to overlap.
+        s.window->Present();
+        StartTimings::Mark("first frame drawn");
+    } else {
         glFlush();  // the rasteriser starts on the frame now, not when it is presented
         s.unshown = true;
     }

@@ -13,6 +13,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+#include "platform/base/StartTimings.h"
 #include "platform/input/FingerIds.h"
 
 namespace Platform {
@@ -112,8 +113,10 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& aSettings) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return Failure{std::string("cannot start SDL video: ") + SDL_GetError()};
         }
+        StartTimings::Mark("video started");
         // Our own hold on the GL library, so destroying a window never unloads it.
         SDL_GL_LoadLibrary(nullptr);
+        StartTimings::Mark("GL library loaded");
         started = aSettings.mode;
     }
     std::unique_ptr<Window> window(new Window());
@@ -126,6 +129,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& aSettings) {
     if (!window->CreateContext(aSettings, automatic ? 0 : aSettings.samples)) {
         return Failure{std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError()};
     }
+    StartTimings::Mark("GL context made");
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer != nullptr ? renderer : "unknown";
     if (automatic && window->ResolveSamples(AUTO_SAMPLES) > 1) {

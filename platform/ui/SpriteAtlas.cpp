@@ -1,9 +1,11 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace Platform {
 
@@ -22,6 +24,27 @@ int NextPowerOfTwo(int aValue) {
 
 }  // namespace
 
+std::vector<SpriteAtlas::Entry> Paint(const std::vector<SpritePainting>& aPaintings,
+                                      unsigned aThreads) {
+    std::vector<SpriteAtlas::Entry> sprites(aPaintings.size());
+    // Each thread takes the next painting not yet taken; each sprite has its own place.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < aPaintings.size(); i = next++) {
+            sprites[i] = aPaintings[i]();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < aThreads; ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    return sprites;
+}
+
 glm::u8vec4 UiImage::At(int aX, int aY) const {
     const std::size_t i = (static_cast<std::size_t>(aY) * width + aX) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
@@ -29,14 +52,18 @@ glm::u8vec4 UiImage::At(int aX, int aY) const {
 
 namespace {
 
+/// Painting the default sprites takes a few cores for a moment at start, not one for long.
+constexpr unsigned PAINTING_THREADS = 4;
+
 std::unique_ptr<SpriteAtlas> DrawDefault() {
-    std::vector<SpriteAtlas::Entry> entries = DrawShapeSprites();
-    for (std::vector<SpriteAtlas::Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
-        for (SpriteAtlas::Entry& entry : more) {
-            entries.push_back(std::move(entry));
+    std::vector<SpritePainting> paintings = ShapeSprites();
+    for (std::vector<SpritePainting> more : {FlagSprites(), LookSprites()}) {
+        for (SpritePainting& painting : more) {
+            paintings.push_back(std::move(painting));
         }
     }
-    return std::make_unique<SpriteAtlas>(std::move(entries));
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, PAINTING_THREADS);
+    return std::make_unique<SpriteAtlas>(Paint(paintings, threads));
 }
 
 /// The default atlas being drawn on another thread, until `Default` takes it.

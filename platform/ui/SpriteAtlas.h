@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -83,9 +84,16 @@ private:
     std::unordered_map<std::string, SpriteInfo> _sprites;
 };
 
-/// The generator's sprites, before packing.
-[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawShapeSprites();
-[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawFlagSprites();
-[[nodiscard]] std::vector<SpriteAtlas::Entry> DrawLookSprites();
+/// One of the generator's sprites, painted when called. Paintings share nothing, so
+/// several may run at once on different threads.
+using SpritePainting = std::function<SpriteAtlas::Entry()>;
+/// The generator's sprites, before painting and packing.
+[[nodiscard]] std::vector<SpritePainting> ShapeSprites();
+[[nodiscard]] std::vector<SpritePainting> FlagSprites();
+[[nodiscard]] std::vector<SpritePainting> LookSprites();
+/// Every painting's sprite, in their order, painted on up to `aThreads` threads (the
+/// calling one among them).
+[[nodiscard]] std::vector<SpriteAtlas::Entry> Paint(const std::vector<SpritePainting>& aPaintings,
+                                                    unsigned aThreads);
 
 }  // namespace Platform

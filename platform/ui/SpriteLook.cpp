@@ -162,9 +162,9 @@ float Vibration(glm::vec2 p) {
     d = std::min(d, Circle(p, {32, 20}, 2.5f));
     for (float side : {-1.0f, 1.0f}) {
         const float x = 32 + side * 19;
-        d = std::min(d, Polyline(p, {{x, 44}, {x + side * 5, 38}, {x, 32}, {x + side * 5, 26},
-                                     {x, 20}},
-                                 2.2f));
+        d = std::min(
+            d,
+            Polyline(p, {{x, 44}, {x + side * 5, 38}, {x, 32}, {x + side * 5, 26}, {x, 20}}, 2.2f));
     }
     return d;
 }
@@ -206,28 +206,28 @@ float Home(glm::vec2 p) {
 
 }  // namespace
 
-std::vector<SpriteAtlas::Entry> DrawLookSprites() {
-    std::vector<SpriteAtlas::Entry> sprites;
-    sprites.push_back(Rounded("rounded", 128, 40));
-    sprites.push_back(Rounded("rounded_small", 64, 18));
-    sprites.push_back(Rounded("pill", 64, 31));
-    sprites.push_back(Shadow());
-    sprites.push_back(Gloss());
-    sprites.push_back(Gradient());
-    sprites.push_back(Glow());
-    sprites.push_back(Rays());
-    sprites.push_back(Icon("icon_gear", Gear));
-    sprites.push_back(Icon("icon_restart", Restart));
-    sprites.push_back(Icon("icon_play", Play));
-    sprites.push_back(Icon("icon_close", Close));
-    sprites.push_back(Icon("icon_sound", Speaker));
-    sprites.push_back(Icon("icon_vibration", Vibration));
-    sprites.push_back(Icon("icon_skip", Skip));
-    sprites.push_back(Icon("icon_video", Video));
-    sprites.push_back(Icon("icon_trophy", Trophy));
-    sprites.push_back(Icon("icon_check", Check));
-    sprites.push_back(Icon("icon_heart", Heart));
-    sprites.push_back(Icon("icon_home", Home));
+std::vector<SpritePainting> LookSprites() {
+    std::vector<SpritePainting> sprites;
+    sprites.push_back([=] { return Rounded("rounded", 128, 40); });
+    sprites.push_back([=] { return Rounded("rounded_small", 64, 18); });
+    sprites.push_back([=] { return Rounded("pill", 64, 31); });
+    sprites.push_back([=] { return Shadow(); });
+    sprites.push_back([=] { return Gloss(); });
+    sprites.push_back([=] { return Gradient(); });
+    sprites.push_back([=] { return Glow(); });
+    sprites.push_back([=] { return Rays(); });
+    sprites.push_back([=] { return Icon("icon_gear", Gear); });
+    sprites.push_back([=] { return Icon("icon_restart", Restart); });
+    sprites.push_back([=] { return Icon("icon_play", Play); });
+    sprites.push_back([=] { return Icon("icon_close", Close); });
+    sprites.push_back([=] { return Icon("icon_sound", Speaker); });
+    sprites.push_back([=] { return Icon("icon_vibration", Vibration); });
+    sprites.push_back([=] { return Icon("icon_skip", Skip); });
+    sprites.push_back([=] { return Icon("icon_video", Video); });
+    sprites.push_back([=] { return Icon("icon_trophy", Trophy); });
+    sprites.push_back([=] { return Icon("icon_check", Check); });
+    sprites.push_back([=] { return Icon("icon_heart", Heart); });
+    sprites.push_back([=] { return Icon("icon_home", Home); });
     return sprites;
 }
 

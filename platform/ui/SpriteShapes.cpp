@@ -65,15 +65,18 @@ SpriteAtlas::Entry Arrow(std::string aName, int aQuarterTurns) {
 
 SpriteAtlas::Entry Hand() {
     // A pointing hand: palm, raised index finger, thumb and folded fingers.
-    return Simple("hand", 96, [](glm::vec2 p) {
-        float d = RoundedBox(p, {50, 30}, {22, 22}, 12);
-        d = std::min(d, Capsule(p, {40, 46}, {40, 86}, 9));
-        d = std::min(d, Capsule(p, {30, 30}, {14, 46}, 8));
-        for (float x : {52.0f, 64.0f}) {
-            d = std::min(d, Capsule(p, {x, 46}, {x, 56}, 7));
-        }
-        return d;
-    }, DETAIL);
+    return Simple(
+        "hand", 96,
+        [](glm::vec2 p) {
+            float d = RoundedBox(p, {50, 30}, {22, 22}, 12);
+            d = std::min(d, Capsule(p, {40, 46}, {40, 86}, 9));
+            d = std::min(d, Capsule(p, {30, 30}, {14, 46}, 8));
+            for (float x : {52.0f, 64.0f}) {
+                d = std::min(d, Capsule(p, {x, 46}, {x, 56}, 7));
+            }
+            return d;
+        },
+        DETAIL);
 }
 
 /// A round face; `aMood` from -1 (frown) to 1 (wide grin).
@@ -145,37 +148,57 @@ SpriteAtlas::Entry Crystal() {
 
 }  // namespace
 
-std::vector<SpriteAtlas::Entry> DrawShapeSprites() {
-    std::vector<SpriteAtlas::Entry> sprites;
-    sprites.push_back(White());
-    sprites.push_back(RoundedPanel("panel", 96, 28));
-    sprites.push_back(RoundedPanel("panel_small", 48, 12));
-    sprites.push_back(Pill());
-    sprites.push_back(Simple("toggle_knob", 56, [](glm::vec2 p) {
-        return Circle(p, {28, 28}, 26);
-    }));
-    sprites.push_back(Simple(
-        "circle", 64, [](glm::vec2 p) { return Circle(p, {32, 32}, 31); }, DETAIL));
-    sprites.push_back(Simple(
-        "ring", 64, [](glm::vec2 p) { return std::abs(Circle(p, {32, 32}, 27)) - 4; }, DETAIL));
-    sprites.push_back(Simple("dot", 32, [](glm::vec2 p) { return Circle(p, {16, 16}, 14); }));
+std::vector<SpritePainting> ShapeSprites() {
+    std::vector<SpritePainting> sprites;
+    sprites.push_back([=] { return White(); });
+    sprites.push_back([=] { return RoundedPanel("panel", 96, 28); });
+    sprites.push_back([=] { return RoundedPanel("panel_small", 48, 12); });
+    sprites.push_back([=] { return Pill(); });
+    sprites.push_back([=] {
+        return Simple("toggle_knob", 56, [](glm::vec2 p) { return Circle(p, {28, 28}, 26); });
+    });
+    sprites.push_back([=] {
+        return Simple(
+            "circle", 64,
+            [](glm::vec2 p) {
+                return Circle(p, {32, 32}, 31);
+            },
+            DETAIL);
+    });
+    sprites.push_back([=] {
+        return Simple(
+            "ring", 64,
+            [](glm::vec2 p) {
+                return std::abs(Circle(p, {32, 32}, 27)) - 4;
+            },
+            DETAIL);
+    });
+    sprites.push_back([=] {
+        return Simple("dot", 32, [](glm::vec2 p) { return Circle(p, {16, 16}, 14); });
+    });
     const std::vector<glm::vec2> star = StarPoints({32, 30}, 31, 13);
-    sprites.push_back(Simple("star", 64, [&](glm::vec2 p) { return Polygon(p, star); }, DETAIL));
+    sprites.push_back([=] {
+        return Simple(
+            "star", 64, [&](glm::vec2 p) { return Polygon(p, star); }, DETAIL);
+    });
     const std::vector<glm::vec2> inner = StarPoints({32, 30}, 28, 11.5f);
-    sprites.push_back(Simple(
-        "star_outline", 64, [&](glm::vec2 p) { return std::abs(Polygon(p, inner)) - 3; }, DETAIL));
-    sprites.push_back(Arrow("arrow_up", 0));
-    sprites.push_back(Arrow("arrow_left", 1));
-    sprites.push_back(Arrow("arrow_down", 2));
-    sprites.push_back(Arrow("arrow_right", 3));
-    sprites.push_back(Hand());
+    sprites.push_back([=] {
+        return Simple(
+            "star_outline", 64, [&](glm::vec2 p) { return std::abs(Polygon(p, inner)) - 3; },
+            DETAIL);
+    });
+    sprites.push_back([=] { return Arrow("arrow_up", 0); });
+    sprites.push_back([=] { return Arrow("arrow_left", 1); });
+    sprites.push_back([=] { return Arrow("arrow_down", 2); });
+    sprites.push_back([=] { return Arrow("arrow_right", 3); });
+    sprites.push_back([=] { return Hand(); });
     const float moods[] = {-1.0f, -0.4f, 0.0f, 0.6f, 1.2f};
     for (int i = 0; i < 5; ++i) {
-        sprites.push_back(Smile("smile_" + std::to_string(i + 1), moods[i]));
+        sprites.push_back([=] { return Smile("smile_" + std::to_string(i + 1), moods[i]); });
     }
-    sprites.push_back(Coin());
-    sprites.push_back(Gem());
-    sprites.push_back(Crystal());
+    sprites.push_back([=] { return Coin(); });
+    sprites.push_back([=] { return Gem(); });
+    sprites.push_back([=] { return Crystal(); });
     return sprites;
 }
 

@@ -4,8 +4,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "template/levels/PlayerMovement.h"
 #include "template/ui/MenuLookup.h"
+#include "template/ui/MenuScreens.h"
 #include "template/ui/PopupNotifyController.h"
 #include "template/ui/debriefing/DebriefingController.h"
 #include "template/ui/debriefing/GameOverController.h"
@@ -31,6 +33,13 @@ void PutPlayAway() {
     }
 }
 
+/// The level flow hears how the level ended.
+void TellFlow(LevelFlow aFlow) {
+    if (MenuScreens* screens = Platform::World::FindFirst<MenuScreens>()) {
+        screens->EndLevel(aFlow);
+    }
+}
+
 /// After `aDelay`, the leaderboard with a move of `aFrom`…`aTo` places, then the screen T.
 template <class T>
 void LeaderboardThen(float aDelay, int aFrom, int aTo) {
@@ -50,6 +59,7 @@ void LeaderboardThen(float aDelay, int aFrom, int aTo) {
 }  // namespace
 
 void LevelCompleteTrigger::OnTriggerEnter(Platform::Collider& /*aOther*/) {
+    TellFlow(LevelFlow::Completed);
     PutPlayAway();
     LeaderboardThen<DebriefingController>(LEADERBOARD_DELAY, PLACES_FROM, PLACES_TO);
 }
@@ -70,6 +80,7 @@ void GameOverTrigger::OnTriggerEnter(Platform::Collider& aOther) {
     if (PopupNotifyController* notice = MenuController<PopupNotifyController>()) {
         notice->SetDescription(NOTICE).Show();
     }
+    TellFlow(LevelFlow::Failed);
     PutPlayAway();
     LeaderboardThen<GameOverController>(LEADERBOARD_DELAY, PLACES_FROM, PLACES_TO);
 }

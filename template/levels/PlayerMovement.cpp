@@ -25,20 +25,38 @@ void PlayerMovement::Start() {
     }
 }
 
+void PlayerMovement::ShowControlsOnFirstTouch(HealthBarController* aBars,
+                                              TouchStickController* aStick) {
+    if (_areControlsShown || aStick == nullptr || !aStick->IsTouched()) {
+        return;
+    }
+    _areControlsShown = true;
+    aStick->SetVisible(true);
+    if (aBars != nullptr) {
+        aBars->Show();
+    }
+}
+
 void PlayerMovement::Update() {
     const Platform::Transform* own = _t.Get();
     if (own == nullptr) {
         return;
     }
-    if (HealthBarController* bars = MenuController<HealthBarController>()) {
+    HealthBarController* bars = MenuController<HealthBarController>();
+    if (bars != nullptr) {
+        // A level opened alone starts before the main scene brings the menu in.
+        if (_healthBarIndex < 0) {
+            _healthBarIndex = bars->RequestBar(HealthBarKind::Player);
+        }
         bars->UpdateBarWorld(_healthBarIndex, _health / FULL_HEALTH,
                              own->Position() + healthBarOffset);
     }
+    TouchStickController* stick = MenuController<TouchStickController>();
+    ShowControlsOnFirstTouch(bars, stick);
     Platform::Rigidbody* body = _body.Get();
     if (body == nullptr) {
         return;
     }
-    const TouchStickController* stick = MenuController<TouchStickController>();
     const glm::vec2 direction = stick != nullptr ? stick->Direction() : glm::vec2(0.0f);
     const Platform::Camera* camera = Platform::Camera::Main();
     const glm::quat rotation =

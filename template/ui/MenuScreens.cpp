@@ -27,6 +27,10 @@ void MenuScreens::Start() {
     _manager = Get<Tovrik::LevelManager>();
     if (Tovrik::LevelManager* manager = _manager.Get()) {
         manager->EventFinishLoading.Subscribe<&MenuScreens::LoadedHandler>(*this);
+        // The bootstrapper before it has adopted the level opened alone.
+        if (manager->IsLevelLoaded()) {
+            LoadedHandler();
+        }
     }
 }
 
@@ -34,6 +38,7 @@ void MenuScreens::OnDestroy() {
     if (Tovrik::LevelManager* manager = _manager.Get()) {
         manager->EventFinishLoading.Unsubscribe<&MenuScreens::LoadedHandler>(*this);
     }
+    StopWatchingStick();
 }
 
 void MenuScreens::LoadedHandler() {
@@ -41,8 +46,42 @@ void MenuScreens::LoadedHandler() {
     for (TrackEnd* end : Platform::World::FindAll<TrackEnd>()) {
         end->EventReached.Subscribe<&MenuScreens::EndReachedHandler>(*this);
     }
+    // Without a ball the lobby's touch of the stick starts the level: the stick is
+    // disabled from the level's end until the lobby shows.
+    StopWatchingStick();
+    if (!_starter) {
+        if (TouchStickController* stick = MenuController<TouchStickController>()) {
+            _stick = stick->View();
+        }
+        if (TouchStickView* view = _stick.Get()) {
+            view->EventTouch.Subscribe<&MenuScreens::StickTouchHandler>(*this);
+        }
+    }
     _state = State::Waiting;
     Report(LevelFlow::Loaded);
+}
+
+void MenuScreens::StickTouchHandler() {
+    StopWatchingStick();
+    if (_state == State::Waiting) {
+        _state = State::Running;
+        Report(LevelFlow::Started);
+    }
+}
+
+void MenuScreens::StopWatchingStick() {
+    if (TouchStickView* view = _stick.Get()) {
+        view->EventTouch.Unsubscribe<&MenuScreens::StickTouchHandler>(*this);
+    }
+    _stick = nullptr;
+}
+
+void MenuScreens::EndLevel(LevelFlow aFlow) {
+    if (_state == State::Over) {
+        return;
+    }
+    _state = State::Over;
+    Report(aFlow);
 }
 
 void MenuScreens::Update() {

@@ -18,6 +18,9 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(result->dataDir, "/tmp/x");
     EXPECT_EQ(result->sandbox, "Level1");
     EXPECT_EQ(ParseCommandLine({"--scene", "Main"})->scene, "Main");
+    // A run of a scene opened alone is recorded and replayed with that scene.
+    EXPECT_TRUE(ParseCommandLine({"--scene", "Joystick1", "--record", "a.replay"}).Ok());
+    EXPECT_TRUE(ParseCommandLine({"--scene", "Joystick1", "--replay", "a.replay"}).Ok());
     EXPECT_EQ(result->screenshotDir, "/tmp/shots");
     EXPECT_EQ(result->recordFile, "run.replay");
     EXPECT_EQ(result->replayFile, "old.replay");
@@ -89,10 +92,6 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
          "--record would write over the file --replay plays"},
         {{"--sandbox", "Level1", "--scene", "Main"},
          "--scene and --sandbox both name the scene to open: give one"},
-        {{"--scene", "Main", "--record", "a.replay"},
-         "--record and --replay play levels: use --sandbox, not --scene"},
-        {{"--replay", "a.replay", "--scene", "Main"},
-         "--record and --replay play levels: use --sandbox, not --scene"},
         {{"--solve", "../Level1"},
          "--solve needs a level name (letters, digits, _ and -), not '../Level1'"},
         {{"--solve", "Level1"}, "--solve needs --record FILE: where to write the input found"},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRun.h"
 #include "app/Driver.h"
 #include "app/Runtime.h"
 #include "platform/input/Input.h"
@@ -42,10 +43,7 @@ Kept ReadStore(const fs::path& aFolder) {
 }
 
 App::Options Headless(const fs::path& aData) {
-    App::Options options;
-    options.headless = true;
-    options.dataDir = aData.string();
-    options.verbosity = Korvel::Core::Verbosity::Errors;
+    App::Options options = TestSupport::HeadlessRun(aData);
     options.printFlow = false;
     return options;
 }
@@ -55,7 +53,7 @@ TEST(GameFlow, TheFirstLevelPlayedThroughItsScreensSavesTheNextAndTheNextStartBe
     const fs::path data = folder.Path() / "data";
     App::Options first = Headless(data);
     first.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "recordings" / "Level1Flow.replay").string();
+        TestSupport::ShippedFile("recordings/Level1Flow.replay");
 
     const App::RunSummary played = App::Run(first);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRun.h"
 #include "app/Driver.h"
 #include "gameplay/level/BallStarter.h"
 #include "platform/input/Input.h"
@@ -70,11 +71,8 @@ private:
 };
 
 App::Options HeadlessLevel(const TestSupport::TempFolder& aFolder, int aLevel) {
-    App::Options options;
-    options.headless = true;
+    App::Options options = TestSupport::HeadlessRun(aFolder.Path() / "data");
     options.level = aLevel;
-    options.dataDir = (aFolder.Path() / "data").string();
-    options.verbosity = Korvel::Core::Verbosity::Errors;
     options.printFlow = false;
     return options;
 }
@@ -86,7 +84,7 @@ TEST(LevelWithScreens,
     App::Options options = HeadlessLevel(folder, 1);
     // Recorded in the sandbox: the level plays the same behind the lobby.
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level1.replay").string();
+        TestSupport::ShippedFile("scenes/Level1.replay");
     options.inputSource = std::make_shared<ScreensProbe>(seen);
 
     const App::RunSummary summary = App::Run(options);

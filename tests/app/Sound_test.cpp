@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessRun.h"
 #include "app/Driver.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/Audio.h"
@@ -56,10 +57,7 @@ private:
 };
 
 App::Options HeadlessIn(const TestSupport::TempFolder& aFolder) {
-    App::Options options;
-    options.headless = true;
-    options.dataDir = (aFolder.Path() / "data").string();
-    options.verbosity = Korvel::Core::Verbosity::Errors;
+    App::Options options = TestSupport::HeadlessRun(aFolder.Path() / "data");
     return options;
 }
 
@@ -68,7 +66,7 @@ TEST(Sound, Level8sRecordingSoundsEverySkillItPlays) {
     Heard heard;
     App::Options options = HeadlessIn(folder);
     options.replayFile =
-        (fs::path(std::getenv("KORVEL_ASSETS")) / "scenes" / "Level8.replay").string();
+        TestSupport::ShippedFile("scenes/Level8.replay");
     options.inputSource = std::make_shared<SoundProbe>(heard, nullptr);
 
     const App::RunSummary summary = App::Run(options);

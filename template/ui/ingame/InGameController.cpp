@@ -35,6 +35,7 @@ void InGameController::Show() {
     if (main != nullptr && main->materialSettings != nullptr) {
         view->SetSrpite(main->materialSettings->gemSpriteName);
     }
+    view->HideHints();
     view->Show();
 }
 
@@ -130,6 +131,18 @@ InGameController& InGameController::ShowRestartButton(bool aVisible) {
     return *this;
 }
 
+InGameController& InGameController::ShowHint(HintKind aKind, bool aVisible) {
+    if (InGameView* view = View()) {
+        view->ShowHint(aKind, aVisible);
+    }
+    return *this;
+}
+
+bool InGameController::IsHintShown(HintKind aKind) const {
+    const InGameView* view = View();
+    return view != nullptr && view->IsHintShown(aKind);
+}
+
 glm::vec3 InGameController::GetCashBarPosition() const {
     const InGameView* view = View();
     const CashBar* bar = view != nullptr ? view->cashBar.Get() : nullptr;
@@ -160,6 +173,9 @@ void InGameController::RestartHandler() {
     }
     ShowRestartButton(false);
     ShowProgressBar(false);
+    if (InGameView* view = View()) {
+        view->HideHints();
+    }
     ReloadBehindCover(LevelManager, 0.0f);
 }
 

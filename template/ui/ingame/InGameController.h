@@ -17,7 +17,8 @@ class LevelManager;
 /// to the view's bars; the restart button (shown by `ShowRestartButton(true)`) reports
 /// the restart, puts the touch stick away, hides the bars and reloads the level behind
 /// the transition cover, whose loaded callback hides the cover and shows the lobby.
-/// `Show` puts the palette's crystal icon on and activates the view; setters chain.
+/// `Show` puts the palette's crystal icon on and activates the view with no hint up;
+/// setters chain.
 class InGameController final : public ViewController<InGameController, InGameView> {
 public:
     static constexpr ViewPlacement VIEW{"UI/InGameView/InGameView"};
@@ -45,6 +46,9 @@ public:
     InGameController& ShowProgressBar(bool aVisible);
     InGameController& OpenLevelStars(int aCount);
     InGameController& ShowRestartButton(bool aVisible);
+    /// The hand hint of that kind over play (the other one goes away), or hides it.
+    InGameController& ShowHint(HintKind aKind, bool aVisible);
+    [[nodiscard]] bool IsHintShown(HintKind aKind) const;
     /// Where flying coins land, in the widget root's space: the coin counter's local
     /// position plus (30, 0, 0) plus the local positions of its ancestors up to and
     /// including the view.

@@ -1,5 +1,6 @@
 #include "template/ui/ingame/InGameView.h"
 
+#include "platform/resources/EnumNames.h"
 #include "platform/resources/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Sprite.h"
@@ -10,6 +11,10 @@
 
 namespace Tovrik {
 
+void DescribeEnum(Platform::EnumNames<HintKind>& aNames) {
+    aNames.Type("HintKind").Value("Tap", HintKind::Tap).Value("Drag", HintKind::Drag);
+}
+
 void InGameView::Awake() {
     UIView::Awake();
     if (CashBar* bar = cashBar.Get()) {
@@ -18,6 +23,28 @@ void InGameView::Awake() {
     if (LevelProgress* progress = levelProgress.Get()) {
         progress->Active(false);
     }
+    HideHints();
+}
+
+void InGameView::ShowHint(HintKind aKind, bool aVisible) {
+    UIElement* shown = (aKind == HintKind::Tap ? tapHint : dragHint).Get();
+    UIElement* other = (aKind == HintKind::Tap ? dragHint : tapHint).Get();
+    if (aVisible && other != nullptr) {
+        other->Active(false);
+    }
+    if (shown != nullptr) {
+        shown->Active(aVisible);
+    }
+}
+
+void InGameView::HideHints() {
+    ShowHint(HintKind::Tap, false);
+    ShowHint(HintKind::Drag, false);
+}
+
+bool InGameView::IsHintShown(HintKind aKind) const {
+    const UIElement* hint = (aKind == HintKind::Tap ? tapHint : dragHint).Get();
+    return hint != nullptr && hint->Active();
 }
 
 Platform::Sprite* InGameView::CrystalSprite() const {
@@ -48,6 +75,8 @@ void InGameView::Describe(Platform::TypeBuilder<InGameView>& aType) {
         .Field("cashBar", &InGameView::cashBar)
         .Field("buttonsBar", &InGameView::buttonsBar)
         .Field("levelProgress", &InGameView::levelProgress)
+        .Field("tapHint", &InGameView::tapHint)
+        .Field("dragHint", &InGameView::dragHint)
         .Field("_crystalSprite", &InGameView::_crystalSprite);
 }
 

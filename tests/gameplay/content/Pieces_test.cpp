@@ -18,6 +18,7 @@
 #include "gameplay/level/EnemyTriggers.h"
 #include "gameplay/level/Finish.h"
 #include "gameplay/level/Grill.h"
+#include "gameplay/level/HintTrigger.h"
 #include "gameplay/level/JumpCapsule.h"
 #include "gameplay/level/Magnet.h"
 #include "gameplay/level/MainBall.h"
@@ -227,6 +228,7 @@ TEST_F(PiecesTest, EveryTemplateLoadsWithItsParts) {
         {"Pieces/Catapult", ExpectCatapult},
         {"Pieces/CatapultCamera", ExpectCatapultCamera},
         {"Pieces/SpeedFix", ExpectTrigger<SpeedFixTrigger>},
+        {"Pieces/Hint", ExpectTrigger<HintTrigger>},
         {"Pieces/ConstrainTrigger", ExpectTrigger<ConstrainController>},
         {"Pieces/RaycastPlane", ExpectPointerPlane},
         {"Pieces/Tube", ExpectTrack<Platform::TubeGenerator>(false, false)},

@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioState.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Synth.h"
 #include "platform/base/Diagnostics.h"
 #include "support/AudioSamples.h"
 #include "support/TestWorld.h"
@@ -171,6 +172,19 @@ TEST_F(AudioTest, WithoutADeviceTheGamePlaysOnInSilenceWithoutAnError) {
     Audio::Close();
     world.Step();
     EXPECT_GT(Peak(Pull(0.05f)), 0.0f);  // the mixer still runs for whoever pulls
+}
+
+TEST_F(AudioTest, ClipsSynthesisedInTheBackgroundAreTheOnesMadeInPlace) {
+    AudioState& state = Current<AudioState>::Get();
+    const std::vector<float> madeBefore = state.Clip(Sound::ButtonTap);
+
+    state.SynthesiseInBackground();
+
+    for (Sound sound : ALL_SOUNDS) {
+        SCOPED_TRACE(static_cast<int>(sound));
+        EXPECT_EQ(state.Clip(sound), Synthesise(sound, Audio::SAMPLE_RATE));
+    }
+    EXPECT_EQ(state.Clip(Sound::ButtonTap), madeBefore);
 }
 
 TEST_F(AudioTest, AnOpenDeviceDrainsTheVoicesOnItsOwnThread) {

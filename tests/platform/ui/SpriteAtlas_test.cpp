@@ -145,8 +145,8 @@ TEST(SpriteAtlasTest, FlagsDifferFromOneAnother) {
             for (int gx = 1; gx <= 4; ++gx) {
                 const int x =
                     static_cast<int>(info.uv.left * atlas.Image().width) + gx * info.pixels.x / 5;
-                const int y =
-                    static_cast<int>(info.uv.bottom * atlas.Image().height) + gy * info.pixels.y / 4;
+                const int y = static_cast<int>(info.uv.bottom * atlas.Image().height) +
+                              gy * info.pixels.y / 4;
                 const glm::u8vec4 c = atlas.Image().At(x, y);
                 samples.push_back((c.r << 16) | (c.g << 8) | c.b);
             }
@@ -160,15 +160,15 @@ TEST(SpriteAtlasTest, FlagsDifferFromOneAnother) {
 
 namespace {
 
-/// The atlas as drawn on the calling thread, for comparison.
+/// The atlas as painted on the calling thread alone, one sprite after another.
 SpriteAtlas DrawnHere() {
-    std::vector<SpriteAtlas::Entry> entries = DrawShapeSprites();
-    for (std::vector<SpriteAtlas::Entry> more : {DrawFlagSprites(), DrawLookSprites()}) {
-        for (SpriteAtlas::Entry& entry : more) {
-            entries.push_back(std::move(entry));
+    std::vector<SpritePainting> paintings = ShapeSprites();
+    for (std::vector<SpritePainting> more : {FlagSprites(), LookSprites()}) {
+        for (SpritePainting& painting : more) {
+            paintings.push_back(std::move(painting));
         }
     }
-    return SpriteAtlas(std::move(entries));
+    return SpriteAtlas(Paint(paintings, 1));
 }
 
 bool SameAtlas(const SpriteAtlas& aA, const SpriteAtlas& aB) {
@@ -204,9 +204,8 @@ TEST(SpriteAtlasTest, AtlasDrawnInTheBackgroundIsTheOneDrawnInPlace) {
                 }
                 const SpriteAtlas& atlas = SpriteAtlas::Default();
                 SpriteAtlas::DrawInBackground();  // too late: changes nothing
-                std::exit(SameAtlas(atlas, DrawnHere()) && &atlas == &SpriteAtlas::Default()
-                              ? 0
-                              : 1);
+                std::exit(SameAtlas(atlas, DrawnHere()) && &atlas == &SpriteAtlas::Default() ? 0
+                                                                                             : 1);
             },
             ::testing::ExitedWithCode(0), "");
     }
