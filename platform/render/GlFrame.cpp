@@ -461,7 +461,7 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         if (material.Shader() &&
-            UseNamedShader(material, _singles[single.instance].tint, viewProjection)) {
+            UseNamedShader(material, _upload[single.instance].tint, viewProjection)) {
             DrawInstanced(single.key, single.instance, 1);
             ++aStats.drawCalls;
         } else if (material.kind == ShaderKind::Transparent || IsOpaque(material.kind)) {

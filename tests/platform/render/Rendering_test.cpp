@@ -7,6 +7,7 @@
 
 #include "RenderTestScene.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Surface.h"
 #include "support/Near.h"
 
@@ -167,17 +168,29 @@ TEST_F(RenderingTest, TheDrawnTransformDeformsThePictureAboutItsPivot) {
     EXPECT_EQ(sphere.Transform().Position(), glm::vec3(1, 0, 0));
 }
 
-TEST_F(RenderingTest, TheDrawnAlphaFadesAnOpaqueSurface) {
-    auto& card = world.Create("Card").AddComponent<Platform::MeshRenderer>(
-        Platform::MeshBuilders::Quad({4, 4}),
-        std::make_shared<Platform::Material>(ShaderKind::Unlit, glm::vec4(1, 0, 0, 1)));
-    for (const float alpha : {1.0f, 0.5f, 0.0f}) {
-        SCOPED_TRACE("alpha " + std::to_string(alpha));
-        card.DrawnAlpha(alpha);
-        RENDER_OR_SKIP(image);
-        const glm::vec4 centre(glm::vec3(image.ColorAt(WIDTH / 2, HEIGHT / 2)), 1.0f);
-        EXPECT_TRUE(Near(centre, glm::mix(BACKGROUND, {1, 0, 0, 1}, alpha), COLOUR_TOLERANCE))
-            << Describe(centre);
+TEST_F(RenderingTest, TheDrawnAlphaFadesAnOpaqueSurfaceWithOrWithoutANamedShader) {
+    // Solid batches drawn beside the card come first in the frame's instance data.
+    AddSphere({2.2f, 2.5f, 0}, {0, 0, 1, 1});
+    AddSphere({-2.2f, 2.5f, 0}, {0, 0, 1, 1});
+    Platform::Shader::Register("Test/Colour", "uniform vec4 _Color;\n"
+                                              "void main() { fragColor = _Color; }\n");
+    for (const bool named : {false, true}) {
+        auto material =
+            std::make_shared<Platform::Material>(ShaderKind::Unlit, glm::vec4(1, 0, 0, 1));
+        if (named) {
+            material->Shader(Platform::Shader::Find("Test/Colour"));
+        }
+        auto& card = world.Create("Card").AddComponent<Platform::MeshRenderer>(
+            Platform::MeshBuilders::Quad({4, 4}), material);
+        for (const float alpha : {1.0f, 0.5f, 0.0f}) {
+            SCOPED_TRACE((named ? "named shader, alpha " : "alpha ") + std::to_string(alpha));
+            card.DrawnAlpha(alpha);
+            RENDER_OR_SKIP(image);
+            const glm::vec4 centre(glm::vec3(image.ColorAt(WIDTH / 2, HEIGHT / 2)), 1.0f);
+            EXPECT_TRUE(Near(centre, glm::mix(BACKGROUND, {1, 0, 0, 1}, alpha), COLOUR_TOLERANCE))
+                << Describe(centre);
+        }
+        Platform::World::DestroyImmediate(card.Object());
     }
 }
 
