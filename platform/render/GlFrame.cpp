@@ -160,7 +160,11 @@ void FrameRenderer::Collect(const Camera& aCamera, int aHeight, const glm::vec3&
         if (mesh == nullptr) {
             continue;
         }
-        const glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        if (renderer->HasDrawnTransform()) {
+            model = renderer->DrawnTransform() * model;
+        }
+        const float alpha = renderer->DrawnAlpha();
         const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->center, 1.0f));
         const float radius = mesh->radius * LargestScale(model);
         if (!frustum.Sees(center, radius)) {
@@ -183,9 +187,9 @@ void FrameRenderer::Collect(const Camera& aCamera, int aHeight, const glm::vec3&
             const MaterialPtr& assigned = renderer->MaterialForSlot(slot);
             const Material& material = assigned ? *assigned : *_defaultMaterial;
             const BatchKey key{mesh, static_cast<int>(slot), &material};
-            const Instance instance{model, material.color};
+            const Instance instance{model, material.color * glm::vec4(1, 1, 1, alpha)};
             const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
-            if (IsOpaque(material.kind) && !material.Shader()) {
+            if (IsOpaque(material.kind) && !material.Shader() && alpha >= 1.0f) {
                 auto [found, added] = _batchIndex.try_emplace(key, _batches.size());
                 if (added) {
                     _batches.push_back({key, {}, 0, depth});
@@ -354,7 +358,8 @@ bool FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
     return true;
 }
 
-bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::mat4& aViewProjection) {
+bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::vec4& aColor,
+                                   const glm::mat4& aViewProjection) {
     GpuPass* pass = _resources.GetSurface(aMaterial.Shader());
     if (pass == nullptr) {
         return false;
@@ -366,7 +371,7 @@ bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::mat4& a
     glBindTexture(GL_TEXTURE_2D,
                   _resources.Get(aMaterial.mainTexture ? aMaterial.mainTexture : _whiteTexture));
     glUniform1i(pass->Location("_MainTex"), 0);
-    glUniform4fv(pass->Location("_Color"), 1, glm::value_ptr(aMaterial.color));
+    glUniform4fv(pass->Location("_Color"), 1, glm::value_ptr(aColor));
     SetParameters(*pass, aMaterial);
     return true;
 }
@@ -481,12 +486,14 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (material.Shader() && UseNamedShader(material, viewProjection)) {
+        if (material.Shader() &&
+            UseNamedShader(material, _upload[single.instance].tint, viewProjection)) {
             DrawInstanced(single.key, single.instance, 1, aStats);
             ++aStats.drawCalls;
-        } else if (material.kind == ShaderKind::Transparent) {
-            // The far side of a glass shell first, then its near side over it.
-            if (!UseMaterial(material, true)) {
+        } else if (material.kind == ShaderKind::Transparent || IsOpaque(material.kind)) {
+            // The far side of a glass shell (or a faded solid) first, then its near side
+            // over it.
+            if (!UseMaterial(material, IsLit(material.kind))) {
                 continue;
             }
             glEnable(GL_CULL_FACE);
