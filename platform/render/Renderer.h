@@ -26,6 +26,10 @@ public:
 
     [[nodiscard]] const MeshPtr& DrawnMesh() const { return _mesh; }
 
+    /// Set once the static shadows have looked at this renderer (baked into a copy of
+    /// its mesh, or left as it is); not cloned, so a copy is looked at afresh.
+    bool shadowsBaked = false;
+
     void OnEnable() override;
     void OnDisable() override;
     ~Renderer() override;
