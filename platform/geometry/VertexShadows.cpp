@@ -66,13 +66,24 @@ std::vector<float> BakeVertexShadows(const Mesh& aMesh, const glm::mat4& aLocalT
         const float turn = Turn(v);
         const float c = std::cos(turn);
         const float s = std::sin(turn);
+        const auto blockedAlong = [&](const glm::vec2& aDisc) {
+            const glm::vec2 turned(aDisc.x * c - aDisc.y * s, aDisc.x * s + aDisc.y * c);
+            return aBlocked(from,
+                            glm::normalize(toLight + tangent * turned.x + bitangent * turned.y),
+                            aSettings.reach);
+        };
+        // The two outermost rays first: where they agree the vertex is wholly in the
+        // light or in the shadow (most are), and the rest are only cast near an edge.
         int blocked = 0;
-        for (const glm::vec2& d : disc) {
-            const glm::vec2 turned(d.x * c - d.y * s, d.x * s + d.y * c);
-            const glm::vec3 direction =
-                glm::normalize(toLight + tangent * turned.x + bitangent * turned.y);
-            if (aBlocked(from, direction, aSettings.reach)) {
-                ++blocked;
+        int next = rays - 1;
+        for (; next >= std::max(rays - 2, 0); --next) {
+            blocked += blockedAlong(disc[static_cast<std::size_t>(next)]) ? 1 : 0;
+        }
+        if (next >= 0 && (blocked == 0 || blocked == 2)) {
+            blocked = blocked == 0 ? 0 : rays;
+        } else {
+            for (; next >= 0; --next) {
+                blocked += blockedAlong(disc[static_cast<std::size_t>(next)]) ? 1 : 0;
             }
         }
         const float seen = 1.0f - static_cast<float>(blocked) / static_cast<float>(rays);

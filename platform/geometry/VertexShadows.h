@@ -13,7 +13,9 @@ namespace Platform {
 /// `shadowLight` (every ray blocked) to 1 (none), so a vertex near a shadow's border,
 /// which sees part of the light, makes the edge soft. A vertex looks out of the side of
 /// its surface that faces the light, so a thin shell (a half tube) is shaded on the side
-/// that is lit. The ray pattern is fixed: the same scene always bakes the same.
+/// that is lit. The two outermost rays are cast first and the others only where those
+/// two disagree (near a shadow's edge). The ray pattern is fixed: the same scene always
+/// bakes the same.
 struct VertexShadowSettings {
     glm::vec3 towardLight{0.0f, 1.0f, 0.0f};  // unit, from a surface to the light
     int rays = 4;

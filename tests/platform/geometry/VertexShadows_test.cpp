@@ -29,15 +29,25 @@ Mesh Points(std::vector<glm::vec3> aPositions, glm::vec3 aNormal) {
 TEST(VertexShadowsTest, LightRunsFromFullShadowUnderTheRoofToFullLightInTheOpen) {
     VertexShadowSettings settings;
     settings.rays = 8;
-    settings.softness = 0.1f;  // a cone 1 unit wide at the roof
-    const Mesh mesh = Points({{-3, 0, 0}, {-0.3f, 0, 0}, {0.3f, 0, 0}, {3, 0, 0}}, {0, 1, 0});
-    const std::vector<float> light = BakeVertexShadows(mesh, glm::mat4(1.0f), settings, &UnderRoof);
-    ASSERT_EQ(light.size(), 4u);
-    EXPECT_FLOAT_EQ(light[0], settings.shadowLight);
-    EXPECT_GT(light[1], settings.shadowLight) << "the soft edge reaches in under the roof";
-    EXPECT_LT(light[2], 1.0f) << "and out beside it";
-    EXPECT_LT(light[1], light[2]);
-    EXPECT_FLOAT_EQ(light[3], 1.0f);
+    settings.softness = 0.1f;  // the cone is 1 unit wide at the roof
+    std::vector<glm::vec3> row;
+    for (int i = -20; i <= 20; ++i) {
+        row.push_back({static_cast<float>(i) * 0.1f, 0, 0});
+    }
+    const std::vector<float> light =
+        BakeVertexShadows(Points(row, {0, 1, 0}), glm::mat4(1.0f), settings, &UnderRoof);
+    ASSERT_EQ(light.size(), row.size());
+    int between = 0;
+    for (std::size_t v = 0; v < row.size(); ++v) {
+        if (row[v].x < -0.6f) {
+            EXPECT_FLOAT_EQ(light[v], settings.shadowLight) << "x " << row[v].x;
+        } else if (row[v].x > 0.6f) {
+            EXPECT_FLOAT_EQ(light[v], 1.0f) << "x " << row[v].x;
+        } else {
+            between += light[v] > settings.shadowLight && light[v] < 1.0f ? 1 : 0;
+        }
+    }
+    EXPECT_GE(between, 3) << "the roof's edge is soft";
 }
 
 TEST(VertexShadowsTest, ThePlacementMovesTheVerticesAndTheLightItsDirection) {
