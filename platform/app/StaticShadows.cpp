@@ -108,7 +108,8 @@ void StaticShadows::DropMoved() {
             S().originalOf.erase(aBaked.baked.get());
             return true;
         }
-        if (renderer->Transform().LocalToWorldMatrix() == aBaked.placement) {
+        if (!renderer->HasDrawnTransform() &&
+            renderer->Transform().LocalToWorldMatrix() == aBaked.placement) {
             return false;
         }
         renderer->Mesh(aBaked.original);
@@ -123,7 +124,7 @@ bool StaticShadows::IsStatic(const Renderer& aRenderer) {
         renderer->Mesh()->TriangleCount() == 0) {
         return false;
     }
-    return Lasting(renderer->Object());
+    return !renderer->HasDrawnTransform() && Lasting(renderer->Object());
 }
 
 bool StaticShadows::StaticBlocked(const glm::vec3& aFrom, const glm::vec3& aDirection,

@@ -7,14 +7,14 @@ namespace Platform {
 class Renderer;
 
 /// Shadows of the static scenery on itself (a track piece above another darkens the one
-/// below, the rails shade the floor beside them), baked once into the vertex colours of
-/// the static meshes instead of drawn each frame. Before a frame is drawn, each renderer
-/// that became live since is looked at once: a static one (a mesh renderer with no body,
+/// below, the rails shade the floor beside them), baked once into the vertex colours of the
+/// static meshes instead of drawn each frame. Before a frame is drawn, each renderer that
+/// became live since is looked at once: a static one (a mesh renderer with no body,
 /// animator or breakable on its object or above, whose mesh is fine enough to show a
 /// shadow) gets a copy of its mesh lit by rays toward the strongest directional light
-/// against the static colliders (what moves or breaks casts no baked shadow). A baked renderer that
-/// moves gets its own mesh back. Nothing is baked without GL, so runs that draw nothing pay
-/// nothing.
+/// against the static colliders (what moves or breaks casts no baked shadow). A baked
+/// renderer that moves (or is drawn moved) gets its own mesh back. Nothing is baked without
+/// GL, so runs that draw nothing pay nothing.
 class StaticShadows {
 public:
     /// Longest triangle edge (world units) of a mesh that is baked.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "platform/app/StaticShadows.h"
 #include "platform/fx/BreakableBody.h"
@@ -164,17 +166,34 @@ TEST(StaticShadowsKindsTest, WhatMovesOrBreaksNeitherTakesNorCastsBakedShadows) 
 }
 
 TEST_F(StaticShadowsTest, ABakedFloorThatMovesDrawsItsOwnMeshAgain) {
-    const MeshPtr mesh = FloorMesh();
-    MeshRenderer& floor = Floor("Floor", mesh);
-    Bake();
-    ASSERT_NE(floor.Mesh(), mesh);
-    StaticShadows::DropMoved();
-    EXPECT_NE(floor.Mesh(), mesh) << "still in place";
-    floor.Object().Transform().Position({0, 0, 1});
-    StaticShadows::DropMoved();
-    EXPECT_EQ(floor.Mesh(), mesh);
-    Bake();
-    EXPECT_EQ(floor.Mesh(), mesh) << "looked at once: a floor that moved once may move again";
+    struct Case {
+        const char* how;
+        void (*move)(MeshRenderer& aFloor);
+    };
+    const Case cases[] = {
+        {"moved",
+         [](MeshRenderer& aFloor) {
+             aFloor.Object().Transform().Position({0, 0, 1});
+         }},
+        {"drawn moved",
+         [](MeshRenderer& aFloor) {
+             aFloor.DrawnTransform(glm::translate(glm::mat4(1.0f), {0, 0.5f, 0}));
+         }},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const MeshPtr mesh = FloorMesh();
+        MeshRenderer& floor = Floor("Floor" + std::to_string(made++), mesh);
+        Bake();
+        ASSERT_NE(floor.Mesh(), mesh);
+        StaticShadows::DropMoved();
+        EXPECT_NE(floor.Mesh(), mesh) << c.how << ": still in place";
+        c.move(floor);
+        StaticShadows::DropMoved();
+        EXPECT_EQ(floor.Mesh(), mesh) << c.how;
+        Bake();
+        EXPECT_EQ(floor.Mesh(), mesh) << c.how << ": looked at once, as it may move again";
+    }
 }
 
 TEST_F(StaticShadowsTest, CoarseMeshesAndRunsThatDrawNothingAreLeftAsTheyAre) {
