@@ -78,8 +78,10 @@ void StaticShadows::Update() {
     if (!Graphics::HasGL()) {
         return;
     }
-    DropMoved();
+    // New ones first: a clone of a baked renderer finds the original of its copy while
+    // the renderer it was cloned from is still listed, even if that one went this frame.
     BakeNew();
+    DropMoved();
 }
 
 void StaticShadows::BakeNew() {
@@ -96,6 +98,8 @@ void StaticShadows::BakeNew() {
         renderer->shadowsBaked = true;
         if (IsStatic(*renderer)) {
             Bake(static_cast<MeshRenderer&>(*renderer), settings);
+        } else if (auto* drawn = dynamic_cast<MeshRenderer*>(renderer)) {
+            drawn->Mesh(Original(drawn->Mesh()));  // a moving clone of a baked one
         }
     }
 }

@@ -23,8 +23,8 @@ public:
     /// How the rays are cast; `towardLight` comes from the light.
     [[nodiscard]] static VertexShadowSettings Settings();
 
-    /// The `Render` stage calls it before the frame is drawn: with GL, gives the baked
-    /// renderers that moved their own meshes back, then bakes the new ones.
+    /// The `Render` stage calls it before the frame is drawn: with GL, bakes the new
+    /// renderers, then gives the baked ones that moved their own meshes back.
     static void Update();
     /// Bakes the renderers not looked at yet, with GL or without; nothing while there is
     /// no directional light.

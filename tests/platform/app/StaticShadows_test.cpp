@@ -116,6 +116,16 @@ TEST_F(StaticShadowsTest, ACloneOfABakedFloorBakesFromTheOriginalMesh) {
         << "baked once, not darkened twice";
 }
 
+TEST_F(StaticShadowsTest, ACloneOfABakedFloorCarriedByABodyDrawsTheUnbakedMesh) {
+    const MeshPtr mesh = FloorMesh();
+    MeshRenderer& floor = Floor("Floor", mesh);
+    Bake();
+    SceneObject& clone = World::Instantiate(floor.Object(), floor.Object().Transform().Parent());
+    clone.AddComponent<Rigidbody>().IsKinematic(true);
+    Bake();
+    EXPECT_EQ(clone.Get<MeshRenderer>()->Mesh(), mesh);
+}
+
 TEST(StaticShadowsKindsTest, WhatMovesOrBreaksNeitherTakesNorCastsBakedShadows) {
     struct Case {
         const char* what;
