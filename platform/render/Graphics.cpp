@@ -11,7 +11,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlDriverPreload.h"
 #include "platform/render/GlFrame.h"
 #include "platform/render/LiveList.h"
 #include "platform/render/RenderState.h"
@@ -273,10 +272,7 @@ Image ReadBack() {
 /// The opening's first half, on a thread of its own: the window, its context and the
 /// renderer's programs, the context then let go. Touches nothing but `aOpening`.
 void OpenWindowAndRenderer(const Window::Settings& aSettings, State::Opening& aOpening) {
-    // The GL driver loads while SDL's video starts.
-    std::thread preload(&PreloadGlDriver, aSettings.mode);
     Result<std::unique_ptr<Window>> window = Window::Open(aSettings);
-    preload.join();
     if (!window) {
         aOpening.error = window.Error();
         return;

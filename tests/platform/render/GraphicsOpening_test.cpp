@@ -1,18 +1,14 @@
 // Opening the graphics on a thread of its own while the frame loop runs: the first frame
 // drawn completes it on the drawing thread, failures reach `FinishOpening`, and a close
 // while it is under way leaves nothing running.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <linux/limits.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/base/ScopeExit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlDriverPreload.h"
 #include "platform/render/Graphics.h"
 #include "support/TestWorld.h"
 
@@ -94,23 +90,6 @@ TEST_F(GraphicsOpeningTest, ClosingWhileOpeningEndsItAndAnotherOpeningWorks) {
 
     Graphics::OpenInBackground(Offscreen());
     EXPECT_TRUE(StepAndCapture());
-}
-
-TEST(GlDriverPreloadTest, LoadsTheDriverBesideTheDispatchLibrary) {
-    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
-    char folder[PATH_MAX] = {};
-    if (egl == nullptr || dlinfo(egl, RTLD_DI_ORIGIN, folder) != 0) {
-        GTEST_SKIP() << "no libEGL.so.1 here";
-    }
-    const std::string driver = std::string(folder) + "/dri/swrast_dri.so";
-    if (!std::filesystem::exists(driver)) {
-        GTEST_SKIP() << "no Mesa driver at " << driver;
-    }
-
-    Platform::PreloadGlDriver(Window::Mode::Offscreen);
-
-    EXPECT_NE(dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << driver;
-    EXPECT_NE(dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 }  // namespace
