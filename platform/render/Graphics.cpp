@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
