@@ -44,9 +44,16 @@ fs::path Scratch(const char* aName) {
     return folder;
 }
 
+/// The executable to time: this build's, or $KORVEL_BENCH_GAME (another build's, so two
+/// builds compare side by side in one run).
+std::string Game() {
+    const char* other = std::getenv("KORVEL_BENCH_GAME");
+    return other != nullptr && *other != '\0' ? other : KORVEL_BALL;
+}
+
 /// Runs the executable with `aArgs` to its end, its output thrown away.
 void RunGame(std::vector<std::string> aArgs) {
-    aArgs.insert(aArgs.begin(), KORVEL_BALL);
+    aArgs.insert(aArgs.begin(), Game());
     std::vector<char*> argv;
     for (std::string& arg : aArgs) {
         argv.push_back(arg.data());
@@ -101,7 +108,7 @@ BENCHMARK(BM_ProcessFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 /// the line saying its first frame has been drawn (offscreen: finished; in a window:
 /// presented), or a negative number when no such line came. The run is then let finish.
 double SecondsToFirstDrawnFrame(std::vector<std::string> aArgs) {
-    aArgs.insert(aArgs.begin(), KORVEL_BALL);
+    aArgs.insert(aArgs.begin(), Game());
     aArgs.push_back("--timings");
     std::vector<char*> argv;
     for (std::string& arg : aArgs) {
