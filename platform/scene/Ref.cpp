@@ -37,7 +37,7 @@ RefBase::~RefBase() {
 
 void RefBase::Assign(const Trackable* aTarget) {
     _target = const_cast<Trackable*>(aTarget);
-    _life = aTarget ? aTarget->Life() : nullptr;
+    _life = aTarget ? aTarget->Life() : LifeHandle();
 }
 
 void RefBase::RegisterWithClone() {

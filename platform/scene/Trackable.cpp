@@ -6,7 +6,7 @@ namespace Platform {
 
 Trackable::Trackable()
     : _instanceId(Current<SceneState>::Get().nextInstanceId++),
-      _life(std::make_shared<Lifetime>()) {}
+      _life(LifeHandle::Make()) {}
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 
