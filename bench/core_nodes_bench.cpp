@@ -193,7 +193,7 @@ BENCHMARK(BM_VectorWalkInlined)->Apply(Layouts);
 
 // The same work through a dense array of pointer pairs into two arrays of records of
 // `Size` bytes, the float last: what a walk costs for components of that size, whatever
-// the list (`Position` and `Velocity` take 48).
+// the list. `Position` and `Velocity` take 64; 48 and 32 are what smaller components would.
 template <std::size_t Size>
 void BM_ComponentSizeFloor(benchmark::State& aState) {
     struct Record {
@@ -218,7 +218,7 @@ void BM_ComponentSizeFloor(benchmark::State& aState) {
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
 BENCHMARK(BM_ComponentSizeFloor<sizeof(Position)>)->Arg(10000);
-BENCHMARK(BM_ComponentSizeFloor<64>)->Arg(10000);
+BENCHMARK(BM_ComponentSizeFloor<48>)->Arg(10000);
 BENCHMARK(BM_ComponentSizeFloor<32>)->Arg(10000);
 
 // The same work over a plain array of structs: no nodes, no pointers.

@@ -9,13 +9,6 @@ namespace Platform {
 
 namespace {
 Component::KindCloner g_kindCloner = nullptr;
-
-// Walks over many small components read one slot each: keep the base small enough that
-// a kind adding a float fits a 48-byte slot rather than a 64-byte one.
-struct SmallKind : Component {
-    float value;
-};
-static_assert(sizeof(SmallKind) <= 48, "the component base grew past 44 bytes");
 }
 
 void* Component::operator new(std::size_t aSize) {

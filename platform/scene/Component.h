@@ -125,18 +125,16 @@ private:
     friend class Lifecycle;
     friend struct SceneInternals;
 
-    // The switches share one byte at the end, so a small kind's own fields follow in the
-    // base's tail (a kind adding a float takes 48 bytes, not 64).
     SceneObject* _object = nullptr;
+    bool _enabled = true;
     // Runtime state, never copied.
+    bool _awoken = false;
+    bool _started = false;
+    bool _isLive = false;            // OnEnable called and OnDisable not yet
+    bool _destroyRequested = false;  // destruction running
+    bool _destroyPending = false;    // asked for by World::Destroy
     int _dispatchSlot = -1;
     int _routineCount = 0;
-    bool _enabled : 1 = true;
-    bool _awoken : 1 = false;
-    bool _started : 1 = false;
-    bool _isLive : 1 = false;            // OnEnable called and OnDisable not yet
-    bool _destroyRequested : 1 = false;  // destruction running
-    bool _destroyPending : 1 = false;    // asked for by World::Destroy
 };
 
 /// Clones a kind that has no description through the copy constructor of `Derived`:

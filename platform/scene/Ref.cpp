@@ -37,7 +37,7 @@ RefBase::~RefBase() {
 
 void RefBase::Assign(const Trackable* aTarget) {
     _target = const_cast<Trackable*>(aTarget);
-    _life = aTarget ? aTarget->Life() : LifeHandle();
+    _life = aTarget ? aTarget->Life() : nullptr;
 }
 
 void RefBase::RegisterWithClone() {

@@ -34,7 +34,7 @@ private:
     void RegisterWithClone();
 
     Trackable* _target = nullptr;
-    LifeHandle _life;
+    std::shared_ptr<Lifetime> _life;
 };
 
 /// Weak handle to a scene object or component: reads as null once the target is destroyed.

@@ -6,7 +6,7 @@ namespace Platform {
 
 Trackable::Trackable()
     : _instanceId(Current<SceneState>::Get().nextInstanceId++),
-      _life(LifeHandle::Make()) {}
+      _life(std::make_shared<Lifetime>()) {}
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <utility>
-#include <vector>
 
 #include "platform/scene/Probe.h"
 #include "platform/scene/World.h"
@@ -141,47 +139,6 @@ TEST_F(DestroyTest, DestroyingTwiceIsHarmless) {
     world.Step();
     EXPECT_EQ(calls.Joined(),
               "p.Awake p.OnEnable p.Start p.Update p.LateUpdate p.OnDisable p.OnDestroy");
-}
-
-}  // namespace
-
-namespace {
-
-// References copied, moved and reassigned in every way each hold the target's lifetime
-// once: the count returns to the target's own hold, and references that outlive the
-// target read null.
-TEST_F(DestroyTest, ReferencesHoldTheLifetimeOnceEachAndOutliveTheTarget) {
-    SceneObject& doomed = world.Create("Doomed");
-    SceneObject& other = world.Create("Other");
-    const LifeHandle& life = doomed.Life();
-    auto holders = [&life] { return life->holders.load(); };
-    {
-        Ref<SceneObject> first(doomed);
-        Ref<SceneObject> copied(first);
-        EXPECT_EQ(holders(), 3u);
-        Ref<SceneObject> moved(std::move(copied));
-        EXPECT_EQ(holders(), 3u) << "a move hands the hold over";
-        Ref<SceneObject> assigned(other);
-        assigned = first;
-        EXPECT_EQ(holders(), 4u);
-        assigned = std::move(moved);
-        EXPECT_EQ(holders(), 3u);
-        const Ref<SceneObject>& same = assigned;
-        assigned = same;
-        EXPECT_EQ(holders(), 3u) << "assigning a reference to itself keeps its hold";
-        assigned = Ref<SceneObject>(other);
-        EXPECT_EQ(holders(), 2u);
-    }
-    EXPECT_EQ(holders(), 1u);
-
-    Ref<SceneObject> survivor(doomed);
-    std::vector<Ref<SceneObject>> copies(3, survivor);
-    World::Destroy(doomed);
-    world.Step();
-    EXPECT_FALSE(survivor);
-    for (const Ref<SceneObject>& copy : copies) {
-        EXPECT_FALSE(copy);
-    }
 }
 
 }  // namespace
