@@ -18,6 +18,7 @@
 #include "framework/filters/KorVignettingFilter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -41,7 +42,7 @@ class Effects {
 public:
     void Follow() {
         Platform::Camera* camera = Platform::Camera::Main();
-        if (camera == nullptr || camera == _camera) {
+        if (camera == nullptr || _camera.Get() == camera) {
             return;
         }
         _camera = camera;
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    Platform::Camera* _camera = nullptr;
+    Platform::Ref<Platform::Camera> _camera;  // null again once its level is gone
 };
 
 /// Arguments: width, height, 1 for a window, 0 for offscreen, 1 for every effect on.
