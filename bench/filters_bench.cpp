@@ -25,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -41,13 +42,20 @@ struct Filter {
 
 const Filter FILTERS[] = {
     {"none", [](Platform::SceneObject&) {}},  // index 0, not run: every case is its own baseline
-    // A pass that only copies: what drawing through any effect costs before its shader.
-    {"copy",
+    // Filters with nothing to draw this frame (the blood filter without a hit).
+    {"pass-through",
      [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorBloodFilter>().hitLeft = 0; }},
-    {"copy, twice",
+    {"pass-through, twice",
      [](Platform::SceneObject& aCamera) {
          aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
          aCamera.AddComponent<KorBloodFilter>().hitLeft = 0;
+     }},
+    // A pass that only copies: what drawing through any effect costs before its shader.
+    {"copy pass",
+     [](Platform::SceneObject& aCamera) {
+         Platform::Shader::Register("Bench/Copy",
+                                    "void main() { fragColor = texture(_MainTex, uv); }\n");
+         aCamera.AddComponent<Platform::FullScreenPass>("Bench/Copy");
      }},
     {"AjustColor",
      [](Platform::SceneObject& aCamera) { aCamera.AddComponent<KorAjustColorFilter>(); }},

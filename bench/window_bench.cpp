@@ -2,7 +2,10 @@
 // into a visible window on the X display ($DISPLAY; Xvfb with Mesa's llvmpipe here) or,
 // for reference, the same frames offscreen. Frames run back to back, uncapped; a frame's
 // time is the wall time from the end of the one before to its own end, so whatever the
-// window waits for (the rasteriser, the X server) is counted wherever it falls.
+// window waits for (the rasteriser, the X server) is counted wherever it falls. With
+// effects on, the main camera also carries a screen filter (vignetting, a texture mask
+// over the picture) and a camera shake that runs for the whole level, on top of the
+// level's own look (sky, fog, shadows, light), as a hit or a finish shows them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +14,12 @@
 #include <vector>
 
 #include "bench/ReplayedRun.h"
+#include "framework/cameras/KorCameraShake.h"
+#include "framework/filters/KorVignettingFilter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -28,10 +36,33 @@ double Percentile(std::vector<double> aSeconds, double aShare) {
     return aSeconds[at];
 }
 
-/// Arguments: width, height, 1 for a window, 0 for offscreen. Offscreen frames end with
-/// `Graphics::Finish`, as nothing else waits for their pictures.
+/// Puts a filter and an endless shake on the main camera, once per camera (a reloaded
+/// level brings a new one).
+class Effects {
+public:
+    void Follow() {
+        Platform::Camera* camera = Platform::Camera::Main();
+        if (camera == nullptr || _camera.Get() == camera) {
+            return;
+        }
+        _camera = camera;
+        Platform::SceneObject& object = camera->Object();
+        object.AddComponent<Korvel::Filters::KorVignettingFilter>().vignetting = 1.5f;
+        auto& shaker = object.AddComponent<Korvel::Cameras::KorCameraShake>();
+        shaker.cameras = {camera};
+        shaker.Shake(Korvel::Cameras::ShakeType::CameraMatrix, 1'000'000, glm::vec3(0.05f),
+                     glm::vec3(0.5f), 0.1f, 20.0f, 0.0f, true);
+    }
+
+private:
+    Platform::Ref<Platform::Camera> _camera;  // null again once its level is gone
+};
+
+/// Arguments: width, height, 1 for a window, 0 for offscreen, 1 for every effect on.
+/// Offscreen frames end with `Graphics::Finish`, as nothing else waits for their pictures.
 void BM_Level1Drawn(benchmark::State& aState) {
     const bool window = aState.range(2) != 0;
+    const bool effects = aState.range(3) != 0;
     if (window && std::getenv("DISPLAY") == nullptr) {
         aState.SkipWithError("no $DISPLAY for a window (run under xvfb-run)");
         return;
@@ -48,6 +79,7 @@ void BM_Level1Drawn(benchmark::State& aState) {
     double triangles = 0.0;
     {
         Bench::ReplayedRun run("Level1");
+        Effects added;
         auto last = Clock::now();
         for (auto _ : aState) {
             for (;;) {
@@ -56,6 +88,9 @@ void BM_Level1Drawn(benchmark::State& aState) {
                         aState.SkipWithError(restarted.Error().c_str());
                         break;
                     }
+                }
+                if (effects) {
+                    added.Follow();
                 }
                 const bool timed = run.PlayFrame().has_value();
                 if (!window) {
@@ -86,11 +121,15 @@ void BM_Level1Drawn(benchmark::State& aState) {
 }
 
 BENCHMARK(BM_Level1Drawn)
-    ->ArgNames({"width", "height", "window"})
-    ->Args({414, 896, 1})
-    ->Args({414, 896, 0})
-    ->Args({828, 1792, 1})
-    ->Args({828, 1792, 0})
+    ->ArgNames({"width", "height", "window", "effects"})
+    ->Args({414, 896, 1, 0})
+    ->Args({414, 896, 0, 0})
+    ->Args({828, 1792, 1, 0})
+    ->Args({828, 1792, 0, 0})
+    ->Args({414, 896, 1, 1})
+    ->Args({414, 896, 0, 1})
+    ->Args({828, 1792, 1, 1})
+    ->Args({828, 1792, 0, 1})
     ->Iterations(1500)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

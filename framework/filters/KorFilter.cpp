@@ -38,6 +38,10 @@ void KorFilter::OnRenderImage(Platform::RenderTexture& aSource,
     Draw(aSource, aDestination);
 }
 
+bool KorFilter::ChangesPicture() {
+    return _isInitialized && PrepareFrame();
+}
+
 float KorFilter::FrameTime() const {
     return Platform::Time::DeltaTime();
 }

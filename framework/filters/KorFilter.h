@@ -29,6 +29,8 @@ public:
     void Start() override;
     void OnRenderImage(Platform::RenderTexture& aSource,
                        Platform::RenderTexture& aDestination) override;
+    /// Initialised and with something to draw this frame.
+    [[nodiscard]] bool ChangesPicture() override;
 
 protected:
     [[nodiscard]] virtual std::string_view ShaderName() const = 0;
@@ -38,6 +40,7 @@ protected:
     /// leaves the filter uninitialised, passing the picture through.
     virtual bool LoadResources() { return true; }
     /// Readies this frame's work; false (nothing to draw) passes the picture through.
+    /// Asked before the camera draws and again when the filter runs: the same answer.
     virtual bool PrepareFrame() { return true; }
     [[nodiscard]] virtual float FrameTime() const;
     virtual void SetParameters(Platform::Material& aMaterial,

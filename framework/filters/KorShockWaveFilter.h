@@ -56,6 +56,8 @@ public:
     void Start() override;
     void OnRenderImage(Platform::RenderTexture& aSource,
                        Platform::RenderTexture& aDestination) override;
+    /// Initialised and with a wave running.
+    [[nodiscard]] bool ChangesPicture() override { return _isInitialized && IsAnimating(); }
 
     static void Describe(Platform::TypeBuilder<KorShockWaveFilter>& aType);
 

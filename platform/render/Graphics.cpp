@@ -289,18 +289,35 @@ void DrawFrame() {
     }
     bool first = true;
     for (Camera* camera : cameras) {
-        // The first camera clears to its background; later ones draw over it.
+        // The first camera clears to its background; later ones draw over it. Effects
+        // that leave the picture as it is get it as source and destination: no pass.
         const std::vector<ImageEffect*>& effects = EffectsOf(*camera);
-        if (effects.empty()) {
+        std::vector<char>& changes = R().cameraEffectsChange;
+        changes.clear();
+        std::size_t passes = 0;
+        for (ImageEffect* effect : effects) {
+            changes.push_back(effect->ChangesPicture() ? 1 : 0);
+            passes += changes.back() != 0 ? 1 : 0;
+        }
+        const RenderTexture screen{width, height, 0};
+        if (passes == 0) {
             glBindFramebuffer(GL_FRAMEBUFFER, PictureFramebuffer());
             s.renderer->DrawCamera(*camera, width, height, first, R().settings, R().stats);
+            for (ImageEffect* effect : effects) {
+                RenderTexture kept = screen;
+                effect->OnRenderImage(kept, kept);
+            }
         } else {
             RenderTexture source = Graphics::GetTemporary(width, height);
             DrawCameraInto(*camera, source);
             for (std::size_t i = 0; i < effects.size(); ++i) {
-                const bool last = i + 1 == effects.size();
+                if (changes[i] == 0) {
+                    RenderTexture kept = source;
+                    effects[i]->OnRenderImage(kept, kept);
+                    continue;
+                }
                 RenderTexture destination =
-                    last ? RenderTexture{width, height, 0} : Graphics::GetTemporary(width, height);
+                    --passes == 0 ? screen : Graphics::GetTemporary(width, height);
                 effects[i]->OnRenderImage(source, destination);
                 Graphics::ReleaseTemporary(source);
                 source = destination;
@@ -529,8 +546,9 @@ void Graphics::CaptureNextFrame(std::function<void(const Image&)> aReceiver) {
 void Graphics::Blit(const RenderTexture& aSource, const RenderTexture& aDestination,
                     const Material* aMaterial) {
     State& s = S();
-    if (!s.renderer || aSource.id == 0 || aSource.id > s.temporaries.size()) {
-        return;  // nothing to draw from (no GL, or the screen itself)
+    if (!s.renderer || aSource.id == 0 || aSource.id > s.temporaries.size() ||
+        aSource.id == aDestination.id) {
+        return;  // nothing to draw from (no GL, or the screen itself), or onto itself
     }
     const Target& source = s.temporaries[aSource.id - 1];
     GLuint framebuffer = PictureFramebuffer();

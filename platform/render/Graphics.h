@@ -86,6 +86,7 @@ public:
     // Full-screen passes ------------------------------------------------------------------
     /// Draws `aSource` into `aDestination` through `aMaterial`'s shader with its
     /// parameters (a plain copy without a material or when its shader cannot be used).
+    /// Nothing is drawn when both are the same image.
     static void Blit(const RenderTexture& aSource, const RenderTexture& aDestination,
                      const Material* aMaterial = nullptr);
     /// A work image of the given size, until `ReleaseTemporary` or the end of the frame.

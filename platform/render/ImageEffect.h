@@ -22,9 +22,17 @@ struct RenderTexture {
 /// its object (in component order) turns the picture so far (`aSource`) into the next
 /// one (`aDestination`), usually through `Graphics::Blit`. It is called with or without
 /// GL, so its own logic (time, parameters) always runs.
+///
+/// Before the camera draws, each effect says whether it changes the picture this frame.
+/// One that does not still gets `OnRenderImage`, with the picture as both source and
+/// destination (its `Blit` of one onto the other draws nothing), so it costs no pass;
+/// when none changes it, the camera draws straight into the frame.
 class ImageEffect : public Component {
 public:
     virtual void OnRenderImage(RenderTexture& aSource, RenderTexture& aDestination) = 0;
+    /// Whether this frame's `OnRenderImage` draws a changed picture; asked once per frame,
+    /// before it.
+    [[nodiscard]] virtual bool ChangesPicture() { return true; }
 };
 
 /// The plain full-screen pass: draws the picture through the named shader program, with

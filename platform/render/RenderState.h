@@ -59,6 +59,7 @@ struct RenderState : Current<RenderState> {
     // Scratch lists refilled every frame, kept so that a steady frame allocates nothing.
     std::vector<Camera*> camerasInOrder;
     std::vector<ImageEffect*> cameraEffects;
+    std::vector<char> cameraEffectsChange;  // per effect: whether it changes the picture
     std::vector<Ref<Animator>> animatorsToAdvance;
 };
 

@@ -222,6 +222,10 @@ TEST_F(KorFilterTest, BloodDrawsOnlyWhileAHitIsActiveAndTheWarningLevelFeedsTheS
 
     world.Step(1);
     EXPECT_FALSE(blood.Material()->HasProperty("_Value2"));  // nothing drawn, nothing set
+    EXPECT_FALSE(blood.ChangesPicture());  // so the camera spends no pass on it
+    blood.hitUp = 0.5f;
+    EXPECT_TRUE(blood.ChangesPicture());
+    blood.hitUp = 0;
     const struct {
         float level;
         float full;

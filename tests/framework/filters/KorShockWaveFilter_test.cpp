@@ -84,8 +84,10 @@ TEST_F(KorShockWaveFilterTest, FinishedWavesAreReusedAndRunningOnesAddUp) {
     filter.Animate("Waves/Big", {0, 0, 0});
     filter.Animate("Big", {1, 0, 0});
     EXPECT_EQ(filter.Waves().size(), 2u);
+    EXPECT_TRUE(filter.ChangesPicture());
     world.StepSeconds(0.6f);
     EXPECT_FALSE(filter.IsAnimating());
+    EXPECT_FALSE(filter.ChangesPicture());  // the picture passes without a pass
     filter.Animate("Big", {0, 1, 0});
     EXPECT_EQ(filter.Waves().size(), 2u);
     EXPECT_EQ(filter.Waves().front().position, glm::vec3(0, 1, 0));

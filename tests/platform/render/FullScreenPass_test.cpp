@@ -1,11 +1,14 @@
 #include "platform/render/ImageEffect.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 #include "RenderTestScene.h"
 #include "platform/base/Diagnostics.h"
 #include "platform/render/Shader.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -32,6 +35,20 @@ public:
     void OnRenderImage(Platform::RenderTexture& aSource,
                        Platform::RenderTexture& aDestination) override {
         ++frames;
+        Platform::Graphics::Blit(aSource, aDestination);
+    }
+};
+
+/// Leaves the picture as it is, and says so: it should cost no pass. Records what it got.
+class KeepingEffect final : public Platform::ImageEffect {
+public:
+    int frames = 0;
+    bool sameImage = true;  // source and destination were one image every frame
+    bool ChangesPicture() override { return false; }
+    void OnRenderImage(Platform::RenderTexture& aSource,
+                       Platform::RenderTexture& aDestination) override {
+        ++frames;
+        sameImage = sameImage && aSource.id == aDestination.id;
         Platform::Graphics::Blit(aSource, aDestination);
     }
 };
@@ -80,6 +97,57 @@ TEST_F(FullScreenPassTest, PassDrawsThePictureThroughTheNamedShaderWithItsParame
     pass.SetFloat("_Value", 0.5f);
     RENDER_OR_SKIP(dimmer);
     EXPECT_NEAR(dimmer.ColorAt(1, 1).g, BACKGROUND.g * 0.5f, 0.03f);
+}
+
+TEST_F(FullScreenPassTest, EffectsThatKeepThePictureRunButCostNoPass) {
+    AddSphere({0, 0, 0}, {1, 0, 0, 1});
+    RENDER_OR_SKIP(plain);
+    const int sceneDraws = Platform::Graphics::LastFrame().drawCalls;
+    const struct {
+        const char* name;
+        const char* chain;  // k: keeps the picture, t: tints it (drops red), h: halves it
+        int passes;
+        float cornerGreen;  // of the background, as a share of its own
+        bool sphereRed;
+    } cases[] = {
+        {"only keepers: the camera draws straight into the frame", "kk", 0, 1.0f, true},
+        {"a keeper on either side of a pass", "ktk", 1, 1.0f, false},
+        {"keepers between passes", "tkkh", 2, 0.5f, false},
+        {"a keeper last, after a pass", "hk", 1, 0.5f, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<KeepingEffect*> keepers;
+        std::vector<Platform::Component*> added;
+        for (const char* step = each.chain; *step != '\0'; ++step) {
+            if (*step == 'k') {
+                keepers.push_back(&camera->Object().AddComponent<KeepingEffect>());
+                added.push_back(keepers.back());
+                continue;
+            }
+            auto& pass = camera->Object().AddComponent<FullScreenPass>("Test/Tint");
+            pass.SetVector("_Color", *step == 't' ? glm::vec4(0, 1, 1, 1) : glm::vec4(1));
+            pass.SetFloat("_Value", *step == 't' ? 1.0f : 0.5f);
+            added.push_back(&pass);
+        }
+        world.Step(1);
+        RENDER_OR_SKIP(image);
+        EXPECT_EQ(Platform::Graphics::LastFrame().drawCalls, sceneDraws + each.passes);
+        EXPECT_NEAR(image.ColorAt(1, 1).g, BACKGROUND.g * each.cornerGreen, 0.03f);
+        const glm::vec4 middle = image.ColorAt(WIDTH / 2, HEIGHT / 2);
+        EXPECT_EQ(middle.r > 0.2f, each.sphereRed) << middle.r;
+        if (std::string_view(each.chain) == "kk") {
+            EXPECT_EQ(image.pixels, plain.pixels);
+        }
+        for (const KeepingEffect* keeper : keepers) {
+            EXPECT_EQ(keeper->frames, 2);  // the step and the picture
+            EXPECT_TRUE(keeper->sameImage);
+        }
+        for (Platform::Component* component : added) {
+            Platform::World::Destroy(*component);
+        }
+        world.Step(1);
+    }
 }
 
 TEST_F(FullScreenPassTest, ShaderFilesAreFoundInTheAssetsFolder) {
