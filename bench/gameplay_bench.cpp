@@ -166,6 +166,7 @@ void LevelFrame(benchmark::State& aState, const char* aLevel) {
     }
     aState.counters["runs"] = runs;
     aState.counters["runs completed"] = run.Completed();
+    aState.counters["cpu_us"] = run.MeanFrameCpuSeconds() * 1e6;
 }
 void BM_Level1Frame(benchmark::State& aState) {
     LevelFrame(aState, "Level1");

@@ -169,9 +169,14 @@ void Transform::LocalEulerAngles(const glm::vec3& aDegrees) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-    m *= glm::mat4_cast(_localRotation);
-    return glm::scale(m, _localScale);
+    // Translation · rotation · scale composed in place: the same numbers as multiplying
+    // the three matrices out, without the two full matrix products.
+    glm::mat4 m = glm::mat4_cast(_localRotation);
+    m[0] *= _localScale.x;
+    m[1] *= _localScale.y;
+    m[2] *= _localScale.z;
+    m[3] = glm::vec4(_localPosition, 1.0f);
+    return m;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {

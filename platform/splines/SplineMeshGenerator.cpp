@@ -51,18 +51,37 @@ void SplineMeshGenerator::SyncMaterials() {
 }
 
 void SplineMeshGenerator::RefreshIfChanged() {
-    Spline* spline = GetSpline();
-    if (spline == nullptr) {
-        if (_built && _mesh) {
-            // The spline is gone: the track it described goes too.
-            Refresh();
+    // The spline built from, while it lives below this object, is still the one to follow
+    // (a walk over the children only when it is gone or has moved out).
+    Spline* spline = _builtFrom.Get();
+    glm::mat4 relative(1.0f);
+    if (spline == nullptr || !RelativePlacement(*spline, relative)) {
+        spline = GetSpline();
+        if (spline == nullptr) {
+            if (_built && _mesh) {
+                // The spline is gone: the track it described goes too.
+                Refresh();
+            }
+            return;
         }
-        return;
+        static_cast<void>(RelativePlacement(*spline, relative));
     }
     if (!_built || _builtFrom.Get() != spline || _builtChange != spline->ChangeCount() ||
-        _builtPlacement != SplineToGenerator(*spline)) {
+        _builtRelative != relative) {
         Refresh();
     }
+}
+
+bool SplineMeshGenerator::RelativePlacement(const Spline& aSpline, glm::mat4& aOut) const {
+    // The local matrices from the spline up to this object: no inverse, no walk to the root.
+    aOut = glm::mat4(1.0f);
+    for (const Platform::Transform* at = &aSpline.Transform(); at != nullptr; at = at->Parent()) {
+        if (at == &Transform()) {
+            return true;
+        }
+        aOut = at->LocalMatrix() * aOut;
+    }
+    return false;
 }
 
 glm::mat4 SplineMeshGenerator::SplineToGenerator(const Spline& aSpline) const {
@@ -106,6 +125,7 @@ void SplineMeshGenerator::Refresh() {
     if (spline != nullptr) {
         _builtChange = spline->ChangeCount();
         _builtPlacement = SplineToGenerator(*spline);
+        static_cast<void>(RelativePlacement(*spline, _builtRelative));
         if (!Build(SampleFramesAdaptive(spline->Curve(), maxSpacing, maxTurnDegrees),
                    _builtPlacement, mesh)) {
             // Refused whole: a part of a track would be a trap, and more triangles than

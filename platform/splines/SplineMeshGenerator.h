@@ -77,6 +77,9 @@ private:
     void RefreshIfChanged();
     void SyncMaterials();
     [[nodiscard]] glm::mat4 SplineToGenerator(const Spline& aSpline) const;
+    /// The spline's placement in this object's space from the local matrices between
+    /// them; false when the spline is not below this object.
+    [[nodiscard]] bool RelativePlacement(const Spline& aSpline, glm::mat4& aOut) const;
     SceneObject& EnsurePiece();
 
     Ref<SceneObject> _piece;
@@ -85,6 +88,7 @@ private:
     Ref<Spline> _builtFrom;
     std::uint64_t _builtChange = 0;
     glm::mat4 _builtPlacement{0.0f};
+    glm::mat4 _builtRelative{0.0f};  // the same placement as `RelativePlacement` reads it
     bool _built = false;
     std::vector<MaterialPtr> _composed;  // reused to compare without allocating
     std::vector<MaterialPtr> _synced;    // what the piece's renderer was last given

@@ -210,4 +210,47 @@ TEST_F(GeneratorTest, AnInstantiatedTrackBuildsItsOwnMesh) {
     EXPECT_EQ(copied->Piece()->Get<TrackPiece>()->mesh, copied->GeneratedMesh());
 }
 
+TEST_F(GeneratorTest, ATrackCarriedWholeKeepsItsMesh) {
+    auto& generator = MakeTrack<TubeGenerator>({1, 2, 3});
+    SceneObject& carrier = world.Create("Carrier");
+    generator.Object().Transform().SetParent(&carrier.Transform());
+    world.Step();
+    const auto mesh = generator.GeneratedMesh();
+    ASSERT_TRUE(mesh);
+    const auto version = mesh->Version();
+
+    // Moved, turned and scaled from above: the spline sits where it did in the generator.
+    for (int i = 1; i <= 5; ++i) {
+        const float f = static_cast<float>(i);
+        carrier.Transform().SetPositionAndRotation({0.37f * f, -1.3f * f, 2.1f * f},
+                                                   glm::angleAxis(0.41f * f, glm::vec3(0, 1, 0)));
+        carrier.Transform().LocalScale(glm::vec3(1.0f + 0.1f * f));
+        world.Step();
+    }
+    EXPECT_EQ(mesh->Version(), version);
+}
+
+TEST_F(GeneratorTest, ASplineThatLeavesTheGeneratorHandsOverToTheNextBelowIt) {
+    auto& generator = MakeTrack<TubeGenerator>();
+    SceneObject& second = world.Create("Second", &generator.Object().Transform());
+    second.AddComponent<Spline>().ControlPoints({{0, 0, 0}, {0, 0, 30}});
+    world.Step();
+    Spline* first = generator.GetSpline();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, second.Get<Spline>());
+    EXPECT_LT(generator.GeneratedMesh()->GetBounds().max.z, 5.0f);
+
+    // Moved out from under the generator: the next spline below it is followed.
+    SceneObject& elsewhere = world.Create("Elsewhere");
+    first->Transform().SetParent(&elsewhere.Transform());
+    world.Step();
+    EXPECT_EQ(generator.GetSpline(), second.Get<Spline>());
+    EXPECT_GT(generator.GeneratedMesh()->GetBounds().max.z, 29.0f);
+
+    // And with none left below it, the track goes.
+    World::Destroy(second);
+    world.Step(2);
+    EXPECT_EQ(generator.GeneratedMesh()->TriangleCount(), 0);
+}
+
 }  // namespace
