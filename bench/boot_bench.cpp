@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "template/game/Game.h"
 #include "template/levels/LevelLoader.h"
 #include "template/levels/LevelManager.h"
+#include "template/levels/LevelSettings.h"
 
 extern char** environ;
 
@@ -172,6 +174,7 @@ BENCHMARK(BM_ProcessUntilFirstDrawnFrame)
 
 /// Resident memory of this process, in KiB.
 double ResidentKiB() {
+    ::malloc_trim(0);  // what the game holds, not the free pages the allocator keeps
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -221,27 +224,30 @@ void BM_LevelChangeLevel1(benchmark::State& aState) {
 }
 BENCHMARK(BM_LevelChangeLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Memory after the first level change, after one lap of the level list (four changes:
-/// every level's content read once) and after fifty, playing the list in order.
+/// Memory after the first level change, after one lap of the level list (every level's
+/// content read once, so every cache that content fills is full) and after fifty changes,
+/// playing the list in order. Growth per level shows as growth after the lap.
 void BM_MemoryAfterFiftyLevelChanges(benchmark::State& aState) {
     const fs::path data = Scratch("memory");
     for (auto _ : aState) {
         GameInProcess game(data);
+        const int lapLength = static_cast<int>(game.manager->LevelSettings()->levels.size());
         game.Replace(1);
         const double first = ResidentKiB();
         double lap = first;
         for (int change = 2; change <= 50; ++change) {
             game.Replace(change);
-            if (change == 4) {
-                lap = ResidentKiB();  // every level of the list has been loaded once
+            if (change == lapLength) {
+                lap = ResidentKiB();
             }
         }
         const double fiftieth = ResidentKiB();
+        aState.counters["levels in a lap"] = lapLength;
         aState.counters["KiB after 1"] = first;
-        aState.counters["KiB after 4"] = lap;
+        aState.counters["KiB after a lap"] = lap;
         aState.counters["KiB after 50"] = fiftieth;
         aState.counters["growth % from 1"] = (fiftieth - first) / first * 100.0;
-        aState.counters["growth % from 4"] = (fiftieth - lap) / lap * 100.0;
+        aState.counters["growth % from a lap"] = (fiftieth - lap) / lap * 100.0;
     }
     fs::remove_all(data);
 }

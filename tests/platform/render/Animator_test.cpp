@@ -79,11 +79,8 @@ class AnimatorTest : public TestSupport::WorldTest {
 protected:
     void SetUp() override {
         g_calls.Clear();
-        static bool registered = false;
-        if (!registered) {
-            Platform::AnimationEvents::Register<Kicker>("AddForce", &Kicker::AddForce);
-            registered = true;
-        }
+        // Registrations belong to the runtime, and each test has its own.
+        Platform::AnimationEvents::Register<Kicker>("AddForce", &Kicker::AddForce);
         figure = &world.Create("Figure");
         arm = &world.Create("Arm", &figure->Transform());
         animator = &figure->AddComponent<Animator>(FigureController());
