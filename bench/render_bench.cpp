@@ -1,8 +1,12 @@
 // Frame time of the renderer: 200 lit objects with particles, drawn offscreen with the
-// machine's GL (Mesa llvmpipe here; set LP_NUM_THREADS to bound its threads).
+// machine's GL (Mesa llvmpipe here; set LP_NUM_THREADS to bound its threads); and what the
+// edge-smoothing pass adds to such a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "bench/RenderScene.h"
 #include "platform/app/FrameLoop.h"
@@ -48,6 +52,58 @@ void BM_RenderFrame(benchmark::State& aState) {
     runtime.reset();  // the run's objects go before the context they are drawn in
     Platform::Graphics::Close();
 }
+
+/// Arguments: width, height. Each iteration draws a frame without the edge-smoothing pass
+/// and one with it (no multisampling, as a software device draws); `added_ms` is the median
+/// of the pairs' differences, so the machine's drifting load falls out.
+void BM_EdgeSmoothing(benchmark::State& aState) {
+    Platform::Window::Settings settings;
+    settings.mode = Platform::Window::Mode::Offscreen;
+    settings.width = static_cast<int>(aState.range(0));
+    settings.height = static_cast<int>(aState.range(1));
+    settings.samples = 0;
+    if (const Platform::Result<void> opened = Platform::Graphics::Open(settings); !opened) {
+        aState.SkipWithError(("no offscreen OpenGL ES: " + opened.Error()).c_str());
+        return;
+    }
+    {
+        Platform::Runtime runtime(1);
+        Platform::SceneManager::CreateScene("Bench");
+        Bench::BuildRenderScene(200, 10);
+        for (int i = 0; i < 60; ++i) {
+            Platform::FrameLoop::RunFrame(FRAME);
+        }
+        Platform::Graphics::Finish();
+        const auto timedFrame = [](bool aSmooth) {
+            Platform::Graphics::Settings().edgeSmoothing = aSmooth;
+            const auto start = std::chrono::steady_clock::now();
+            Platform::FrameLoop::RunFrame(FRAME);
+            Platform::Graphics::Finish();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
+        };
+        std::vector<double> added;
+        for (auto _ : aState) {
+            const double off = timedFrame(false);
+            const double on = timedFrame(true);
+            added.push_back(on - off);
+        }
+        std::nth_element(added.begin(),
+                         added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
+                         added.end());
+        aState.counters["added_ms"] = added.empty() ? 0.0 : added[added.size() / 2];
+    }
+    Platform::Graphics::Close();
+}
+
+BENCHMARK(BM_EdgeSmoothing)
+    ->ArgNames({"width", "height"})
+    ->Args({414, 896})
+    ->Args({828, 1792})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_RenderFrame)
     ->ArgNames({"width", "height", "msaa"})

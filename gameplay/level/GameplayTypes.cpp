@@ -35,6 +35,7 @@
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/visuals/FluidRendererSetup.h"
 #include "gameplay/visuals/KeepUpright.h"
+#include "gameplay/visuals/LandingSquash.h"
 #include "gameplay/visuals/MaterialsSetup.h"
 #include "gameplay/visuals/SmileEmotions.h"
 #include "platform/render/AnimationEvents.h"
@@ -55,6 +56,7 @@ void RegisterGameplayTypes(Platform::ComponentRegistry& aRegistry) {
         .AddComponent<SmileEmotions>()
         .AddComponent<FluidRendererSetup>()
         .AddComponent<KeepUpright>()
+        .AddComponent<LandingSquash>()
         .AddComponent<MaterialsSetup>()
         .AddComponent<PlayerInput>()
         .AddComponent<BallStarter>()

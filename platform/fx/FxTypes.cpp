@@ -3,6 +3,7 @@
 
 #include "platform/fx/BreakableBody.h"
 #include "platform/fx/CameraBrain.h"
+#include "platform/fx/CameraFraming.h"
 #include "platform/fx/Debris.h"
 #include "platform/fx/FluidEmitter.h"
 #include "platform/fx/RagdollController.h"
@@ -20,7 +21,17 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& aType) {
         .Field("follow", &VirtualCamera::follow)
         .Field("followOffset", &VirtualCamera::followOffset)
         .Field("lookAt", &VirtualCamera::lookAt)
-        .Field("lookAtOffset", &VirtualCamera::lookAtOffset);
+        .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
+        .Field("framed", &VirtualCamera::framed);
+}
+
+void CameraFraming::Describe(TypeBuilder<CameraFraming>& aType) {
+    aType.Name("CameraFraming")
+        .Field("height", &CameraFraming::height)
+        .Field("lead", &CameraFraming::lead)
+        .Field("fullSpeed", &CameraFraming::fullSpeed)
+        .Field("turnTime", &CameraFraming::turnTime)
+        .Field("raise", &CameraFraming::raise);
 }
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& aType) {
@@ -63,7 +74,7 @@ void BreakableBody::Describe(TypeBuilder<BreakableBody>& aType) {
 }
 
 void Debris::Describe(TypeBuilder<Debris>& aType) {
-    aType.Name("Debris").Field("lifetime", &Debris::lifetime);
+    aType.Name("Debris").Field("lifetime", &Debris::lifetime).Field("tumble", &Debris::tumble);
 }
 
 void RagdollController::Describe(TypeBuilder<RagdollController>& aType) {
@@ -73,6 +84,7 @@ void RagdollController::Describe(TypeBuilder<RagdollController>& aType) {
 void RegisterFxTypes(ComponentRegistry& aRegistry) {
     aRegistry.AddComponent<VirtualCamera>()
         .AddComponent<CameraBrain>()
+        .AddComponent<CameraFraming>()
         .AddComponent<FluidEmitter>()
         .AddComponent<FluidEmitterSphereShape>()
         .AddComponent<FluidParticleRenderer>()

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/fx/CameraFraming.h"
 #include "platform/fx/FxState.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -15,14 +18,26 @@ std::vector<Ref<VirtualCamera>>& Registry() {
 
 }  // namespace
 
+const CameraFraming* VirtualCamera::Framing() const {
+    const Platform::Transform* target = follow.Get();
+    return framed && target != nullptr ? target->Object().Get<CameraFraming>() : nullptr;
+}
+
 glm::vec3 VirtualCamera::DesiredPosition() const {
     if (const Platform::Transform* target = follow.Get()) {
-        return target->Position() + followOffset;
+        const CameraFraming* framing = Framing();
+        return target->Position() +
+               (framing != nullptr ? framing->RaisedOffset(followOffset) : followOffset);
     }
     return Transform().Position();
 }
 
 glm::quat VirtualCamera::DesiredRotation() const {
+    if (const CameraFraming* framing = Framing()) {
+        const Camera* camera = Camera::Main();
+        return framing->Frame(DesiredPosition(), camera != nullptr ? camera->fieldOfView : 60.0f,
+                              camera != nullptr ? camera->Aspect() : 1.0f);
+    }
     if (const Platform::Transform* target = lookAt.Get()) {
         const glm::vec3 direction = target->Position() + lookAtOffset - DesiredPosition();
         if (glm::dot(direction, direction) > 1e-10f) {

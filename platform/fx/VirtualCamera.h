@@ -11,10 +11,12 @@ namespace Platform {
 
 template <class T>
 class TypeBuilder;
+class CameraFraming;
 
 /// A camera placement the camera brain can show: it follows a target at an offset
 /// and turns towards a look-at target. The brain shows the live virtual camera with the
-/// highest priority.
+/// highest priority. A `framed` camera whose follow target carries a `CameraFraming`
+/// is placed and turned by that framing instead (its look-at target is then unused).
 class VirtualCamera : public Component {
 public:
     /// Transform to keep `followOffset` (world axes) from; none: the camera stays where
@@ -24,6 +26,9 @@ public:
     /// Transform to look at (plus `lookAtOffset`); none: the object's own rotation.
     Ref<Platform::Transform> lookAt;
     glm::vec3 lookAtOffset{0.0f};
+    /// Whether the follow target's `CameraFraming` places this camera; false keeps the
+    /// authored offsets (a fixed view such as the catapult's).
+    bool framed = true;
 
     [[nodiscard]] int Priority() const { return _priority; }
     void Priority(int aPriority) { _priority = aPriority; }
@@ -45,6 +50,9 @@ public:
     static void Describe(TypeBuilder<VirtualCamera>& aType);
 
 private:
+    /// The follow target's framing when this camera is framed by it; else null.
+    [[nodiscard]] const CameraFraming* Framing() const;
+
     int _priority = 10;
 };
 

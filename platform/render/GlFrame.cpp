@@ -169,7 +169,11 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
         if (mesh == nullptr) {
             continue;
         }
-        const glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        glm::mat4 model = renderer->Transform().LocalToWorldMatrix();
+        if (renderer->HasDrawnTransform()) {
+            model = renderer->DrawnTransform() * model;
+        }
+        const float alpha = renderer->DrawnAlpha();
         if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh->center, 1.0f)),
                           mesh->radius * LargestScale(model))) {
             continue;
@@ -181,9 +185,9 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             const MaterialPtr& assigned = renderer->MaterialForSlot(slot);
             const Material& material = assigned ? *assigned : *_defaultMaterial;
             const BatchKey key{mesh, static_cast<int>(slot), &material};
-            const Instance instance{model, material.color};
+            const Instance instance{model, material.color * glm::vec4(1, 1, 1, alpha)};
             const float depth = glm::dot(glm::vec3(model[3]) - aCameraPosition, forward);
-            if (IsOpaque(material.kind) && !material.Shader()) {
+            if (IsOpaque(material.kind) && !material.Shader() && alpha >= 1.0f) {
                 auto [found, added] = _batchIndex.try_emplace(key, _batches.size());
                 if (added) {
                     _batches.push_back({key, {}, 0, depth});
@@ -332,7 +336,8 @@ void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
     }
 }
 
-bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::mat4& aViewProjection) {
+bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::vec4& aColor,
+                                   const glm::mat4& aViewProjection) {
     GpuPass* pass = _resources.GetSurface(aMaterial.Shader());
     if (pass == nullptr) {
         return false;
@@ -344,7 +349,7 @@ bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::mat4& a
     glBindTexture(GL_TEXTURE_2D,
                   _resources.Get(aMaterial.mainTexture ? aMaterial.mainTexture : _whiteTexture));
     glUniform1i(pass->Location("_MainTex"), 0);
-    glUniform4fv(pass->Location("_Color"), 1, glm::value_ptr(aMaterial.color));
+    glUniform4fv(pass->Location("_Color"), 1, glm::value_ptr(aColor));
     SetParameters(*pass, aMaterial);
     return true;
 }
@@ -455,12 +460,14 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (material.Shader() && UseNamedShader(material, viewProjection)) {
+        if (material.Shader() &&
+            UseNamedShader(material, _upload[single.instance].tint, viewProjection)) {
             DrawInstanced(single.key, single.instance, 1);
             ++aStats.drawCalls;
-        } else if (material.kind == ShaderKind::Transparent) {
-            // The far side of a glass shell first, then its near side over it.
-            UseMaterial(material, true);
+        } else if (material.kind == ShaderKind::Transparent || IsOpaque(material.kind)) {
+            // The far side of a glass shell (or a faded solid) first, then its near side
+            // over it.
+            UseMaterial(material, IsLit(material.kind));
             glEnable(GL_CULL_FACE);
             for (const GLenum culled : {GL_FRONT, GL_BACK}) {
                 glCullFace(culled);

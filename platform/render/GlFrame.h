@@ -22,9 +22,9 @@ namespace Platform::Gl {
 
 /// Draws one camera's view of the live renderers, blob shadows and particles into the
 /// bound framebuffer, and full-screen passes. Opaque sub-meshes that share a mesh and a
-/// material are drawn as one instanced batch; transparent ones, and those whose material
-/// names a shader program, one by one after them, back to front by view depth (a glass
-/// shell's far side before its near side).
+/// material are drawn as one instanced batch; transparent ones, those a renderer fades and
+/// those whose material names a shader program, one by one after them, back to front by
+/// view depth (a glass shell's far side before its near side).
 class FrameRenderer {
 public:
     FrameRenderer() = default;
@@ -92,8 +92,10 @@ private:
                  const RenderSettings& aSettings, FrameStats& aStats);
     void UseMaterial(const Material& aMaterial, bool aLit);
     /// Binds the program drawing meshes through the material's named shader, with its
-    /// parameters; false when that program cannot be had.
-    bool UseNamedShader(const Material& aMaterial, const glm::mat4& aViewProjection);
+    /// parameters and `aColor` (the material's, faded by the renderer) as `_Color`; false
+    /// when that program cannot be had.
+    bool UseNamedShader(const Material& aMaterial, const glm::vec4& aColor,
+                        const glm::mat4& aViewProjection);
     /// Sets a named program's parameters from the material; its textures from unit 1 on.
     void SetParameters(GpuPass& aPass, const Material& aMaterial);
     void DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount);

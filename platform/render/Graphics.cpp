@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/GlFrame.h"
 #include "platform/render/LiveList.h"
 #include "platform/render/RenderState.h"
@@ -91,10 +92,14 @@ struct Target {
 struct State {
     std::unique_ptr<Window> window;
     std::unique_ptr<Gl::FrameRenderer> renderer;
-    Target frame;     // offscreen drawing surface (multisampled when offered)
-    Target resolved;  // single-sampled copy of `frame` for reading back
+    std::unique_ptr<Gl::EdgeSmoothing> smoothing;  // made on first use
+    bool smoothingFailed = false;                  // it did not compile (reported once)
+    Target frame;         // offscreen drawing surface (multisampled when offered)
+    Target resolved;      // single-sampled copy of `frame` for reading back
+    Target multisampled;  // where a camera with image effects draws, when multisampling
     std::vector<Target> temporaries;
     int offscreenSamples = 0;
+    GLuint picture = 0;  // while smoothing: the framebuffer the cameras draw into
     Graphics::Overlay overlay;
     bool unshown = false;   // the window's back buffer holds a frame not yet presented
     bool drawnAny = false;  // a frame has been drawn since the device opened
@@ -116,6 +121,60 @@ RenderState& R() {
 /// The framebuffer the picture ends up in: the window's, or the offscreen surface.
 GLuint FrameFramebuffer() {
     return S().frame.framebuffer;  // 0 (the window) when not offscreen
+}
+
+/// The framebuffer the cameras' picture goes to: the frame's, or the edge-smoothing
+/// pass's source while a frame is smoothed.
+GLuint PictureFramebuffer() {
+    return S().picture != 0 ? S().picture : FrameFramebuffer();
+}
+
+int PictureSamples() {
+    const State& s = S();
+    if (!s.window) {
+        return 0;
+    }
+    return s.window->GetMode() == Window::Mode::Offscreen ? s.offscreenSamples
+                                                          : s.window->Samples();
+}
+
+/// Draws `aCamera` into the temporary `aTarget`, multisampled and resolved when the frame
+/// is multisampled, so its image effects see smooth edges too.
+void DrawCameraInto(const Camera& aCamera, const RenderTexture& aTarget) {
+    State& s = S();
+    const Target& target = s.temporaries[aTarget.id - 1];
+    const int samples = PictureSamples();
+    if (samples <= 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        s.renderer->DrawCamera(aCamera, target.width, target.height, true, R().settings,
+                               R().stats);
+        return;
+    }
+    if (s.multisampled.width != target.width || s.multisampled.height != target.height ||
+        s.multisampled.samples != samples) {
+        s.multisampled.Create(target.width, target.height, samples, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.multisampled.framebuffer);
+    s.renderer->DrawCamera(aCamera, target.width, target.height, true, R().settings, R().stats);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.multisampled.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// The edge-smoothing pass, compiled when first asked for; false when it cannot be had.
+bool EnsureSmoothing() {
+    State& s = S();
+    if (!s.smoothing && !s.smoothingFailed) {
+        auto smoothing = std::make_unique<Gl::EdgeSmoothing>();
+        if (Result<void> ready = smoothing->Init(); ready) {
+            s.smoothing = std::move(smoothing);
+        } else {
+            s.smoothingFailed = true;
+            Diagnostics::Warning("Edges are drawn unsmoothed: " + ready.Error());
+        }
+    }
+    return s.smoothing != nullptr;
 }
 
 void EnsureOffscreenSurface() {
@@ -195,7 +254,15 @@ void DrawFrame() {
     }
     EnsureOffscreenSurface();
     s.renderer->BeginFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+    // Smoothed by the pass: the cameras draw into a work image that the pass then draws
+    // into the frame.
+    RenderTexture picture;
+    if (R().settings.edgeSmoothing && PictureSamples() <= 1 && !cameras.empty() &&
+        EnsureSmoothing()) {
+        picture = Graphics::GetTemporary(width, height);
+        s.picture = s.temporaries[picture.id - 1].framebuffer;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, PictureFramebuffer());
     if (cameras.empty()) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
@@ -206,12 +273,11 @@ void DrawFrame() {
         // The first camera clears to its background; later ones draw over it.
         const std::vector<ImageEffect*>& effects = EffectsOf(*camera);
         if (effects.empty()) {
-            glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+            glBindFramebuffer(GL_FRAMEBUFFER, PictureFramebuffer());
             s.renderer->DrawCamera(*camera, width, height, first, R().settings, R().stats);
         } else {
             RenderTexture source = Graphics::GetTemporary(width, height);
-            glBindFramebuffer(GL_FRAMEBUFFER, s.temporaries[source.id - 1].framebuffer);
-            s.renderer->DrawCamera(*camera, width, height, true, R().settings, R().stats);
+            DrawCameraInto(*camera, source);
             for (std::size_t i = 0; i < effects.size(); ++i) {
                 const bool last = i + 1 == effects.size();
                 RenderTexture destination =
@@ -223,6 +289,12 @@ void DrawFrame() {
         }
         first = false;
         ++R().stats.cameras;
+    }
+    if (picture.id != 0) {
+        s.picture = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, FrameFramebuffer());
+        s.smoothing->Draw(s.temporaries[picture.id - 1].colorTexture, width, height);
+        Graphics::ReleaseTemporary(picture);
     }
     DrawOverlay(width, height);
     ReleaseTemporaries();
@@ -295,6 +367,7 @@ void Graphics::Close() {
     // GL objects go before the context they live in.
     s.frame.Destroy();
     s.resolved.Destroy();
+    s.multisampled.Destroy();
     for (Target& target : s.temporaries) {
         target.Destroy();
     }
@@ -302,6 +375,8 @@ void Graphics::Close() {
     if (S().overlay.release) {
         S().overlay.release();
     }
+    s.smoothing.reset();
+    s.smoothingFailed = false;
     s.renderer.reset();
     s.window.reset();
     s.unshown = false;
@@ -314,6 +389,10 @@ Graphics::Backend Graphics::GetBackend() {
 
 const Window* Graphics::GetWindow() {
     return S().window.get();
+}
+
+int Graphics::FrameSamples() {
+    return PictureSamples();
 }
 
 RenderSettings& Graphics::Settings() {
@@ -392,7 +471,7 @@ void Graphics::Blit(const RenderTexture& aSource, const RenderTexture& aDestinat
         return;  // nothing to draw from (no GL, or the screen itself)
     }
     const Target& source = s.temporaries[aSource.id - 1];
-    GLuint framebuffer = FrameFramebuffer();
+    GLuint framebuffer = PictureFramebuffer();
     if (aDestination.id != 0 && aDestination.id <= s.temporaries.size()) {
         framebuffer = s.temporaries[aDestination.id - 1].framebuffer;
     }

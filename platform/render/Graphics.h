@@ -20,20 +20,29 @@ struct RenderSettings {
     float rim = 0.35f;
     /// Reflection strength while a reflection probe is live.
     float reflection = 0.6f;
+    /// Where the frame is not multisampled, one edge-smoothing pass over the cameras'
+    /// picture (the overlay stays sharp). Off by default: on a software rasteriser the pass
+    /// costs far more than its share of the frame (bench/README.md), and a GPU multisamples.
+    bool edgeSmoothing = false;
 };
 
 /// What the last frame drew (for tests and benchmarks).
 struct FrameStats {
     int cameras = 0;
     int objects = 0;    // renderer sub-meshes drawn
-    int drawCalls = 0;  // instanced batches, single transparent draws, particle and blit draws
+    /// Instanced batches, single transparent draws, particle and blit draws (the frame's
+    /// edge-smoothing pass is not counted).
+    int drawCalls = 0;
     int particles = 0;
 };
 
 /// The process-wide renderer. Without `Open` (or when it fails) the backend is `None`:
 /// the game runs unchanged and nothing is drawn. With GL, every frame's `Render` stage
 /// draws each live camera (in depth order) into the window or, offscreen, into an image
-/// of the `Surface` size.
+/// of the `Surface` size, then the overlay. Edges are smoothed by multisampling where the
+/// device offers it cheaply (a GPU; a camera with image effects draws multisampled and is
+/// resolved for its effects), or, when asked (`RenderSettings::edgeSmoothing`), by one
+/// edge-smoothing pass over the cameras' picture.
 class Graphics {
 public:
     enum class Backend { None, OpenGL };
@@ -46,6 +55,8 @@ public:
     [[nodiscard]] static bool HasGL() { return GetBackend() == Backend::OpenGL; }
     /// The open window; null without GL.
     [[nodiscard]] static const Window* GetWindow();
+    /// Samples per pixel of the frame's picture; 0 when it is not multisampled.
+    [[nodiscard]] static int FrameSamples();
     [[nodiscard]] static RenderSettings& Settings();
     [[nodiscard]] static const FrameStats& LastFrame();
 

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/LiveList.h"
 
 namespace Platform {
@@ -25,6 +27,15 @@ const MaterialPtr& Renderer::MaterialForSlot(std::size_t aSlot) const {
         return NO_MATERIAL;
     }
     return _materials[std::min(aSlot, _materials.size() - 1)];
+}
+
+void Renderer::DrawnTransform(const glm::mat4& aWorld) {
+    _drawnTransform = aWorld;
+    _hasDrawnTransform = aWorld != glm::mat4(1.0f);
+}
+
+void Renderer::DrawnAlpha(float aAlpha) {
+    _drawnAlpha = std::clamp(aAlpha, 0.0f, 1.0f);
 }
 
 void Renderer::OnEnable() {

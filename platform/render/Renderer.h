@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "platform/geometry/Mesh.h"
@@ -13,7 +14,8 @@ class TypeBuilder;
 
 /// What mesh renderers share: the mesh, one material per sub-mesh (slot i draws sub-mesh
 /// i; missing slots reuse the last material) and the switch. A disabled renderer, or one
-/// on an inactive object, is not drawn.
+/// on an inactive object, is not drawn. The drawn transform and alpha change the picture
+/// only (a squash, a tumble, a fade): colliders and the scene never see them.
 class Renderer : public Component {
 public:
     [[nodiscard]] const MaterialPtr& Material() const;
@@ -26,6 +28,15 @@ public:
 
     [[nodiscard]] const MeshPtr& DrawnMesh() const { return _mesh; }
 
+    /// A world-space transform applied after the object's own (identity by default).
+    [[nodiscard]] const glm::mat4& DrawnTransform() const { return _drawnTransform; }
+    void DrawnTransform(const glm::mat4& aWorld);
+    [[nodiscard]] bool HasDrawnTransform() const { return _hasDrawnTransform; }
+    /// Multiplies the alpha of every drawn sub-mesh (1 by default, kept in [0, 1]); below 1
+    /// opaque materials are drawn blended, back to front, with the transparent surfaces.
+    [[nodiscard]] float DrawnAlpha() const { return _drawnAlpha; }
+    void DrawnAlpha(float aAlpha);
+
     void OnEnable() override;
     void OnDisable() override;
     ~Renderer() override;
@@ -33,6 +44,11 @@ public:
 protected:
     MeshPtr _mesh;
     std::vector<MaterialPtr> _materials;
+
+private:
+    glm::mat4 _drawnTransform{1.0f};
+    bool _hasDrawnTransform = false;
+    float _drawnAlpha = 1.0f;
 };
 
 /// Draws a mesh at its object's transform.

@@ -180,7 +180,7 @@ TEST_F(BreakableBodyTest, SmallFragmentsCollideAsTheirBoundingBox) {
 }
 
 // Debris on a floor: kept with its physics through its lifetime, then out of the physics,
-// shrinking, and gone.
+// fading, and gone.
 class DebrisTest : public BreakableBodyTest {
 protected:
     DebrisTest() {
@@ -199,7 +199,7 @@ protected:
     std::vector<SceneObject*> fragments;
 };
 
-TEST_F(DebrisTest, RestingFragmentsShrinkAwayAfterTheirLifetime) {
+TEST_F(DebrisTest, RestingFragmentsFadeAwayAfterTheirLifetime) {
     ASSERT_FALSE(fragments.empty());
     world.StepSeconds(0.9f);
     ASSERT_EQ(body->Fragments().size(), fragments.size());
@@ -207,14 +207,20 @@ TEST_F(DebrisTest, RestingFragmentsShrinkAwayAfterTheirLifetime) {
         EXPECT_NE(fragment->Get<Rigidbody>(), nullptr);
         EXPECT_FALSE(fragment->Get<Debris>()->IsFading());
     }
-    // Past the lifetime, at rest on the floor: out of the physics and smaller.
+    for (SceneObject* fragment : fragments) {
+        EXPECT_EQ(fragment->Get<MeshRenderer>()->DrawnAlpha(), 1.0f);
+    }
+    // Past the lifetime, at rest on the floor: out of the physics and drawn fainter, at
+    // their full size.
     world.StepSeconds(0.4f);
     ASSERT_EQ(body->Fragments().size(), fragments.size());
     for (SceneObject* fragment : body->Fragments()) {
         EXPECT_TRUE(fragment->Get<Debris>()->IsFading());
         EXPECT_EQ(fragment->Get<Rigidbody>(), nullptr);
         EXPECT_EQ(fragment->Get<Collider>(), nullptr);
-        EXPECT_LT(fragment->Transform().LocalScale().x, 1.0f);
+        EXPECT_LT(fragment->Get<MeshRenderer>()->DrawnAlpha(), 1.0f);
+        EXPECT_GT(fragment->Get<MeshRenderer>()->DrawnAlpha(), 0.0f);
+        EXPECT_EQ(fragment->Transform().LocalScale(), glm::vec3(1.0f));
     }
     world.StepSeconds(Debris::FADE_SECONDS);
     EXPECT_TRUE(body->Fragments().empty());
@@ -236,6 +242,57 @@ TEST_F(DebrisTest, FragmentsThatNeverRestLeaveAtTwiceTheirLifetime) {
     }
     world.StepSeconds(0.6f + Debris::FADE_SECONDS);
     EXPECT_TRUE(body->Fragments().empty());
+}
+
+float TurnAngle(const glm::quat& aTurn) {
+    return 2.0f * std::acos(std::min(std::abs(aTurn.w), 1.0f));
+}
+
+TEST_F(BreakableBodyTest, FlyingFragmentsTumbleInThePictureAndSettleOnLanding) {
+    SceneObject& floor = world.Create("Floor");
+    floor.Transform().Position({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().Size({40, 1, 40});
+    body->Initialize();
+    body->Demolish();
+    const auto fragments = body->Fragments();
+    ASSERT_FALSE(fragments.empty());
+    // Falling from 3 units up, not there yet: every picture is turned about its centre.
+    world.StepSeconds(0.3f);
+    for (SceneObject* fragment : fragments) {
+        const auto* renderer = fragment->Get<MeshRenderer>();
+        EXPECT_GT(TurnAngle(fragment->Get<Debris>()->DrawnTurn()), 0.3f);
+        ASSERT_TRUE(renderer->HasDrawnTransform());
+        const glm::vec3 centre = fragment->Transform().Position();
+        EXPECT_LT(glm::distance(glm::vec3(renderer->DrawnTransform() * glm::vec4(centre, 1.0f)),
+                                centre),
+                  1e-4f);
+    }
+    // Landed: drawn where the bodies lie.
+    world.StepSeconds(1.2f);
+    for (SceneObject* fragment : fragments) {
+        EXPECT_LT(fragment->Transform().Position().y, 1.0f);
+        EXPECT_EQ(TurnAngle(fragment->Get<Debris>()->DrawnTurn()), 0.0f);
+        EXPECT_FALSE(fragment->Get<MeshRenderer>()->HasDrawnTransform());
+    }
+}
+
+TEST_F(BreakableBodyTest, TheTumbleLeavesTheBodiesAlone) {
+    body->Initialize();
+    body->Demolish();
+    const auto fragments = body->Fragments();
+    ASSERT_FALSE(fragments.empty());
+    std::vector<glm::quat> rotations;
+    for (SceneObject* fragment : fragments) {
+        fragment->Get<Rigidbody>()->UseGravity(false);
+        rotations.push_back(fragment->Transform().Rotation());
+    }
+    world.StepSeconds(0.2f);
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        // Still bodies keep their rotation while their pictures spin.
+        const glm::quat moved = glm::inverse(rotations[i]) * fragments[i]->Transform().Rotation();
+        EXPECT_LT(TurnAngle(moved), 0.05f);
+        EXPECT_GT(TurnAngle(fragments[i]->Get<Debris>()->DrawnTurn()), 0.5f);
+    }
 }
 
 TEST_F(BreakableBodyTest, ALifetimeOfZeroKeepsTheFragments) {

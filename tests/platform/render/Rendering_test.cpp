@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "RenderTestScene.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Surface.h"
 #include "support/Near.h"
 
@@ -136,6 +139,58 @@ TEST_F(RenderingTest, EveryFrameAndEveryCameraDrawsItsOwnInstances) {
             << Describe(image.ColorAt(under.x, under.y));
         EXPECT_EQ(Platform::Graphics::LastFrame().cameras, 2);
         last = now;
+    }
+}
+
+TEST_F(RenderingTest, TheDrawnTransformDeformsThePictureAboutItsPivot) {
+    Platform::MeshRenderer& sphere = AddSphere({1, 0, 0}, {1, 0, 0, 1}, ShaderKind::Unlit);
+    auto pixelOf = [&](const glm::vec3& aWorld) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(aWorld);
+        return glm::ivec2(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    glm::ivec2 side{0};
+    glm::ivec2 centre{0};
+    {
+        RENDER_OR_SKIP(image);
+        // Screen points once the picture has the surface's size.
+        side = pixelOf({1.7f, 0, -0.5f});
+        centre = pixelOf({1, 0, -1});
+        EXPECT_TRUE(Near(image.ColorAt(side.x, side.y), {1, 0, 0, 1}, COLOUR_TOLERANCE));
+    }
+    // Half as wide about the sphere's centre: its side is gone, its middle stays.
+    sphere.DrawnTransform(glm::translate(glm::mat4(1.0f), glm::vec3(1, 0, 0)) *
+                          glm::scale(glm::mat4(1.0f), glm::vec3(0.5f, 1, 1)) *
+                          glm::translate(glm::mat4(1.0f), glm::vec3(-1, 0, 0)));
+    RENDER_OR_SKIP(image);
+    EXPECT_TRUE(Near(image.ColorAt(side.x, side.y), BACKGROUND, COLOUR_TOLERANCE))
+        << Describe(image.ColorAt(side.x, side.y));
+    EXPECT_TRUE(Near(image.ColorAt(centre.x, centre.y), {1, 0, 0, 1}, COLOUR_TOLERANCE));
+    EXPECT_EQ(sphere.Transform().Position(), glm::vec3(1, 0, 0));
+}
+
+TEST_F(RenderingTest, TheDrawnAlphaFadesAnOpaqueSurfaceWithOrWithoutANamedShader) {
+    // Solid batches drawn beside the card come first in the frame's instance data.
+    AddSphere({2.2f, 2.5f, 0}, {0, 0, 1, 1});
+    AddSphere({-2.2f, 2.5f, 0}, {0, 0, 1, 1});
+    Platform::Shader::Register("Test/Colour", "uniform vec4 _Color;\n"
+                                              "void main() { fragColor = _Color; }\n");
+    for (const bool named : {false, true}) {
+        auto material =
+            std::make_shared<Platform::Material>(ShaderKind::Unlit, glm::vec4(1, 0, 0, 1));
+        if (named) {
+            material->Shader(Platform::Shader::Find("Test/Colour"));
+        }
+        auto& card = world.Create("Card").AddComponent<Platform::MeshRenderer>(
+            Platform::MeshBuilders::Quad({4, 4}), material);
+        for (const float alpha : {1.0f, 0.5f, 0.0f}) {
+            SCOPED_TRACE((named ? "named shader, alpha " : "alpha ") + std::to_string(alpha));
+            card.DrawnAlpha(alpha);
+            RENDER_OR_SKIP(image);
+            const glm::vec4 centre(glm::vec3(image.ColorAt(WIDTH / 2, HEIGHT / 2)), 1.0f);
+            EXPECT_TRUE(Near(centre, glm::mix(BACKGROUND, {1, 0, 0, 1}, alpha), COLOUR_TOLERANCE))
+                << Describe(centre);
+        }
+        Platform::World::DestroyImmediate(card.Object());
     }
 }
 
