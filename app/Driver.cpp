@@ -205,9 +205,12 @@ RunSummary Play(const Options& aOptions) {
                                          ? replay->Recorded().level
                                          : "");
 
-    // A run that draws paints the UI's atlas meanwhile, on a core of its own: opening the
-    // window and loading the scenes need not wait for it.
-    if (!aOptions.headless || !aOptions.screenshotDir.empty()) {
+    // A window unless headless; headless draws (offscreen) only to take screenshots. A run
+    // that draws paints the UI's atlas and opens the window on threads of their own (SDL's
+    // video, the GL driver and the context are most of a start) while the scenes load and
+    // the first frame's updates run; the first frame drawn waits for what is not done.
+    const bool draws = !aOptions.headless || !aOptions.screenshotDir.empty();
+    if (draws) {
         Platform::SpriteAtlas::DrawInBackground();
     }
     // The run's whole state, fresh: it goes when the run returns, from the top layer down,
@@ -233,6 +236,14 @@ RunSummary Play(const Options& aOptions) {
         Platform::Graphics::Close();
     });
     Platform::StartTimings::Mark("store open");
+    if (draws) {
+        // After the store, whose thread would otherwise wait to be made until the loader
+        // had loaded the GL driver (the loader makes threads and loads libraries in turn).
+        Platform::Window::Settings settings;
+        settings.mode =
+            aOptions.headless ? Platform::Window::Mode::Offscreen : Platform::Window::Mode::Visible;
+        Platform::Graphics::OpenInBackground(settings);
+    }
     Opened scenes;
     // The flow callback points into this function's summary: it goes on every way out.
     const Platform::ScopeExit stopFollowingFlow([&scenes] {
@@ -250,28 +261,12 @@ RunSummary Play(const Options& aOptions) {
     }
     Platform::StartTimings::Mark("first scene open");
 
-    // A window unless headless; headless draws (offscreen) only to take screenshots. A
-    // missing window is not fatal: the game plays on without drawing.
     Screenshots screenshots;
     if (!aOptions.screenshotDir.empty()) {
         if (Result<void> opened = screenshots.Open(aOptions.screenshotDir); !opened) {
             summary.error = opened.Error();
             return summary;
         }
-    }
-    if (!aOptions.headless || screenshots.Active()) {
-        Platform::Window::Settings settings;
-        settings.mode =
-            aOptions.headless ? Platform::Window::Mode::Offscreen : Platform::Window::Mode::Visible;
-        if (Result<void> opened = Platform::Graphics::Open(settings); !opened) {
-            if (screenshots.Active()) {
-                summary.error = "screenshots need OpenGL ES 3.0: " + opened.Error();
-                return summary;
-            }
-            std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
-                         opened.Error().c_str());
-        }
-        Platform::StartTimings::Mark("graphics open");
     }
 
     ReplayWriter recorder;
@@ -333,6 +328,18 @@ RunSummary Play(const Options& aOptions) {
             recorder.Frame(frame, seconds);
         }
         Platform::FrameLoop::RunFrame(seconds);
+        if (frame == 1 && draws) {
+            // The first frame drew, or would have, with the window opened meanwhile. A
+            // missing window is not fatal: the game plays on without drawing.
+            if (Result<void> opened = Platform::Graphics::FinishOpening(); !opened) {
+                if (screenshots.Active()) {
+                    summary.error = "screenshots need OpenGL ES 3.0: " + opened.Error();
+                    return summary;
+                }
+                std::fprintf(stderr, "korvel-ball: no window (%s); playing without drawing\n",
+                             opened.Error().c_str());
+            }
+        }
         if (frame == 1 && !aOptions.headless) {
             // After the first picture, not before it: finding the device takes long where
             // there is none. Without one the game plays on in silence.

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 #include "app/Runtime.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/app/StaticShadows.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/store/Store.h"
@@ -41,9 +44,16 @@ fs::path Scratch(const char* aName) {
     return folder;
 }
 
+/// The executable to time: this build's, or $KORVEL_BENCH_GAME (another build's, so two
+/// builds compare side by side in one run).
+std::string Game() {
+    const char* other = std::getenv("KORVEL_BENCH_GAME");
+    return other != nullptr && *other != '\0' ? other : KORVEL_BALL;
+}
+
 /// Runs the executable with `aArgs` to its end, its output thrown away.
 void RunGame(std::vector<std::string> aArgs) {
-    aArgs.insert(aArgs.begin(), KORVEL_BALL);
+    aArgs.insert(aArgs.begin(), Game());
     std::vector<char*> argv;
     for (std::string& arg : aArgs) {
         argv.push_back(arg.data());
@@ -98,7 +108,7 @@ BENCHMARK(BM_ProcessFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 /// the line saying its first frame has been drawn (offscreen: finished; in a window:
 /// presented), or a negative number when no such line came. The run is then let finish.
 double SecondsToFirstDrawnFrame(std::vector<std::string> aArgs) {
-    aArgs.insert(aArgs.begin(), KORVEL_BALL);
+    aArgs.insert(aArgs.begin(), Game());
     aArgs.push_back("--timings");
     std::vector<char*> argv;
     for (std::string& arg : aArgs) {
@@ -223,6 +233,28 @@ void BM_LevelChangeLevel1(benchmark::State& aState) {
     fs::remove_all(data);
 }
 BENCHMARK(BM_LevelChangeLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same with the static shadows baked, as the level's first drawn frame bakes them
+/// (here without GL: the rays, not the upload of the baked meshes); "bake ms" is the bake
+/// alone.
+void BM_LevelChangeLevel1WithShadows(benchmark::State& aState) {
+    const fs::path data = Scratch("shadows");
+    double bakeSeconds = 0.0;
+    {
+        GameInProcess game(data);
+        for (auto _ : aState) {
+            game.Replace(0);
+            const auto start = std::chrono::steady_clock::now();
+            Platform::StaticShadows::BakeNew();
+            bakeSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    aState.counters["bake ms"] =
+        bakeSeconds * 1000.0 / static_cast<double>(std::max<std::int64_t>(aState.iterations(), 1));
+    fs::remove_all(data);
+}
+BENCHMARK(BM_LevelChangeLevel1WithShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Memory after the first level change, after one lap of the level list (every level's
 /// content read once, so every cache that content fills is full) and after fifty changes,

@@ -1,10 +1,14 @@
 // The per-frame walk of a simple system over its node list, against a plain vector walk
-// of the same node pointers doing the same work, and the same work over a plain array of
-// structs (the floor for any layout), in the same run.
+// of the same node pointers doing the same work, the same work through pointers into
+// arrays of records as large as the components (the floor for components of that size),
+// and over a plain array of structs (the floor for any layout), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "BenchLayers.h"
@@ -88,6 +92,7 @@ void Layouts(benchmark::internal::Benchmark* aBenchmark) {
     aBenchmark->Args({50000, RANDOM_ORDER});
 }
 
+// The system as games add it (`KorEngine::Add<MoveSystem>`): its walk knows its exact type.
 void BM_SimpleSystemWalk(benchmark::State& aState) {
     const Bench::CoreLayers layers;
     MoveSystem* system = nullptr;
@@ -101,6 +106,24 @@ void BM_SimpleSystemWalk(benchmark::State& aState) {
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
 BENCHMARK(BM_SimpleSystemWalk)->Apply(Layouts);
+
+// The same system made elsewhere and handed to the engine: UpdateNode is called through
+// the virtual table.
+void BM_SimpleSystemWalkVirtualCall(benchmark::State& aState) {
+    const Bench::CoreLayers layers;
+    MoveSystem* unused = nullptr;
+    Setup(static_cast<int>(aState.range(0)), static_cast<int>(aState.range(1)), unused);
+    auto made = std::make_shared<MoveSystem>();
+    KorEngine::Add(made);
+    KorSimpleSystem<Position, Velocity>* walker = made.get();
+    benchmark::DoNotOptimize(walker);
+    for (auto _ : aState) {
+        walker->Execute();
+        benchmark::ClobberMemory();
+    }
+    aState.SetItemsProcessed(aState.iterations() * aState.range(0));
+}
+BENCHMARK(BM_SimpleSystemWalkVirtualCall)->Apply(Layouts);
 
 // The same system written to have its UpdateNode called directly.
 class DirectMoveSystem final : public KorSimpleSystem<Position, Velocity> {
@@ -167,6 +190,36 @@ void BM_VectorWalkInlined(benchmark::State& aState) {
     aState.SetItemsProcessed(aState.iterations() * aState.range(0));
 }
 BENCHMARK(BM_VectorWalkInlined)->Apply(Layouts);
+
+// The same work through a dense array of pointer pairs into two arrays of records of
+// `Size` bytes, the float last: what a walk costs for components of that size, whatever
+// the list. `Position` and `Velocity` take 64; 48 and 32 are what smaller components would.
+template <std::size_t Size>
+void BM_ComponentSizeFloor(benchmark::State& aState) {
+    struct Record {
+        std::byte header[Size - sizeof(float)];
+        float value = 0.0f;
+    };
+    static_assert(sizeof(Record) == Size);
+    const auto count = static_cast<std::size_t>(aState.range(0));
+    std::vector<Record> positions(count);
+    std::vector<Record> velocities(count);
+    std::vector<std::pair<float*, const float*>> pairs;
+    for (std::size_t i = 0; i < count; ++i) {
+        velocities[i].value = static_cast<float>(i % 7);
+        pairs.emplace_back(&positions[i].value, &velocities[i].value);
+    }
+    for (auto _ : aState) {
+        for (std::size_t i = pairs.size(); i-- > 0;) {
+            *pairs[i].first += *pairs[i].second * (1.0f / 60.0f);
+        }
+        benchmark::ClobberMemory();
+    }
+    aState.SetItemsProcessed(aState.iterations() * aState.range(0));
+}
+BENCHMARK(BM_ComponentSizeFloor<sizeof(Position)>)->Arg(10000);
+BENCHMARK(BM_ComponentSizeFloor<48>)->Arg(10000);
+BENCHMARK(BM_ComponentSizeFloor<32>)->Arg(10000);
 
 // The same work over a plain array of structs: no nodes, no pointers.
 void BM_RawStructArray(benchmark::State& aState) {

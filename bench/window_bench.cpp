@@ -45,6 +45,7 @@ void BM_Level1Drawn(benchmark::State& aState) {
         return;
     }
     std::vector<double> frames;
+    double triangles = 0.0;
     {
         Bench::ReplayedRun run("Level1");
         auto last = Clock::now();
@@ -66,6 +67,7 @@ void BM_Level1Drawn(benchmark::State& aState) {
                 if (timed) {
                     aState.SetIterationTime(took.count());
                     frames.push_back(took.count());
+                    triangles += Platform::Graphics::LastFrame().triangles;
                     break;
                 }
             }
@@ -79,6 +81,8 @@ void BM_Level1Drawn(benchmark::State& aState) {
     aState.counters["fps"] = total > 0.0 ? static_cast<double>(frames.size()) / total : 0.0;
     aState.counters["p50_ms"] = Percentile(frames, 0.50) * 1e3;
     aState.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
+    aState.counters["triangles"] =
+        frames.empty() ? 0.0 : triangles / static_cast<double>(frames.size());
 }
 
 BENCHMARK(BM_Level1Drawn)

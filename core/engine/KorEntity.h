@@ -112,7 +112,7 @@ public:
     static void Describe(Platform::TypeBuilder<KorEntity>& aType);
 
 private:
-    template <class>
+    template <class, class>
     friend class OrderedList;
     friend class KorEngine;
 

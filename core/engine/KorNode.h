@@ -41,7 +41,7 @@ public:
     [[nodiscard]] static KorSlotTable Slots() { return {}; }
 
 private:
-    template <class>
+    template <class, class>
     friend class OrderedList;
 
     KorEntity* _entity = nullptr;
@@ -83,6 +83,13 @@ public:
         AddSlots(table, std::index_sequence_for<Components...>{});
         return table;
     }
+
+    /// The node's component pointers as its node list keeps them beside the node, for
+    /// walks that read a dense array instead of following a pointer to each node.
+    struct Walked {
+        explicit Walked(const KorNode& aNode) : components(aNode._components) {}
+        std::tuple<Components*...> components;
+    };
 
 private:
     template <std::size_t... I>

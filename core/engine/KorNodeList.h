@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,17 @@
 #include "core/engine/OrderedList.h"
 
 namespace Korvel::Core {
+
+/// What a node list keeps beside each node of type T: `T::Walked` where T has one.
+template <class T>
+struct ListedCopyOf {
+    using type = void;
+};
+template <class T>
+    requires requires { typename T::Walked; }
+struct ListedCopyOf<T> {
+    using type = typename T::Walked;
+};
 
 /// The nodes of one node type, in insertion order, as published by its family.
 ///
@@ -71,6 +83,21 @@ public:
     void WalkBackward(Visit&& aVisit, Ahead&& aAhead) const {
         _nodes.WalkBackward(std::forward<Visit>(aVisit), std::forward<Ahead>(aAhead));
     }
+    /// As `WalkBackward`, visiting (`aVisit(const T::Walked&)`) the copies the list keeps
+    /// beside its nodes. While the list is locked a pooled node may be refilled before the
+    /// unlock replays its removal, so a locked list's walk copies the nodes as it goes.
+    template <class Visit, class Ahead>
+    void WalkCopiesBackward(Visit&& aVisit, Ahead&& aAhead) const
+        requires(!std::is_void_v<typename ListedCopyOf<T>::type>)
+    {
+        using Copy = typename ListedCopyOf<T>::type;
+        if (IsLocked()) {
+            _nodes.WalkBackward([&aVisit](const T& aNode) { aVisit(Copy(aNode)); },
+                                [&aAhead](const T& aNode) { aAhead(Copy(aNode)); });
+        } else {
+            _nodes.WalkCopiesBackward(std::forward<Visit>(aVisit), std::forward<Ahead>(aAhead));
+        }
+    }
 
     void Add(T& aNode) {
         if (IsLocked()) {
@@ -112,7 +139,7 @@ public:
     }
 
 private:
-    OrderedList<T> _nodes;
+    OrderedList<T, typename ListedCopyOf<T>::type> _nodes;
     DeferredChanges<std::pair<T*, PendingChange>> _deferred;
 };
 

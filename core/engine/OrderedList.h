@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,16 @@ struct ListHint {
 /// several lists, or twice in one, fall back to a search, which stays correct.
 ///
 /// `Item` must have a member `ListHint _listHint` reachable by this class.
-template <class Item>
+///
+/// With a `Copy` type (constructible from `const Item&`), the list also keeps a copy made
+/// from each item as it enters, side by side with the item pointers, so a walk that needs
+/// only what the copy holds reads one dense array instead of following a pointer per item.
+/// The items must then not change what their copy holds while they are listed.
+template <class Item, class Copy = void>
 class OrderedList {
+    static constexpr bool KEEPS_COPIES = !std::is_void_v<Copy>;
+    struct NoCopies {};
+
 public:
     OrderedList() = default;
     OrderedList(const OrderedList&) = delete;
@@ -66,32 +75,22 @@ public:
     /// into the cache, so the walk can prefetch what the visit is going to read.
     template <class Visit, class Ahead>
     void WalkBackward(Visit&& aVisit, Ahead&& aAhead) const {
-        if (_blanks != 0) {
-            Squeeze();
-        }
-        std::uint64_t version = _version;
-        Item* const* items = _items.data();
-        int count = _count;
-        for (int i = count - 1; i >= 0; --i) {
-            if (_version != version) {
-                if (_blanks != 0) {
-                    Squeeze();
-                }
-                version = _version;
-                items = _items.data();
-                count = _count;
-                if (i >= count) {
-                    continue;
-                }
-            }
-            if (i >= 2 * AHEAD) {
-                __builtin_prefetch(items[i - 2 * AHEAD]);
-            }
-            if (i >= AHEAD) {
-                aAhead(*items[i - AHEAD]);
-            }
-            aVisit(*items[i]);
-        }
+        Walk([](const OrderedList& aList) { return aList._items.data(); },
+             [&aVisit](Item* aItem) { aVisit(*aItem); },
+             [](Item* aItem) { __builtin_prefetch(aItem); },
+             [&aAhead](Item* aItem) { aAhead(*aItem); });
+    }
+
+    /// As `WalkBackward`, visiting the items' copies (`aVisit(const Copy&)`, and
+    /// `aAhead(const Copy&)` on the copy `AHEAD` places before), read from their dense array.
+    template <class Visit, class Ahead>
+    void WalkCopiesBackward(Visit&& aVisit, Ahead&& aAhead) const
+        requires KEEPS_COPIES
+    {
+        Walk([](const OrderedList& aList) { return aList._copies.data(); },
+             [&aVisit](const Copy& aCopy) { aVisit(aCopy); },
+             [](const Copy&) {},
+             [&aAhead](const Copy& aCopy) { aAhead(aCopy); });
     }
 
     /// How many items ahead of the visit a walk prefetches (twice as far for the item).
@@ -108,6 +107,9 @@ public:
             _mayRepeat = true;
         }
         _items.push_back(aItem);
+        if constexpr (KEEPS_COPIES) {
+            _copies.emplace_back(*aItem);
+        }
         ++_count;
     }
 
@@ -160,29 +162,76 @@ public:
         }
         ++_version;
         _items.clear();
+        if constexpr (KEEPS_COPIES) {
+            _copies.clear();
+        }
         _blanks = 0;
         _count = 0;
         _mayRepeat = false;
     }
 
 private:
+    // The backward walk over the array `aData(*this)` gives (re-read after every change):
+    // `aVisit(entry)`, and `aAhead(entry)` on the entry `AHEAD` places before; `aFetch` is
+    // applied to the entry twice as far ahead (a prefetch where the entry is a pointer).
+    template <class Data, class Visit, class Fetch, class Ahead>
+    void Walk(Data&& aData, Visit&& aVisit, Fetch&& aFetch, Ahead&& aAhead) const {
+        if (_blanks != 0) {
+            Squeeze();
+        }
+        std::uint64_t version = _version;
+        auto entries = aData(*this);
+        int count = _count;
+        for (int i = count - 1; i >= 0; --i) {
+            if (_version != version) {
+                if (_blanks != 0) {
+                    Squeeze();
+                }
+                version = _version;
+                entries = aData(*this);
+                count = _count;
+                if (i >= count) {
+                    continue;
+                }
+            }
+            if (i >= 2 * AHEAD) {
+                aFetch(entries[i - 2 * AHEAD]);
+            }
+            if (i >= AHEAD) {
+                aAhead(entries[i - AHEAD]);
+            }
+            aVisit(entries[i]);
+        }
+    }
+
     void Squeeze() const {
         std::size_t kept = 0;
-        for (Item* item : _items) {
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            Item* item = _items[i];
             if (item == nullptr) {
                 continue;
             }
             if (item->_listHint.owner == this) {
                 item->_listHint.index = kept;
             }
+            if constexpr (KEEPS_COPIES) {
+                if (kept != i) {
+                    _copies[kept] = _copies[i];
+                }
+            }
             _items[kept++] = item;
         }
         _items.resize(kept);
+        if constexpr (KEEPS_COPIES) {
+            _copies.erase(_copies.begin() + static_cast<std::ptrdiff_t>(kept), _copies.end());
+        }
         _blanks = 0;
         ++_version;
     }
 
     mutable std::vector<Item*> _items;  // nullptr marks a removed item not yet squeezed out
+    // The items' copies, index for index (a removed item's stays until the squeeze).
+    mutable std::conditional_t<KEEPS_COPIES, std::vector<Copy>, NoCopies> _copies;
     mutable std::size_t _blanks = 0;
     mutable std::uint64_t _version = 0;  // changes with every change of `_items`
     int _count = 0;

@@ -41,11 +41,15 @@ public:
     [[nodiscard]] bool IsLocked() const { return _deferred.IsLocked(); }
     [[nodiscard]] bool IsEnabled() const { return _enabled; }
 
-    /// Creates a T with its parameterless constructor and adds it.
+    /// Creates a T with its parameterless constructor and adds it; a system that can make
+    /// use of knowing its exact type (`KorSimpleSystem::UseExactType`) is told it.
     template <class T>
     T& Add(int aPriority = 0) {
         auto system = std::make_shared<T>();
         T& result = *system;
+        if constexpr (requires { result.template UseExactType<T>(); }) {
+            result.template UseExactType<T>();
+        }
         Add(std::shared_ptr<ISystem>(std::move(system)), aPriority);
         return result;
     }

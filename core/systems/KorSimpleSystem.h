@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/engine/KorEngine.h"
@@ -50,9 +52,32 @@ public:
         _nodes.reset();
     }
 
-    void Execute() override { WalkNodes(*this); }
+    void Execute() override {
+        if (_exactWalk != nullptr) {
+            _exactWalk(*this);
+        } else {
+            WalkNodes(*this);
+        }
+    }
 
     virtual void UpdateNode(Components*...) {}
+
+    /// Tells the system it was made as exactly a `Self` (the scenario's `Add<Self>` does),
+    /// so `Execute` calls `Self::UpdateNode` directly, inlined where the compiler can,
+    /// rather than through the virtual table. Without it every call is virtual.
+    template <class Self>
+    void UseExactType() {
+        static_assert(std::is_base_of_v<KorSimpleSystem, Self>);
+        if constexpr (requires(Self& aSelf, Components*... aComponents) {
+                          aSelf.Self::UpdateNode(aComponents...);
+                      }) {
+            _exactWalk = [](KorSimpleSystem& aSystem) {
+                aSystem.Walk([&aSystem](Components*... aComponents) {
+                    static_cast<Self&>(aSystem).Self::UpdateNode(aComponents...);
+                });
+            };
+        }
+    }
 
 protected:
     /// The walk of `Execute`, calling `aSelf.UpdateNode`. A `final` system that overrides
@@ -60,29 +85,29 @@ protected:
     /// rather than through the virtual table.
     template <class Self>
     void WalkNodes(Self& aSelf) {
-        if (_nodes) {
-            _nodes->WalkBackward(
-                [&aSelf](const Node& aNode) {
-                    Call(aSelf, aNode, std::index_sequence_for<Components...>{});
-                },
-                [](const Node& aNode) {
-                    Prefetch(aNode, std::index_sequence_for<Components...>{});
-                });
-        }
+        Walk([&aSelf](Components*... aComponents) { aSelf.UpdateNode(aComponents...); });
     }
 
     std::shared_ptr<KorNodeList<Node>> _nodes;
 
 private:
-    // The components a coming node's visit reads (prefetching a null slot is harmless).
-    template <std::size_t... I>
-    static void Prefetch(const Node& aNode, std::index_sequence<I...>) {
-        (__builtin_prefetch(aNode.template Component<I>()), ...);
+    // Visits the nodes' components from the list's dense copies, prefetching the
+    // components of the nodes a few places ahead (a null slot's prefetch is harmless).
+    template <class Update>
+    void Walk(Update&& aUpdate) {
+        if (_nodes) {
+            _nodes->WalkCopiesBackward(
+                [&aUpdate](const typename Node::Walked& aNode) {
+                    std::apply(aUpdate, aNode.components);
+                },
+                [](const typename Node::Walked& aNode) {
+                    std::apply([](auto*... aComponent) { (__builtin_prefetch(aComponent), ...); },
+                               aNode.components);
+                });
+        }
     }
-    template <class Self, std::size_t... I>
-    static void Call(Self& aSelf, const Node& aNode, std::index_sequence<I...>) {
-        aSelf.UpdateNode(aNode.template Component<I>()...);
-    }
+
+    void (*_exactWalk)(KorSimpleSystem&) = nullptr;
 };
 
 }  // namespace Korvel::Core

@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.h"
 
 #include "platform/app/ShadowGround.h"
+#include "platform/app/StaticShadows.h"
 #include "platform/audio/Audio.h"
 #include "platform/fx/FxTypes.h"
 #include "platform/input/Input.h"
@@ -31,6 +32,7 @@ Runtime::Runtime(std::uint64_t aSeed) : _random(aSeed) {
     FrameLoop::AddHook(Stage::Tweens, &Tweens::Advance);
     FrameLoop::AddHook(Stage::Tweens, [this] { _sdk.AfterUpdate(); });
     FrameLoop::AddHook(Stage::Tweens, &Audio::Update);
+    FrameLoop::AddHook(Stage::Render, &StaticShadows::Update);
     FrameLoop::AddHook(Stage::Render, &Graphics::RenderFrame);
 }
 

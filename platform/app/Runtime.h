@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/app/FrameLoopState.h"
+#include "platform/app/StaticShadowsState.h"
 #include "platform/audio/AudioState.h"
 #include "platform/base/DiagnosticsState.h"
 #include "platform/fx/FxState.h"
@@ -55,6 +56,7 @@ private:
     FxState _fx;
     SdkState _sdk;
     FrameLoopState _frameLoop;
+    StaticShadowsState _staticShadows;
 };
 
 }  // namespace Platform

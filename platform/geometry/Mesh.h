@@ -28,6 +28,11 @@ public:
     std::vector<glm::vec2> uvs;                         // empty or one per position
     std::vector<glm::vec4> colors;                      // empty or one per position
     std::vector<std::vector<std::uint32_t>> submeshes;  // 3 indices per triangle
+    /// A lighter copy of the shape (same bounds and sub-meshes) that renderers draw instead
+    /// while the mesh's bounding sphere spans fewer than `distantBelowPixels` pixels of the
+    /// picture's height in radius: small or far objects. Null: always this mesh.
+    std::shared_ptr<Mesh> distant;
+    float distantBelowPixels = 0.0f;
 
     [[nodiscard]] std::uint64_t Version() const { return _version; }
     void MarkChanged() { ++_version; }

@@ -78,33 +78,19 @@ Result<void> FrameRenderer::Init() {
     if (Result<void> built = _programs.Build(); !built) {
         return built;
     }
+    if (Result<void> built = _lit.Build(); !built) {
+        _programs.Release();
+        return built;
+    }
     auto location = [](GLuint aProgram, const char* aName) {
         return glGetUniformLocation(aProgram, aName);
     };
-    const GLuint lit = _programs.lit;
-    _u.viewProjection = location(lit, "uViewProjection");
-    _u.cameraPosition = location(lit, "uCameraPosition");
-    _u.skyColor = location(lit, "uSkyColor");
-    _u.groundColor = location(lit, "uGroundColor");
-    _u.directionalCount = location(lit, "uDirectionalCount");
-    _u.directionalDirection = location(lit, "uDirectionalDirection");
-    _u.directionalColor = location(lit, "uDirectionalColor");
-    _u.pointCount = location(lit, "uPointCount");
-    _u.pointPositionRange = location(lit, "uPointPositionRange");
-    _u.pointColor = location(lit, "uPointColor");
-    _u.rim = location(lit, "uRim");
-    _u.reflection = location(lit, "uReflection");
-    _u.smoothness = location(lit, "uSmoothness");
-    _u.materialRim = location(lit, "uMaterialRim");
-    _u.useTexture = location(lit, "uUseTexture");
-    _u.texture = location(lit, "uTexture");
-    _u.fogColor = location(lit, "uFogColor");
-    _u.fog = location(lit, "uFog");
-    _u.skyInverseViewProjection = location(_programs.sky, "uInverseViewProjection");
-    _u.skyHorizon = location(_programs.sky, "uHorizon");
-    _u.skyZenith = location(_programs.sky, "uZenith");
-    _u.skyHills = location(_programs.sky, "uHills");
-    _u.skyTravel = location(_programs.sky, "uTravel");
+    for (std::size_t band = 0; band < std::size(_u.sky); ++band) {
+        const GLuint sky = _programs.sky[band];
+        _u.sky[band] = {location(sky, "uInverseViewProjection"), location(sky, "uHorizon"),
+                        location(sky, "uZenith"), location(sky, "uHills"),
+                        location(sky, "uTravel")};
+    }
     _u.unlitViewProjection = location(_programs.unlit, "uViewProjection");
     _u.unlitUseTexture = location(_programs.unlit, "uUseTexture");
     _u.unlitTexture = location(_programs.unlit, "uTexture");
@@ -143,6 +129,7 @@ void FrameRenderer::Release() {
     }
     _resources.Release();
     _programs.Release();
+    _lit.Release();
     _stream.Release();
     glDeleteBuffers(1, &_cornerBuffer);
     const GLuint arrays[] = {_particleVao, _emptyVao};
@@ -150,7 +137,7 @@ void FrameRenderer::Release() {
     _instanceBuffer = _cornerBuffer = _particleVao = _emptyVao = 0;
 }
 
-void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosition,
+void FrameRenderer::Collect(const Camera& aCamera, int aHeight, const glm::vec3& aCameraPosition,
                             const glm::mat4& aView, const glm::mat4& aViewProjection) {
     const Frustum frustum(aViewProjection);
     for (Batch& batch : _batches) {
@@ -160,6 +147,10 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
     _shadows.clear();
     _singles.clear();
     const glm::vec3 forward = -glm::vec3(aView[0][2], aView[1][2], aView[2][2]);
+    // Pixels of the picture's height per world unit, at view depth 1 under perspective.
+    const glm::mat4 projection = aCamera.ProjectionMatrix();
+    const bool perspective = projection[2][3] != 0.0f;
+    const float pixelsPerUnit = std::abs(projection[1][1]) * 0.5f * static_cast<float>(aHeight);
 
     for (Renderer* renderer : LiveList<Renderer>::All()) {
         if (!renderer->IsActiveAndEnabled() || !InMask(*renderer, aCamera.cullingMask)) {
@@ -174,9 +165,20 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
             model = renderer->DrawnTransform() * model;
         }
         const float alpha = renderer->DrawnAlpha();
-        if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh->center, 1.0f)),
-                          mesh->radius * LargestScale(model))) {
+        const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->center, 1.0f));
+        const float radius = mesh->radius * LargestScale(model);
+        if (!frustum.Sees(center, radius)) {
             continue;
+        }
+        if (const Mesh& cpu = *renderer->DrawnMesh(); cpu.distant) {
+            // Perspective: pixels shrink with the view depth; orthographic: they do not.
+            const float depth =
+                perspective ? std::max(glm::dot(center - aCameraPosition, forward), 1e-3f) : 1.0f;
+            if (radius * pixelsPerUnit < cpu.distantBelowPixels * depth) {
+                if (const GpuMesh* distant = _resources.Get(cpu.distant)) {
+                    mesh = distant;
+                }
+            }
         }
         for (std::size_t slot = 0; slot < mesh->submeshes.size(); ++slot) {
             if (mesh->submeshes[slot].count == 0) {
@@ -194,7 +196,7 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
                 }
                 Batch& batch = _batches[found->second];
                 batch.nearest = batch.instances.empty() ? depth : std::min(batch.nearest, depth);
-                batch.instances.push_back(instance);
+                batch.instances.push_back({depth, instance});
             } else {
                 _transparent.push_back({depth, key, _singles.size()});
                 _singles.push_back(instance);
@@ -233,8 +235,14 @@ void FrameRenderer::Collect(const Camera& aCamera, const glm::vec3& aCameraPosit
 void FrameRenderer::UploadInstances() {
     _upload.clear();
     for (Batch& batch : _batches) {
+        // Nearer instances first, so the depth test spares the hidden pixels of the
+        // farther ones the lit shader.
+        std::sort(batch.instances.begin(), batch.instances.end(),
+                  [](const Placed& aA, const Placed& aB) { return aA.depth < aB.depth; });
         batch.firstInstance = _upload.size();
-        _upload.insert(_upload.end(), batch.instances.begin(), batch.instances.end());
+        for (const Placed& placed : batch.instances) {
+            _upload.push_back(placed.instance);
+        }
     }
     const std::size_t singlesFirst = _upload.size();
     _upload.insert(_upload.end(), _singles.begin(), _singles.end());
@@ -249,25 +257,29 @@ void FrameRenderer::UploadInstances() {
 }
 
 void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSettings,
-                              const glm::vec3& aEye) {
-    glm::vec3 directions[Light::MAX_DIRECTIONAL]{};
-    glm::vec3 directionalColors[Light::MAX_DIRECTIONAL]{};
-    glm::vec4 points[Light::MAX_POINT]{};
-    glm::vec3 pointColors[Light::MAX_POINT]{};
-    int directionalCount = 0;
-    int pointCount = 0;
+                              const glm::vec3& aEye, const glm::mat4& aViewProjection) {
+    LitPrograms::Scene& scene = _scene;
+    scene.directionalCount = 0;
+    scene.pointCount = 0;
+    scene.toLight = {};
+    scene.directionalColor = {};
+    scene.pointPositionRange = {};
+    scene.pointColor = {};
     for (const Light* light : LiveList<Light>::All()) {
         if (!light->IsActiveAndEnabled() || !InMask(*light, aCamera.cullingMask)) {
             continue;
         }
         const glm::vec3 color = glm::vec3(light->color) * light->intensity;
-        if (light->type == Light::Type::Directional && directionalCount < Light::MAX_DIRECTIONAL) {
-            directions[directionalCount] = glm::normalize(light->Transform().Forward());
-            directionalColors[directionalCount++] = color;
-        } else if (light->type == Light::Type::Point && pointCount < Light::MAX_POINT) {
-            points[pointCount] =
+        if (light->type == Light::Type::Directional &&
+            scene.directionalCount < Light::MAX_DIRECTIONAL) {
+            const auto at = static_cast<std::size_t>(scene.directionalCount++);
+            scene.toLight[at] = -glm::normalize(light->Transform().Forward());
+            scene.directionalColor[at] = color;
+        } else if (light->type == Light::Type::Point && scene.pointCount < Light::MAX_POINT) {
+            const auto at = static_cast<std::size_t>(scene.pointCount++);
+            scene.pointPositionRange[at] =
                 glm::vec4(light->Transform().Position(), std::max(light->range, 1e-3f));
-            pointColors[pointCount++] = color;
+            scene.pointColor[at] = color;
         }
     }
     const bool probe = !LiveList<ReflectionProbe>::All().empty();
@@ -275,29 +287,21 @@ void FrameRenderer::SetLights(const Camera& aCamera, const RenderSettings& aSett
     for (const ReflectionProbe* reflection : LiveList<ReflectionProbe>::All()) {
         probeIntensity = std::max(probeIntensity, reflection->intensity);
     }
-    glUseProgram(_programs.lit);
-    glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(aEye));
-    glUniform3fv(_u.skyColor, 1, glm::value_ptr(aSettings.ambientSky));
-    glUniform3fv(_u.groundColor, 1, glm::value_ptr(aSettings.ambientGround));
-    glUniform1i(_u.directionalCount, directionalCount);
-    glUniform3fv(_u.directionalDirection, Light::MAX_DIRECTIONAL, glm::value_ptr(directions[0]));
-    glUniform3fv(_u.directionalColor, Light::MAX_DIRECTIONAL, glm::value_ptr(directionalColors[0]));
-    glUniform1i(_u.pointCount, pointCount);
-    glUniform4fv(_u.pointPositionRange, Light::MAX_POINT, glm::value_ptr(points[0]));
-    glUniform3fv(_u.pointColor, Light::MAX_POINT, glm::value_ptr(pointColors[0]));
-    glUniform1f(_u.rim, aSettings.rim);
-    glUniform1f(_u.reflection, probe ? aSettings.reflection * probeIntensity : 0.0f);
-    glUniform1i(_u.texture, 0);
+    scene.viewProjection = aViewProjection;
+    scene.eye = aEye;
+    scene.sky = aSettings.ambientSky;
+    scene.ground = aSettings.ambientGround;
+    scene.rim = aSettings.rim;
+    scene.reflection = probe ? aSettings.reflection * probeIntensity : 0.0f;
     const Camera::Sky& sky = aCamera.sky;
-    const glm::vec3 horizon = sky.Horizon(aCamera.BackgroundColor());
-    glUniform3fv(_u.fogColor, 1, glm::value_ptr(horizon));
-    glUniform2f(_u.fog, sky.fogStart,
-                sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f);
+    scene.fogColor = sky.Horizon(aCamera.BackgroundColor());
+    scene.fog = {sky.fogStart, sky.enabled ? std::max(sky.fogEnd, sky.fogStart + 1e-3f) : 0.0f};
+    ++scene.serial;
 }
 
 void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection,
-                            const glm::vec3& aEye, const RenderSettings& aSettings,
-                            FrameStats& aStats) {
+                            const glm::vec3& aEye, int aWidth, int aHeight,
+                            const RenderSettings& aSettings, FrameStats& aStats) {
     const glm::vec3 horizon = aCamera.sky.Horizon(aCamera.BackgroundColor());
     // A deeper, bluer zenith over the palette's horizon; the hills a darker, greener
     // tone of the horizon, as far land looks through haze.
@@ -305,35 +309,53 @@ void FrameRenderer::DrawSky(const Camera& aCamera, const glm::mat4& aViewProject
         horizon * glm::vec3(0.55f, 0.65f, 0.85f) + glm::vec3(0.0f, 0.02f, 0.08f);
     const glm::vec3 hills =
         glm::mix(horizon * glm::vec3(0.55f, 0.78f, 0.62f), aSettings.ambientGround, 0.15f);
-    glUseProgram(_programs.sky);
-    glUniformMatrix4fv(_u.skyInverseViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(glm::inverse(aViewProjection)));
-    glUniform3fv(_u.skyHorizon, 1, glm::value_ptr(horizon));
-    glUniform3fv(_u.skyZenith, 1, glm::value_ptr(zenith));
-    glUniform3fv(_u.skyHills, 1, glm::value_ptr(hills));
-    glUniform1f(_u.skyTravel, aEye.x);
+    const glm::mat4 inverseViewProjection = glm::inverse(aViewProjection);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_SCISSOR_TEST);
+    // Rows from the bottom: below the hills, across them, above them.
+    const auto row = [aHeight](float aFraction) {
+        return static_cast<GLint>(aFraction * static_cast<float>(aHeight));
+    };
+    const GLint bands[] = {0, row(SKY_BELOW_HILLS), row(SKY_ABOVE_HILLS), aHeight};
+    for (int band = 0; band < 3; ++band) {
+        const GLint first = bands[band];
+        const GLint last = bands[band + 1];
+        if (last <= first) {
+            continue;
+        }
+        // The programs run from the top band down.
+        const std::size_t program = 2 - static_cast<std::size_t>(band);
+        const Uniforms::Sky& u = _u.sky[program];
+        glUseProgram(_programs.sky[program]);
+        glUniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE,
+                           glm::value_ptr(inverseViewProjection));
+        glUniform3fv(u.horizon, 1, glm::value_ptr(horizon));
+        glUniform3fv(u.zenith, 1, glm::value_ptr(zenith));
+        glUniform3fv(u.hills, 1, glm::value_ptr(hills));
+        glUniform1f(u.travel, aEye.x);
+        glScissor(0, first, aWidth, last - first);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++aStats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    ++aStats.drawCalls;
 }
 
-void FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
+bool FrameRenderer::UseMaterial(const Material& aMaterial, bool aLit) {
     const GLuint texture = _resources.Get(aMaterial.mainTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (aLit) {
-        glUseProgram(_programs.lit);
-        glUniform1i(_u.useTexture, texture != 0);
-        glUniform1f(_u.smoothness, std::clamp(aMaterial.smoothness, 0.0f, 1.0f));
-        glUniform1f(_u.materialRim, std::max(aMaterial.rim, 0.0f));
+        const LitPrograms::Surface surface{aMaterial.smoothness, aMaterial.rim};
+        return _lit.Use(LitPrograms::For(_scene, surface, texture != 0), _scene, surface);
     } else {
         glUseProgram(_programs.unlit);
         glUniform1i(_u.unlitUseTexture, texture != 0);
         glUniform1i(_u.unlitTexture, 0);
         glUniform1i(_u.unlitBlob, &aMaterial == _shadowMaterial.get());
     }
+    return true;
 }
 
 bool FrameRenderer::UseNamedShader(const Material& aMaterial, const glm::vec4& aColor,
@@ -370,7 +392,8 @@ void FrameRenderer::SetParameters(GpuPass& aPass, const Material& aMaterial) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void FrameRenderer::DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount) {
+void FrameRenderer::DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount,
+                                  FrameStats& aStats) {
     glBindVertexArray(aKey.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const std::size_t base = aFirst * sizeof(Instance);
@@ -389,6 +412,7 @@ void FrameRenderer::DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std:
                             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.first) *
                                                           sizeof(std::uint32_t)),
                             static_cast<GLsizei>(aCount));
+    aStats.triangles += range.count / 3 * static_cast<int>(aCount);
 }
 
 void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, bool aClearColor,
@@ -401,7 +425,9 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     const glm::vec4 background = aCamera.BackgroundColor();
     glClearColor(background.r, background.g, background.b, background.a);
     glDepthMask(GL_TRUE);
-    glClear(aClearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    // The sky paints every pixel the surfaces leave, so under a sky only depth is cleared.
+    const bool sky = aClearColor && aCamera.sky.enabled;
+    glClear(aClearColor && !sky ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     // Surfaces are drawn from both sides (track pieces are often open shells); the lit
     // shader turns the normal of back faces around. Front faces are those whose world
     // winding (b − a) × (c − a) points at the viewer, which the z flip of camera space
@@ -412,10 +438,9 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
 
-    Collect(aCamera, eye, view, viewProjection);
+    Collect(aCamera, aHeight, eye, view, viewProjection);
     UploadInstances();
-    SetLights(aCamera, aSettings, eye);
-    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    SetLights(aCamera, aSettings, eye, viewProjection);
     glUseProgram(_programs.unlit);
     glUniformMatrix4fv(_u.unlitViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
 
@@ -431,13 +456,14 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
     });
     for (const std::size_t index : _batchOrder) {
         const Batch& batch = _batches[index];
-        UseMaterial(*batch.key.material, IsLit(batch.key.material->kind));
-        DrawInstanced(batch.key, batch.firstInstance, batch.instances.size());
+        if (UseMaterial(*batch.key.material, IsLit(batch.key.material->kind))) {
+            DrawInstanced(batch.key, batch.firstInstance, batch.instances.size(), aStats);
+        }
         aStats.objects += static_cast<int>(batch.instances.size());
         ++aStats.drawCalls;
     }
-    if (aClearColor && aCamera.sky.enabled) {
-        DrawSky(aCamera, viewProjection, eye, aSettings, aStats);
+    if (sky) {
+        DrawSky(aCamera, viewProjection, eye, aWidth, aHeight, aSettings, aStats);
     }
 
     glEnable(GL_BLEND);
@@ -448,7 +474,7 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         glPolygonOffset(-1.0f, -1.0f);
         UseMaterial(*_shadowMaterial, false);
         for (const Single& shadow : _shadows) {
-            DrawInstanced(shadow.key, shadow.instance, 1);
+            DrawInstanced(shadow.key, shadow.instance, 1, aStats);
             ++aStats.drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -462,22 +488,23 @@ void FrameRenderer::DrawCamera(const Camera& aCamera, int aWidth, int aHeight, b
         }
         if (material.Shader() &&
             UseNamedShader(material, _upload[single.instance].tint, viewProjection)) {
-            DrawInstanced(single.key, single.instance, 1);
+            DrawInstanced(single.key, single.instance, 1, aStats);
             ++aStats.drawCalls;
         } else if (material.kind == ShaderKind::Transparent || IsOpaque(material.kind)) {
             // The far side of a glass shell (or a faded solid) first, then its near side
             // over it.
-            UseMaterial(material, IsLit(material.kind));
+            if (!UseMaterial(material, IsLit(material.kind))) {
+                continue;
+            }
             glEnable(GL_CULL_FACE);
             for (const GLenum culled : {GL_FRONT, GL_BACK}) {
                 glCullFace(culled);
-                DrawInstanced(single.key, single.instance, 1);
+                DrawInstanced(single.key, single.instance, 1, aStats);
                 ++aStats.drawCalls;
             }
             glDisable(GL_CULL_FACE);
-        } else {
-            UseMaterial(material, IsLit(material.kind));
-            DrawInstanced(single.key, single.instance, 1);
+        } else if (UseMaterial(material, IsLit(material.kind))) {
+            DrawInstanced(single.key, single.instance, 1, aStats);
             ++aStats.drawCalls;
         }
         ++aStats.objects;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/GlLitPrograms.h"
 #include "platform/render/GlPrograms.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/ParticleSystem.h"
@@ -63,9 +64,13 @@ private:
     struct BatchKeyHash {
         std::size_t operator()(const BatchKey& aKey) const;
     };
+    struct Placed {
+        float depth;  // view depth of the object's origin
+        Instance instance;
+    };
     struct Batch {
         BatchKey key;
-        std::vector<Instance> instances;
+        std::vector<Placed> instances;
         std::size_t firstInstance = 0;  // in the frame's instance buffer
         float nearest = 0.0f;           // view depth of the nearest instance this frame
     };
@@ -75,22 +80,26 @@ private:
         std::size_t instance;  // in the frame's instance buffer
     };
     struct Uniforms {
-        GLint viewProjection, cameraPosition, skyColor, groundColor, directionalCount,
-            directionalDirection, directionalColor, pointCount, pointPositionRange, pointColor, rim,
-            reflection, smoothness, materialRim, useTexture, texture, fogColor, fog;
-        GLint skyInverseViewProjection, skyHorizon, skyZenith, skyHills, skyTravel;
+        struct Sky {
+            GLint inverseViewProjection, horizon, zenith, hills, travel;
+        } sky[3];
         GLint unlitViewProjection, unlitUseTexture, unlitTexture, unlitBlob;
         GLint particleViewProjection, particleRight, particleUp;
     };
 
-    void Collect(const Camera& aCamera, const glm::vec3& aCameraPosition, const glm::mat4& aView,
-                 const glm::mat4& aViewProjection);
-    void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye);
+    /// The frame's batches, transparent draws and shadows for `aCamera`; a mesh's distant
+    /// stand-in where it looks small in a picture `aHeight` pixels high.
+    void Collect(const Camera& aCamera, int aHeight, const glm::vec3& aCameraPosition,
+                 const glm::mat4& aView, const glm::mat4& aViewProjection);
+    /// The camera's values for the lit programs.
+    void SetLights(const Camera& aCamera, const RenderSettings& aSettings, const glm::vec3& aEye,
+                   const glm::mat4& aViewProjection);
     void UploadInstances();
     /// The camera's sky over every pixel no surface has covered yet.
     void DrawSky(const Camera& aCamera, const glm::mat4& aViewProjection, const glm::vec3& aEye,
-                 const RenderSettings& aSettings, FrameStats& aStats);
-    void UseMaterial(const Material& aMaterial, bool aLit);
+                 int aWidth, int aHeight, const RenderSettings& aSettings, FrameStats& aStats);
+    /// Binds the material's program and values; false when its program cannot be had.
+    bool UseMaterial(const Material& aMaterial, bool aLit);
     /// Binds the program drawing meshes through the material's named shader, with its
     /// parameters and `aColor` (the material's, faded by the renderer) as `_Color`; false
     /// when that program cannot be had.
@@ -98,10 +107,13 @@ private:
                         const glm::mat4& aViewProjection);
     /// Sets a named program's parameters from the material; its textures from unit 1 on.
     void SetParameters(GpuPass& aPass, const Material& aMaterial);
-    void DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount);
+    void DrawInstanced(const BatchKey& aKey, std::size_t aFirst, std::size_t aCount,
+                       FrameStats& aStats);
     void DrawParticles(const Camera& aCamera, const glm::mat4& aView, FrameStats& aStats);
 
     Programs _programs;
+    LitPrograms _lit;
+    LitPrograms::Scene _scene;  // the camera being drawn
     Resources _resources;
     Uniforms _u{};
     StreamBuffers _stream;

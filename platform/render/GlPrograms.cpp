@@ -1,5 +1,6 @@
 #include "platform/render/GlPrograms.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform::Gl {
@@ -30,89 +31,6 @@ void main() {
     vUv = aUv;
     vColor = aColor * iTint;
     gl_Position = uViewProjection * world;
-}
-)";
-
-// Soft key light (wrapped diffuse), sky/ground ambient, a rim and a gentle highlight. A
-// material's own fresnel rim brightens its silhouette; on a transparent surface the
-// fresnel and the highlight also raise the opacity, as glass reflects more than it lets
-// through at grazing angles and a highlight on glass is light reflected, not seen through.
-const char* const LIT_FRAGMENT = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec3 uCameraPosition;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDirection[2];
-uniform vec3 uDirectionalColor[2];
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[4];
-uniform vec3 uPointColor[4];
-uniform float uRim;
-uniform float uReflection;
-uniform float uSmoothness;
-uniform float uMaterialRim;
-uniform bool uUseTexture;
-uniform sampler2D uTexture;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, end; end 0 = no fog
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(uCameraPosition - vWorld);
-    vec4 base = vColor;
-    if (uUseTexture) base *= texture(uTexture, vUv);
-    vec3 diffuse = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    vec3 specular = vec3(0.0);
-    float shininess = mix(8.0, 128.0, uSmoothness);
-    for (int i = 0; i < uDirectionalCount; ++i) {
-        vec3 l = -uDirectionalDirection[i];
-        float ndl = dot(n, l);
-        float wrapped = clamp(ndl * 0.6 + 0.4, 0.0, 1.0);
-        diffuse += uDirectionalColor[i] * wrapped * wrapped;
-        vec3 h = normalize(l + v);
-        float nh = max(dot(n, h), 0.0);
-        // A broad sheen beside the sharp highlight where the material has a rim of its
-        // own: the facets of a crystal and a glass pane flash as they turn to the light.
-        specular += uDirectionalColor[i] * smoothstep(0.0, 0.2, ndl) *
-                    (pow(nh, shininess) * uSmoothness * 0.6 +
-                     pow(nh, 12.0) * uSmoothness * 0.3 * uMaterialRim);
-    }
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPositionRange[i].xyz - vWorld;
-        float distance = length(d);
-        float fall = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
-        diffuse += uPointColor[i] * max(dot(n, d / max(distance, 1e-4)), 0.0) * fall * fall;
-    }
-    float facing = max(dot(n, v), 0.0);
-    float edge = 1.0 - facing;
-    float edge2 = edge * edge;
-    float fresnel = edge2 * edge2 * edge;
-    vec3 color = base.rgb * diffuse + specular;
-    color += uSkyColor * (edge2 * edge) * uRim;
-    color += mix(uSkyColor, vec3(1.0), 0.6) * (edge2 * edge) * uMaterialRim;
-    if (uReflection > 0.0) {
-        vec3 r = reflect(-v, n);
-        vec3 sky = mix(uGroundColor, uSkyColor * 1.4, smoothstep(-0.3, 0.5, r.y));
-        color = mix(color, sky,
-                    clamp(uReflection * uSmoothness * (0.1 + 0.9 * fresnel), 0.0, 1.0));
-    }
-    float gleam = max(max(specular.r, specular.g), specular.b);
-    float alpha = base.a + (1.0 - base.a) * clamp(max(fresnel * uMaterialRim, gleam), 0.0, 1.0);
-    // Linear up to 0.8, then a soft shoulder, so bright lit surfaces keep their shading
-    // instead of clipping to white.
-    vec3 over = max(color - 0.8, 0.0);
-    color = min(color, 0.8) + over * 0.2 / (over + 0.2);
-    if (uFog.y > 0.0) {
-        float fog = smoothstep(uFog.x, uFog.y, length(uCameraPosition - vWorld));
-        color = mix(color, uFogColor, fog * 0.85);
-    }
-    fragColor = vec4(color, alpha);
 }
 )";
 
@@ -208,8 +126,11 @@ void main() {
 // camera looking down on the track still has sky above it: a gradient from the horizon
 // up to the zenith with a soft glow at the horizon, two ranges of far hills (shaped by
 // the view's heading, sliding by with the eye's travel) fading into the haze, and a hazy
-// valley below them.
-const char* const SKY_FRAGMENT = R"(#version 300 es
+// valley below them. The picture is drawn in three bands of rows (`BAND`): above the
+// highest ridge only the gradient shows, below the lowest only the hills and the valley,
+// so only the middle band computes the ridges; each band's colour is exactly what the
+// whole computation gives there.
+const char* const SKY_FRAGMENT = R"(
 precision highp float;
 in vec3 vRay;
 in float vScreenY;
@@ -224,20 +145,32 @@ float Ridge(float a, float seed) {
            0.012 * sin(a * 17.0 + seed * 4.1);
 }
 void main() {
-    vec3 d = normalize(vRay);
     float up = vScreenY - HORIZON;
-    float a = atan(d.z, d.x) * 3.0;
+#if BAND != 2
     vec3 color = mix(uHorizon, uZenith, pow(clamp(up / (1.0 - HORIZON), 0.0, 1.0), 0.8));
     color += uHorizon * 0.12 * exp(-abs(up) * 30.0);
+#endif
+#if BAND == 1
+    vec3 d = normalize(vRay);
+    float a = atan(d.z, d.x) * 3.0;
     float farRidge = 0.09 + Ridge(a + uTravel * 0.01, 0.0);
     float nearRidge = 0.035 + Ridge(a + uTravel * 0.03, 2.7) * 0.7;
     float edge = 0.003;
     color = mix(color, mix(uHills, uHorizon, 0.5), smoothstep(farRidge + edge, farRidge - edge, up));
     color = mix(color, uHills, smoothstep(nearRidge + edge, nearRidge - edge, up));
+#elif BAND == 2
+    vec3 color = uHills;
+#endif
+#if BAND != 0
     color = mix(color, mix(uHills, uHorizon, 0.6), smoothstep(-0.02, -HORIZON, up));
+#endif
     fragColor = vec4(color, 1.0);
 }
 )";
+
+std::string SkySource(int aBand) {
+    return "#version 300 es\n#define BAND " + std::to_string(aBand) + "\n" + SKY_FRAGMENT;
+}
 
 const char* const COPY_FRAGMENT = R"(void main() { fragColor = texture(_MainTex, uv); }
 )";
@@ -299,6 +232,11 @@ const std::string& FullScreenVertexSource() {
     return source;
 }
 
+const std::string& MeshVertexSource() {
+    static const std::string source = MESH_VERTEX;
+    return source;
+}
+
 const std::string& SurfaceVertexSource() {
     static const std::string source = SURFACE_VERTEX;
     return source;
@@ -319,11 +257,12 @@ Result<void> Programs::Build() {
         std::string vertex;
         std::string fragment;
     } all[] = {
-        {&lit, MESH_VERTEX, LIT_FRAGMENT},
         {&unlit, MESH_VERTEX, UNLIT_FRAGMENT},
         {&particles, PARTICLE_VERTEX, PARTICLE_FRAGMENT},
         {&copy, FULL_SCREEN_VERTEX, CompletePassSource(COPY_FRAGMENT)},
-        {&sky, SKY_VERTEX, SKY_FRAGMENT},
+        {&sky[0], SKY_VERTEX, SkySource(0)},
+        {&sky[1], SKY_VERTEX, SkySource(1)},
+        {&sky[2], SKY_VERTEX, SkySource(2)},
     };
     for (const auto& each : all) {
         Result<GLuint> linked = LinkProgram(each.vertex, each.fragment);
@@ -337,7 +276,7 @@ Result<void> Programs::Build() {
 }
 
 void Programs::Release() {
-    for (GLuint* program : {&lit, &unlit, &particles, &copy, &sky}) {
+    for (GLuint* program : {&unlit, &particles, &copy, &sky[0], &sky[1], &sky[2]}) {
         if (*program != 0) {
             glDeleteProgram(*program);
             *program = 0;

@@ -7,13 +7,15 @@
 
 namespace Platform::Gl {
 
-/// The built-in programs of the renderer, and compiling programs from source.
+/// The built-in programs of the renderer but the lit ones (`LitPrograms`), and compiling
+/// programs from source.
 struct Programs {
-    GLuint lit = 0;        // lit and transparent surfaces (instanced)
     GLuint unlit = 0;      // unlit and additive surfaces, blob shadows (instanced)
     GLuint particles = 0;  // camera-facing particle quads (instanced)
     GLuint copy = 0;       // full-screen copy
-    GLuint sky = 0;        // sky gradient and far hills, behind everything
+    /// Sky gradient and far hills, behind everything, one program per band of rows: above
+    /// the hills, across their ridges, below them.
+    GLuint sky[3] = {};
 
     /// Compiles the built-in programs; the failure carries the compiler's log.
     Result<void> Build();
@@ -24,12 +26,20 @@ struct Programs {
 Result<GLuint> LinkProgram(const std::string& aVertex, const std::string& aFragment);
 /// Vertex shader of full-screen passes: a triangle covering the target, `out vec2 uv`.
 [[nodiscard]] const std::string& FullScreenVertexSource();
+/// Vertex shader of the built-in mesh programs: the instanced mesh vertex with world
+/// position, normal, uv and colour out.
+[[nodiscard]] const std::string& MeshVertexSource();
 /// Vertex shader of meshes drawn through a named shader: the instanced mesh vertex with
 /// the mesh's texture coordinates as `out vec2 uv` (and `uViewProjection`).
 [[nodiscard]] const std::string& SurfaceVertexSource();
 /// A user pass's fragment source made complete: the version line, precision, `uv`,
 /// `fragColor` and `_MainTex` are added unless the source starts with its own #version.
 [[nodiscard]] std::string CompletePassSource(const std::string& aSource);
+
+/// Where the sky's bands meet, as fractions of the picture's height from its bottom: the
+/// ridges (the horizon at 0.35 plus −0.02 to 0.162) lie between, with a margin.
+constexpr float SKY_BELOW_HILLS = 0.32f;
+constexpr float SKY_ABOVE_HILLS = 0.52f;
 
 // Attribute locations shared by the mesh programs.
 constexpr GLuint ATTR_POSITION = 0;

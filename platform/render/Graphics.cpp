@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Diagnostics.h"
@@ -103,6 +104,24 @@ struct State {
     Graphics::Overlay overlay;
     bool unshown = false;   // the window's back buffer holds a frame not yet presented
     bool drawnAny = false;  // a frame has been drawn since the device opened
+    // A window being opened on another thread, until `FinishOpening` takes it; then how
+    // that opening went.
+    struct Opening {
+        Window::Settings settings;  // as asked for
+        std::thread thread;
+        // Written by the thread, read once it has been joined.
+        std::unique_ptr<Window> window;
+        std::unique_ptr<Gl::FrameRenderer> renderer;
+        std::string error;
+
+        ~Opening() {
+            if (thread.joinable()) {
+                thread.join();  // never left running, even by a process that ends first
+            }
+        }
+    };
+    std::unique_ptr<Opening> opening;
+    Result<void> opened;
 };
 
 // The graphics device: SDL video and a GL context are the process's, and reopening them
@@ -322,34 +341,42 @@ Image ReadBack() {
     return image;
 }
 
-}  // namespace
-
-Result<void> Graphics::Open(const Window::Settings& aSettings) {
-    Close();
-    State& s = S();
-    Window::Settings settings = aSettings;
-    if (settings.mode == Window::Mode::Offscreen) {
-        // The context only needs a tiny surface; drawing goes to framebuffers.
-        settings.width = settings.height = 16;
-        settings.samples = 0;
-    }
-    Result<std::unique_ptr<Window>> window = Window::Open(settings);
+/// The opening's first half, on a thread of its own: the window, its context and the
+/// renderer's programs, the context then let go. Touches nothing but `aOpening`.
+void OpenWindowAndRenderer(const Window::Settings& aSettings, State::Opening& aOpening) {
+    Result<std::unique_ptr<Window>> window = Window::Open(aSettings);
     if (!window) {
-        return Failure{window.Error()};
+        aOpening.error = window.Error();
+        return;
     }
     auto renderer = std::make_unique<Gl::FrameRenderer>();
     if (Result<void> ready = renderer->Init(); !ready) {
-        return ready;
+        aOpening.error = ready.Error();
+        return;  // the renderer, then the window, go while their context is current
     }
     StartTimings::Mark("renderer ready");
-    s.window = std::move(*window);
-    s.renderer = std::move(renderer);
-    if (aSettings.mode == Window::Mode::Offscreen) {
+    (*window)->ReleaseContext();
+    aOpening.window = std::move(*window);
+    aOpening.renderer = std::move(renderer);
+}
+
+/// The opening's second half, on the thread that draws: the context made current there,
+/// the surface's size.
+Result<void> CompleteOpening(State::Opening& aOpening) {
+    State& s = S();
+    if (!aOpening.window) {
+        return Failure{aOpening.error};
+    }
+    const Window::Settings& settings = aOpening.settings;
+    aOpening.window->MakeContextCurrent();
+    s.window = std::move(aOpening.window);
+    s.renderer = std::move(aOpening.renderer);
+    if (settings.mode == Window::Mode::Offscreen) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         s.offscreenSamples =
-            std::min(s.window->ResolveSamples(aSettings.samples), static_cast<int>(maxSamples));
-        Surface::Resize(aSettings.width, aSettings.height);
+            std::min(s.window->ResolveSamples(settings.samples), static_cast<int>(maxSamples));
+        Surface::Resize(settings.width, settings.height);
     } else {
         Surface::Resize(s.window->Width(), s.window->Height());
     }
@@ -359,8 +386,41 @@ Result<void> Graphics::Open(const Window::Settings& aSettings) {
     return {};
 }
 
+}  // namespace
+
+Result<void> Graphics::Open(const Window::Settings& aSettings) {
+    OpenInBackground(aSettings);
+    return FinishOpening();
+}
+
+void Graphics::OpenInBackground(const Window::Settings& aSettings) {
+    Close();
+    State& s = S();
+    Window::Settings settings = aSettings;
+    if (settings.mode == Window::Mode::Offscreen) {
+        // The context only needs a tiny surface; drawing goes to framebuffers.
+        settings.width = settings.height = 16;
+        settings.samples = 0;
+    }
+    s.opening = std::make_unique<State::Opening>();
+    s.opening->settings = aSettings;
+    s.opening->thread = std::thread(&OpenWindowAndRenderer, settings, std::ref(*s.opening));
+}
+
+Result<void> Graphics::FinishOpening() {
+    State& s = S();
+    if (s.opening) {
+        const std::unique_ptr<State::Opening> opening = std::move(s.opening);
+        opening->thread.join();
+        s.opened = CompleteOpening(*opening);
+    }
+    return s.opened;
+}
+
 void Graphics::Close() {
     State& s = S();
+    static_cast<void>(FinishOpening());  // an opening under way ends before it is closed
+    s.opened = {};
     if (!s.window) {
         return;
     }
@@ -409,6 +469,7 @@ bool Graphics::QuitRequested() {
 
 void Graphics::RenderFrame() {
     State& s = S();
+    static_cast<void>(FinishOpening());  // the caller hears of a failure from FinishOpening
     const bool visible = s.renderer && s.window->GetMode() == Window::Mode::Visible;
     if (visible && s.unshown) {
         // The last frame was rasterised while this one ran; showing it waits only for
@@ -447,6 +508,7 @@ void Graphics::RenderFrame() {
 }
 
 std::optional<Image> Graphics::RenderToImage() {
+    static_cast<void>(FinishOpening());
     if (!HasGL()) {
         return std::nullopt;
     }

@@ -34,6 +34,7 @@ struct FrameStats {
     /// edge-smoothing pass is not counted).
     int drawCalls = 0;
     int particles = 0;
+    int triangles = 0;  // of the meshes drawn, every instance counted
 };
 
 /// The process-wide renderer. Without `Open` (or when it fails) the backend is `None`:
@@ -50,6 +51,15 @@ public:
     /// Opens the window (or offscreen context); on failure the backend stays `None`.
     /// Reopening closes the previous one first.
     static Result<void> Open(const Window::Settings& aSettings);
+    /// Starts opening on a thread of its own (SDL's video, the GL driver, the context:
+    /// most of a start's time) while the caller goes on making its scenes and running the
+    /// first frame's updates; the first frame drawn (or `FinishOpening`) waits for it and
+    /// completes it on the calling thread, which draws from then on. Until then the
+    /// backend is `None`. Reopening closes the previous one first.
+    static void OpenInBackground(const Window::Settings& aSettings);
+    /// Completes an opening under way (waiting for it) and returns how the last opening
+    /// went; success when none was started.
+    static Result<void> FinishOpening();
     static void Close();
     [[nodiscard]] static Backend GetBackend();
     [[nodiscard]] static bool HasGL() { return GetBackend() == Backend::OpenGL; }

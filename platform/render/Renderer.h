@@ -37,6 +37,10 @@ public:
     [[nodiscard]] float DrawnAlpha() const { return _drawnAlpha; }
     void DrawnAlpha(float aAlpha);
 
+    /// Set once the static shadows have looked at this renderer (baked into a copy of
+    /// its mesh, or left as it is); not cloned, so a copy is looked at afresh.
+    bool shadowsBaked = false;
+
     void OnEnable() override;
     void OnDisable() override;
     ~Renderer() override;

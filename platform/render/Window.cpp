@@ -139,6 +139,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& aSettings) {
                            SDL_GetError()};
         }
     }
+    window->_vsync = aSettings.vsync;
     SDL_GL_SetSwapInterval(aSettings.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
@@ -157,6 +158,16 @@ void Window::RefreshSize() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(AsWindow(_window));
+}
+
+void Window::ReleaseContext() {
+    SDL_GL_MakeCurrent(AsWindow(_window), nullptr);
+}
+
+void Window::MakeContextCurrent() {
+    SDL_GL_MakeCurrent(AsWindow(_window), static_cast<SDL_GLContext>(_context));
+    // SDL sets the swap interval through the current context: set it again on this thread.
+    SDL_GL_SetSwapInterval(_vsync ? 1 : 0);
 }
 
 namespace {

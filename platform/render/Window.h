@@ -56,6 +56,12 @@ public:
     /// Shows the frame drawn since the last call.
     void Present();
 
+    /// Hands the context over between threads: `ReleaseContext` on the thread that has it
+    /// current, then `MakeContextCurrent` on the one that draws from then on (a GL context
+    /// is current on one thread at a time).
+    void ReleaseContext();
+    void MakeContextCurrent();
+
 private:
     Window() = default;
     void RefreshSize();
@@ -68,6 +74,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _samples = 0;
+    bool _vsync = false;
     std::string _rendererName;
 };
 

@@ -11,17 +11,33 @@ namespace Platform {
 
 namespace {
 
+/// `aMesh` with `aDistant` drawn for it below `aBelowPixels` of radius on screen. The
+/// stand-ins' edges stray from the full shapes' by under half a pixel there.
+MeshPtr WithDistant(MeshPtr aMesh, MeshPtr aDistant, float aBelowPixels) {
+    aMesh->distant = std::move(aDistant);
+    aMesh->distantBelowPixels = aBelowPixels;
+    return aMesh;
+}
+
 struct BuiltInMesh {
     const char* name;
     MeshPtr (*build)();
 };
 
 constexpr std::array<BuiltInMesh, ResourcesState::BUILT_IN_MESHES> BUILT_IN_MESHES = {{
-    {"Sphere", [] { return MeshBuilders::Sphere(); }},
-    {"Icosphere", [] { return MeshBuilders::Icosphere(); }},
+    {"Sphere",
+     [] { return WithDistant(MeshBuilders::Sphere(), MeshBuilders::Sphere(0.5f, 16, 8), 16.0f); }},
+    {"Icosphere",
+     [] {
+         return WithDistant(MeshBuilders::Icosphere(), MeshBuilders::Icosphere(0.5f, 1), 8.0f);
+     }},
     {"Box", [] { return MeshBuilders::Box(); }},
     {"Cylinder", [] { return MeshBuilders::Cylinder(); }},
-    {"Capsule", [] { return MeshBuilders::Capsule(); }},
+    {"Capsule",
+     [] {
+         return WithDistant(MeshBuilders::Capsule(), MeshBuilders::Capsule(0.5f, 2.0f, 12, 4),
+                            15.0f);
+     }},
     {"Plane", [] { return MeshBuilders::Plane(); }},
     {"Quad", [] { return MeshBuilders::Quad(); }},
 }};

@@ -83,12 +83,45 @@ TEST(OrderedList, RemovingInAnyOrderKeepsTheOrderOfTheRest) {
 
 namespace {
 
+/// What a list that keeps copies copies of an item: its id, taken as it enters.
+struct IdCopy {
+    explicit IdCopy(const Item& aItem) : id(aItem.id) {}
+    int id;
+};
+using CopyingList = Korvel::Core::OrderedList<Item, IdCopy>;
+
+// The backward walks, each calling `aVisit(id)` and `aAhead(id)` from what it reads: the
+// items themselves (of a list with or without copies), or the copies kept beside them.
+template <class ListKind>
+struct ItemWalk {
+    using WalkedList = ListKind;
+    template <class Visit, class Ahead>
+    void operator()(const ListKind& aList, Visit&& aVisit, Ahead&& aAhead) const {
+        aList.WalkBackward([&](Item& aItem) { aVisit(aItem.id); },
+                           [&](const Item& aItem) { aAhead(aItem.id); });
+    }
+};
+struct CopyWalk {
+    using WalkedList = CopyingList;
+    template <class Visit, class Ahead>
+    void operator()(const CopyingList& aList, Visit&& aVisit, Ahead&& aAhead) const {
+        aList.WalkCopiesBackward([&](const IdCopy& aCopy) { aVisit(aCopy.id); },
+                                 [&](const IdCopy& aCopy) { aAhead(aCopy.id); });
+    }
+};
+
+template <class Walk>
+class OrderedListWalk : public testing::Test {};
+using Walks = testing::Types<ItemWalk<List>, ItemWalk<CopyingList>, CopyWalk>;
+TYPED_TEST_SUITE(OrderedListWalk, Walks);
+
 // A backward walk whose visits remove and add items sees the same sequence as an indexed
-// backward loop over a vector with eager erase.
-TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
+// backward loop over a vector with eager erase (the copies follow their items through
+// every squeeze).
+TYPED_TEST(OrderedListWalk, MatchesAnIndexedLoop) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::vector<Item> items(64);
-        List list;
+        typename TypeParam::WalkedList list;
         std::vector<Item*> reference;
         for (int i = 0; i < 40; ++i) {
             items[i].id = i;
@@ -109,9 +142,10 @@ TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
         }
         std::vector<int> walked;
         std::size_t visit = 0;
-        list.WalkBackward(
-            [&](Item& aItem) {
-                walked.push_back(aItem.id);
+        TypeParam()(
+            list,
+            [&](int aId) {
+                walked.push_back(aId);
                 for (int id : script[visit++ % script.size()]) {
                     if (!list.Remove(&items[id]) && id >= 40) {
                         list.PushBack(&items[id]);
@@ -119,7 +153,7 @@ TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
                 }
             },
             // What the walk hands ahead is always in the list at that moment.
-            [&](const Item& aItem) { ASSERT_TRUE(list.Contains(&aItem)); });
+            [&](int aId) { ASSERT_TRUE(list.Contains(&items[aId])); });
         std::vector<int> expected;
         visit = 0;
         for (int i = static_cast<int>(reference.size()) - 1; i >= 0; --i) {
@@ -142,23 +176,23 @@ TEST(OrderedList, WalkBackwardMatchesAnIndexedLoop) {
 }
 
 // On an unchanged list the walk hands ahead each item `AHEAD` visits before its own.
-TEST(OrderedList, WalkBackwardHandsAheadTheItemsToCome) {
+TYPED_TEST(OrderedListWalk, HandsAheadTheItemsToCome) {
     for (int size : {0, 1, List::AHEAD, List::AHEAD + 1, 3 * List::AHEAD + 2}) {
         SCOPED_TRACE(size);
         std::vector<Item> items(static_cast<std::size_t>(size));
-        List list;
+        typename TypeParam::WalkedList list;
         for (int i = 0; i < size; ++i) {
             items[i].id = i;
             list.PushBack(&items[i]);
         }
         std::vector<int> visited;
         std::vector<int> ahead;
-        list.WalkBackward([&](Item& aItem) { visited.push_back(aItem.id); },
-                          [&](const Item& aItem) {
-                              ASSERT_EQ(aItem.id + List::AHEAD,
-                                        size - 1 - static_cast<int>(visited.size()));
-                              ahead.push_back(aItem.id);
-                          });
+        TypeParam()(
+            list, [&](int aId) { visited.push_back(aId); },
+            [&](int aId) {
+                ASSERT_EQ(aId + List::AHEAD, size - 1 - static_cast<int>(visited.size()));
+                ahead.push_back(aId);
+            });
         std::vector<int> expected;
         for (int i = size - 1; i >= 0; --i) {
             expected.push_back(i);

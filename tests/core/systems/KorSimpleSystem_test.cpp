@@ -23,6 +23,24 @@ public:
     int unregisterAt = -1;
 };
 
+/// A system made as a subclass of another: its own override is the one to call.
+class Relabel : public Visitor {
+public:
+    void UpdateNode(Body* aBody, Marker* aMarker) override {
+        Visitor::UpdateNode(aBody, aMarker);
+        visited.back() += 100;
+    }
+};
+
+/// An override the walk cannot name from outside: called through the virtual table.
+class Hidden : public Visitor {
+protected:
+    void UpdateNode(Body* aBody, Marker* aMarker) override {
+        Visitor::UpdateNode(aBody, aMarker);
+        visited.back() += 100;
+    }
+};
+
 class Extra : public Platform::Component {};
 
 class SixSlots : public KorSimpleSystem<Body, Marker, Shape, Sphere, Extra, Platform::Transform> {
@@ -38,10 +56,11 @@ public:
 
 class SimpleSystemTest : public EngineTest {
 protected:
-    void Register(int aId) {
+    KorEntity& Register(int aId) {
         KorEntity& entity = MakeEntity<Body, Marker>("e" + std::to_string(aId));
         entity.Get<Body>()->id = aId;
         KorEngine::AddEntity(entity);
+        return entity;
     }
 };
 
@@ -56,6 +75,56 @@ TEST_F(SimpleSystemTest, WalksFromTheLastNodeAndSurvivesUnregistering) {
     visitor.visited.clear();
     KorEngine::Execute();
     EXPECT_EQ(visitor.visited, (std::vector<int>{4, 3, 1, 0}));
+}
+
+// However a system was made and added, each node reaches its most derived override.
+TEST_F(SimpleSystemTest, CallsTheOverrideOfTheSystemsOwnType) {
+    Register(1);
+    Register(2);
+    const std::vector<int> relabelled{102, 101};
+    struct Case {
+        const char* name;
+        Visitor& (*add)();
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"made by Add", []() -> Visitor& { return KorEngine::Add<Visitor>(); }, {2, 1}},
+        {"subclass made by Add", []() -> Visitor& { return KorEngine::Add<Relabel>(); },
+         relabelled},
+        {"subclass made elsewhere",
+         []() -> Visitor& {
+             auto system = std::make_shared<Relabel>();
+             KorEngine::Add(system);
+             return *system;
+         },
+         relabelled},
+        {"protected override", []() -> Visitor& { return KorEngine::Add<Hidden>(); }, relabelled},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Visitor& system = test.add();
+        KorEngine::Execute();
+        EXPECT_EQ(system.visited, test.expected);
+        KorEngine::Remove(system);
+    }
+}
+
+// While the node list is locked, a node given back to the pool can be refilled for another
+// entity before the unlock: the walk sees what the node holds now.
+TEST_F(SimpleSystemTest, WalkOfALockedListSeesARefilledNode) {
+    KorEntity& first = Register(1);
+    Register(2);
+    Visitor& visitor = KorEngine::Add<Visitor>();
+    auto nodes = KorEngine::GetNodes<KorNode<Body, Marker>>();
+    nodes->Lock();
+    KorEngine::RemoveEntity(first);
+    Register(3);
+    KorEngine::Execute();
+    EXPECT_EQ(visitor.visited, (std::vector<int>{2, 3}));
+    nodes->Unlock();
+    visitor.visited.clear();
+    KorEngine::Execute();
+    EXPECT_EQ(visitor.visited, (std::vector<int>{3, 2}));
 }
 
 TEST_F(SimpleSystemTest, TakesAndReleasesItsNodesWithTheScenario) {
