@@ -7,12 +7,17 @@
 
 #include "gameplay/skills/PoleAnimator.h"
 
+#include "platform/scene/Ref.h"
+
 namespace Platform {
+class Renderer;
 class Transform;
 }
 
 /// The spikes of a skill: copies of the first child of a parent, each driven by its own
-/// pole animator (a spike's children are its segments).
+/// pole animator (a spike's children are its segments). Spikes drawn back into the ball
+/// are not drawn at all: hidden inside it, they would only cost the renderer their
+/// triangles (most of a frame's, the segments being smooth capsules).
 class SpikeSet {
 public:
     /// World rotation (Euler degrees) of a new spike, given the parent's child count with
@@ -34,6 +39,14 @@ public:
         return _animators;
     }
 
+    /// Whether the spikes' renderers are on (off while every pole rests at its origin).
+    [[nodiscard]] bool Drawn() const { return _drawn; }
+
 private:
+    [[nodiscard]] bool AllRetracted() const;
+    void Draw(bool aDrawn);
+
     std::vector<std::unique_ptr<PoleAnimator>> _animators;
+    std::vector<Platform::Ref<Platform::Renderer>> _renderers;
+    bool _drawn = true;
 };

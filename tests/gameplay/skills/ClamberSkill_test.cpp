@@ -5,6 +5,7 @@
 #include "gameplay/skills/SkillActivator.h"
 #include "gameplay/support/GameplayTest.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/splines/Spline.h"
@@ -62,6 +63,47 @@ TEST_F(ClamberSkillTest, HoldingNearAnEscalatorClimbsItToTheEnd) {
     ball.body->Position(spline.InterpolateWorld(0.5f));
     world.Step(10);
     EXPECT_FALSE(ball.clamber->IsActive());
+}
+
+/// The spike segments' renderers, and how many of them are on.
+int SpikesDrawn(const Ball& aBall) {
+    int drawn = 0;
+    for (const auto* renderer : aBall.hagehog->Object().GetAllInChildren<Platform::Renderer>(true)) {
+        drawn += renderer->Enabled() ? 1 : 0;
+    }
+    return drawn;
+}
+
+TEST_F(ClamberSkillTest, SpikesAreDrawnOnlyWhileTheyStandOutOfTheBall) {
+    Platform::Spline& spline = Rising();
+    Ball ball = BallOn(spline, 0.05f);
+    const int segments =
+        static_cast<int>(ball.hagehog->Object().GetAllInChildren<Platform::Renderer>(true).size());
+    ASSERT_EQ(segments, 8 * 2);
+    EXPECT_EQ(SpikesDrawn(ball), 0) << "retracted inside the ball";
+
+    Press();
+    world.Step(2);
+    ASSERT_TRUE(ball.clamber->IsActive());
+    EXPECT_EQ(SpikesDrawn(ball), segments);
+
+    // Let go mid-climb: the spikes draw back, drawn until they are in.
+    Release();
+    world.Step();
+    EXPECT_EQ(SpikesDrawn(ball), segments);
+    ASSERT_TRUE(StepUntil([&] { return SpikesDrawn(ball) == 0; }, 240));
+    for (int i = 0; i < ball.hagehog->ChildCount(); ++i) {
+        const Platform::Transform& spike = ball.hagehog->GetChild(i);
+        for (int j = 0; j < spike.ChildCount(); ++j) {
+            EXPECT_EQ(spike.GetChild(j).LocalPosition(), glm::vec3(0.0f));
+        }
+    }
+
+    // Held again: out and drawn again.
+    ball.body->Position(spline.InterpolateWorld(0.2f));
+    Press();
+    world.Step(2);
+    EXPECT_EQ(SpikesDrawn(ball), segments);
 }
 
 TEST_F(ClamberSkillTest, TheAuthoredEscalatorPieceIsClimbable) {

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -44,11 +45,12 @@ namespace GameplayTesting {
 
 namespace {
 
-/// A spike: an object with two segment children (its poles).
+/// A spike: an object with two drawn segment children (its poles).
 void AddSpike(Platform::Transform& aParent) {
     Platform::SceneObject& spike = Platform::World::Create("Spike", &aParent);
-    Platform::World::Create("Segment", &spike.Transform());
-    Platform::World::Create("Segment", &spike.Transform());
+    for (int i = 0; i < 2; ++i) {
+        Platform::World::Create("Segment", &spike.Transform()).AddComponent<Platform::MeshRenderer>();
+    }
 }
 
 /// A catapult band: an object with four segment children.
