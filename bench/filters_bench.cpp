@@ -5,12 +5,11 @@
 // load, which drifts over a run, falls out of the figure.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "bench/PairedFrames.h"
 #include "bench/RenderScene.h"
 #include "core/runtime/CoreRuntime.h"
 #include "framework/filters/KorAjustColorFilter.h"
@@ -113,27 +112,11 @@ void BM_FilterFrame(benchmark::State& aState) {
         Platform::Graphics::Finish();
         std::vector<Platform::ImageEffect*> effects =
             Platform::Camera::Main()->Object().GetAll<Platform::ImageEffect>();
-        const auto timedFrame = [&effects](bool aOn) {
+        aState.counters["added_ms"] = Bench::MedianAddedMs(aState, FRAME, [&effects](bool aOn) {
             for (Platform::ImageEffect* effect : effects) {
                 effect->Enabled(aOn);
             }
-            const auto start = std::chrono::steady_clock::now();
-            Platform::FrameLoop::RunFrame(FRAME);
-            Platform::Graphics::Finish();
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             start)
-                .count();
-        };
-        std::vector<double> added;
-        for (auto _ : aState) {
-            const double off = timedFrame(false);
-            const double on = timedFrame(true);
-            added.push_back(on - off);
-        }
-        std::nth_element(added.begin(),
-                         added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
-                         added.end());
-        aState.counters["added_ms"] = added.empty() ? 0.0 : added[added.size() / 2];
+        });
     }
     Platform::Graphics::Close();
 }

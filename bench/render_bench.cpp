@@ -3,11 +3,9 @@
 // edge-smoothing pass adds to such a frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <optional>
-#include <vector>
 
+#include "bench/PairedFrames.h"
 #include "bench/RenderScene.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Runtime.h"
@@ -74,25 +72,9 @@ void BM_EdgeSmoothing(benchmark::State& aState) {
             Platform::FrameLoop::RunFrame(FRAME);
         }
         Platform::Graphics::Finish();
-        const auto timedFrame = [](bool aSmooth) {
+        aState.counters["added_ms"] = Bench::MedianAddedMs(aState, FRAME, [](bool aSmooth) {
             Platform::Graphics::Settings().edgeSmoothing = aSmooth;
-            const auto start = std::chrono::steady_clock::now();
-            Platform::FrameLoop::RunFrame(FRAME);
-            Platform::Graphics::Finish();
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             start)
-                .count();
-        };
-        std::vector<double> added;
-        for (auto _ : aState) {
-            const double off = timedFrame(false);
-            const double on = timedFrame(true);
-            added.push_back(on - off);
-        }
-        std::nth_element(added.begin(),
-                         added.begin() + static_cast<std::ptrdiff_t>(added.size() / 2),
-                         added.end());
-        aState.counters["added_ms"] = added.empty() ? 0.0 : added[added.size() / 2];
+        });
     }
     Platform::Graphics::Close();
 }
